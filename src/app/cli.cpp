@@ -1,0 +1,79 @@
+#include "app/cli.h"
+
+#include "app/version.h"
+#include "image/image_dump.h"
+#include "image/image_file_format.h"
+
+#include <QFile>
+
+namespace {
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+struct CliCommand {
+    const char *name;
+    const char *usage;
+    int (*run)(const QStringList &, QTextStream &, QTextStream &);
+};
+
+const CliCommand kCommands[] = {
+    {"dump", "dump FILE.eep            print the image as 512 lines of hexadecimal", CliDump},
+};
+
+void printUsage(QTextStream &stream)
+{
+    stream << "Usage: qx2480-cli COMMAND [ARGUMENTS]\n"
+              "       qx2480-cli --help | --version\n\nCommands:\n";
+    for (const CliCommand &command : kCommands)
+        stream << "  " << command.usage << '\n';
+}
+
+QString versionText()
+{
+    return QStringLiteral("qx2480-cli %1.%2").arg(QX_VERSION_MAJOR).arg(QX_VERSION_MINOR);
+}
+}  // namespace
+
+int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString first = arguments.value(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        printUsage(out);
+        return 0;
+    }
+    if (first == QLatin1String("--version")) {
+        out << versionText() << '\n';
+        return 0;
+    }
+    for (const CliCommand &command : kCommands) {
+        if (first == QLatin1String(command.name))
+            return command.run(arguments.mid(2), out, err);
+    }
+    printUsage(err);
+    return kUsageError;
+}
+
+std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
+{
+    QFile file(path);
+    std::optional<CloneImage> image;
+    if (file.open(QIODevice::ReadOnly))
+        image = DecodeImageFile(file.read(kImageFileSize + 1));
+    if (!image)
+        err << "File Read Error: " << path << '\n';
+    return image;
+}
+
+int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
+        err << "Usage: qx2480-cli dump FILE.eep\n";
+        return kUsageError;
+    }
+    const std::optional<CloneImage> image = LoadImageForCli(arguments[0], err);
+    if (!image)
+        return kFailure;
+    for (const QString &line : ImageDumpLines(*image))
+        out << line << '\n';
+    return 0;
+}

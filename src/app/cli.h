@@ -1,0 +1,19 @@
+#pragma once
+
+#include "image/clone_image.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+// qx2480-cli: scripting and inspection of image files and transfers.
+// Exit codes: 0 success, 1 a failure, 2 a usage error.
+int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+// Reads an image file for a command; on failure reports "File Read Error"
+// and the path on `err`.
+std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err);
+
+// One command: its arguments exclude the program and command names.
+int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Every way the editor talks to the user outside its own windows: message
+// boxes, file dialogs and the system beep. The editor shows real Qt dialogs;
+// tests answer from a script, so no modal box is ever left waiting.
+class Dialogs {
+public:
+    enum class Buttons { Ok, OkCancel, RetryCancel };
+    enum class Icon { Information, Exclamation, Critical };
+    // Values are those the message catalogue's callers compare against.
+    enum Answer { Ok = 1, Cancel = 2, Retry = 4 };
+
+    struct FileRequest {
+        QString title;
+        QString filter;         // Qt filter text, e.g. "EEPROM File(*.eep) (*.eep)"
+        QString presetPath;     // file name to fill in; may be empty
+        QString initialFolder;  // used when presetPath is empty
+    };
+
+    virtual ~Dialogs() = default;
+
+    virtual int message(const QString &title, const QString &text, Buttons buttons, Icon icon) = 0;
+    // Both return the chosen path, or an empty text when the user cancelled.
+    virtual QString openFileName(const FileRequest &request) = 0;
+    virtual QString saveFileName(const FileRequest &request) = 0;
+    virtual void beep() = 0;
+};

@@ -1,0 +1,100 @@
+#include "app/file_commands.h"
+
+#include "app/messages.h"
+#include "image/image_file_format.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+Dialogs::FileRequest fileRequest(const AppState &state, const QString &title)
+{
+    return {title, QStringLiteral("EEPROM File(*.eep)"), state.rememberedFilePath(),
+            state.programFolder()};
+}
+
+enum class ReadResult { Accepted, Refused, Unopenable };
+
+ReadResult readInto(AppState &state, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::Unopenable;
+    // Read at most one byte more than an image, so a huge file is refused cheaply.
+    const QByteArray data = file.read(kImageFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::Refused;
+    const std::optional<CloneImage> image = DecodeImageFile(data);
+    if (!image)
+        return ReadResult::Refused;
+    state.image() = *image;
+    return ReadResult::Accepted;
+}
+
+bool writeFrom(const AppState &state, const QString &path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(EncodeImageFile(state.image())) == kImageFileSize && file.commit();
+}
+}  // namespace
+
+bool ReadImageFile(AppState &state, Dialogs &dialogs)
+{
+    const QString path = dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
+    if (path.isEmpty())
+        return false;
+    state.setRememberedFilePath(path);
+    for (;;) {
+        switch (readInto(state, path)) {
+        case ReadResult::Accepted:
+            return true;
+        case ReadResult::Unopenable:
+            return false;
+        case ReadResult::Refused:
+            if (ShowMsg(dialogs, MsgFileReadError, path) != Dialogs::Retry)
+                return false;
+        }
+    }
+}
+
+bool WriteImageFile(AppState &state, Dialogs &dialogs)
+{
+    const QString path = dialogs.saveFileName(fileRequest(state, QStringLiteral("File Save")));
+    if (path.isEmpty())
+        return false;
+    while (!writeFrom(state, path)) {
+        if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
+            return false;
+    }
+    state.setFileLoaded(false);
+    state.setDataChanged(false);
+    state.setRememberedFilePath(path);
+    return true;
+}
+
+void OpenImageFileCommand(AppState &state, Dialogs &dialogs)
+{
+    if (CheckAllClosed(state, dialogs))
+        return;
+    if (state.dataChanged() && ShowMsg(dialogs, MsgReadWithoutSaving) == Dialogs::Cancel)
+        return;
+    if (ReadImageFile(state, dialogs)) {
+        if (!state.imagePresent()) {
+            state.setImagePresent(true);
+            state.EnableImageCommands();
+        }
+        state.setFileLoaded(true);
+        state.setDataChanged(false);
+    } else if (!state.imagePresent()) {
+        state.DisableImageCommands();
+        state.setFileLoaded(false);
+    }
+}
+
+void SaveImageFileCommand(AppState &state, Dialogs &dialogs)
+{
+    if (CheckAllClosed(state, dialogs))
+        return;
+    WriteImageFile(state, dialogs);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/dialogs.h"
+
+// Image file reading and writing with their dialogs and questions.
+// A refused or unreadable file never touches the clone image, and a failed
+// write never damages the existing file or clears the data-changed flag.
+bool ReadImageFile(AppState &state, Dialogs &dialogs);
+bool WriteImageFile(AppState &state, Dialogs &dialogs);
+
+// Files > Open and Files > Save.
+void OpenImageFileCommand(AppState &state, Dialogs &dialogs);
+void SaveImageFileCommand(AppState &state, Dialogs &dialogs);

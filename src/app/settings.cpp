@@ -1,0 +1,114 @@
+#include "app/settings.h"
+
+#include "app/ini_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <limits>
+
+const QString kSettingsFileName = QStringLiteral("QX2480.INI");
+
+namespace {
+const QString kMain = QStringLiteral("Main");
+const QString kComPort = QStringLiteral("COM_PORT");
+const QString kWidth = QStringLiteral("WIDTH");
+const QString kHeight = QStringLiteral("HIGHT");  // the key's established spelling
+const QString kFilePath = QStringLiteral("FILEPATH");
+const QString kPortName = QStringLiteral("PORT_NAME");
+constexpr int kMaxStringLength = 1023;
+// Sizes are kept as 16-bit signed numbers; a larger window is remembered at
+// the largest size the file can hold instead of being lost.
+constexpr int kMaxStoredSize = 32767;
+constexpr int kDefaultListWidth = 7320;
+constexpr int kDefaultListHeight = 7080;
+
+QString bandSection(Band band)
+{
+    return band == Band::Vhf ? QStringLiteral("VHF") : QStringLiteral("UHF");
+}
+
+int storableSize(int twips)
+{
+    return qBound(0, twips, kMaxStoredSize);
+}
+
+int leadingDigits(const QString &text)
+{
+    qint64 number = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        number = qMin<qint64>(number * 10 + (c.unicode() - '0'), std::numeric_limits<int>::max());
+    }
+    return int(number);
+}
+}  // namespace
+
+QString DefaultSettingsPath(const QString &programFolder)
+{
+    const QFileInfo beside(QDir(programFolder).filePath(kSettingsFileName));
+    const bool usable = beside.exists() ? beside.isWritable() : QFileInfo(programFolder).isWritable();
+    if (usable)
+        return beside.filePath();
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(configFolder);
+    return QDir(configFolder).filePath(kSettingsFileName);
+}
+
+int GetIniInt(const QString &section, const QString &key, int defaultValue, const QString &file)
+{
+    const std::optional<QString> value = IniFile(file).value(section, key);
+    return value ? leadingDigits(*value) : defaultValue;
+}
+
+QString GetIniString(const QString &section, const QString &key, const QString &defaultValue,
+                     const QString &file)
+{
+    return IniFile(file).value(section, key).value_or(defaultValue).left(kMaxStringLength);
+}
+
+MainSettings ReadMainSettings(const QString &file)
+{
+    const IniFile ini(file);
+    const auto integer = [&ini](const QString &key, int defaultValue) {
+        const std::optional<QString> value = ini.value(kMain, key);
+        return value ? leadingDigits(*value) : defaultValue;
+    };
+    MainSettings settings;
+    settings.port = integer(kComPort, 1);
+    if (settings.port < 1 || settings.port > 4)
+        settings.port = 1;
+    settings.width = storableSize(integer(kWidth, settings.width));
+    settings.height = storableSize(integer(kHeight, settings.height));
+    settings.filePath = ini.value(kMain, kFilePath).value_or(QString()).left(kMaxStringLength);
+    settings.portName = ini.value(kMain, kPortName).value_or(QString()).left(kMaxStringLength);
+    return settings;
+}
+
+bool WriteMainSettings(const QString &file, const MainSettings &settings)
+{
+    IniFile ini(file);
+    ini.setValue(kMain, kComPort, QString::number(settings.port));
+    ini.setValue(kMain, kWidth, QString::number(storableSize(settings.width)));
+    ini.setValue(kMain, kHeight, QString::number(storableSize(settings.height)));
+    ini.setValue(kMain, kFilePath, settings.filePath);
+    ini.setValue(kMain, kPortName, settings.portName);
+    return ini.save();
+}
+
+WindowSize ReadListSize(const QString &file, Band band)
+{
+    const QString section = bandSection(band);
+    return {storableSize(GetIniInt(section, kWidth, kDefaultListWidth, file)),
+            storableSize(GetIniInt(section, kHeight, kDefaultListHeight, file))};
+}
+
+bool WriteListSize(const QString &file, Band band, WindowSize size)
+{
+    IniFile ini(file);
+    ini.setValue(bandSection(band), kWidth, QString::number(storableSize(size.width)));
+    ini.setValue(bandSection(band), kHeight, QString::number(storableSize(size.height)));
+    return ini.save();
+}

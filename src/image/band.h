@@ -1,0 +1,4 @@
+#pragma once
+
+// The radio's two sides. Codecs, lists and editors exist once per band.
+enum class Band { Vhf, Uhf };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "image/band.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <array>
+
+// Byte-exact copy of the radio's 8 KiB EEPROM: the only store of radio data.
+// Every access is bounds-checked, so a hostile image (say, divide words that
+// point past the channel area) can never make the editor read or write
+// outside the buffer: reads there give 0 and writes are dropped.
+class CloneImage {
+public:
+    static constexpr int kSize = 8192;
+
+    CloneImage() { m_bytes.fill(0); }
+
+    quint8 byte(int offset) const;
+    void setByte(int offset, quint8 value);
+
+    // Unsigned little-endian numbers, assembled byte by byte.
+    quint16 word(int offset) const;
+    void setWord(int offset, quint16 value);
+    quint32 dword(int offset) const;
+    void setDword(int offset, quint32 value);
+
+    QByteArray bytes(int offset, int count) const;
+    void setBytes(int offset, const QByteArray &data);
+
+    bool operator==(const CloneImage &other) const { return m_bytes == other.m_bytes; }
+    bool operator!=(const CloneImage &other) const { return !(*this == other); }
+
+private:
+    static bool inRange(int offset) { return offset >= 0 && offset < kSize; }
+    std::array<quint8, kSize> m_bytes;
+};
+
+// Copies one byte at a time in ascending offset order, so overlapping ranges
+// behave exactly as the radio's own tools expect; nothing happens for count < 1.
+void CopyImageBytes(CloneImage &image, int source, int destination, int count);
+
+// How the 240 regular channels are split between the bands.
+struct MemoryDivide {
+    int vhf = 0;
+    int uhf = 0;
+};
+
+namespace MemoryMap {
+constexpr int kDivideVhfCount = 256;
+constexpr int kDivideVhfRecords = 258;
+constexpr int kDivideUhfCount = 260;
+constexpr int kDivideUhfRecords = 262;
+constexpr int kDivideLastVhfRecord = 264;
+constexpr int kChannelArea = 800;
+constexpr int kChannelRecordSize = 26;
+constexpr int kChannelRecords = 260;
+constexpr int kPmsChannels = 10;
+constexpr int kRegularChannels = 240;
+}  // namespace MemoryMap
+
+MemoryDivide GetMemoryDivide(const CloneImage &image);
+void SetMemoryDivide(CloneImage &image, int vhfCount, int uhfCount);
+
+// True when the divide words describe a split the radio itself could hold:
+// both counts in 1..239, summing to 240, and the last-VHF-record word agreeing.
+bool IsValidMemoryDivide(const CloneImage &image);
+
+// Offset of a channel's 26-byte record (channel numbers 1..n+10 of the band).
+// Performs no check: callers open channel windows only on a valid split.
+int ChannelRecordOffset(const CloneImage &image, Band band, int channel);

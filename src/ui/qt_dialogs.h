@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/dialogs.h"
+
+class QWidget;
+
+// Shows real message boxes and file dialogs over `parent`.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
+    QString openFileName(const FileRequest &request) override;
+    QString saveFileName(const FileRequest &request) override;
+    void beep() override;
+
+private:
+    QWidget *m_parent;
+};

@@ -1,0 +1,106 @@
+#include "app/cli.h"
+#include "image/image_file_format.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct CliRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int code = RunCli(QStringList{"qx2480-cli"} + arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {code, out, err};
+}
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void dumpPrintsEveryLine();
+    void invalidImageFile();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCli::dumpPrintsEveryLine()
+{
+    CloneImage image;
+    image.setByte(0, 0x0A);
+    image.setByte(8191, 0xFF);
+    const QString file = m_dir.filePath("radio.eep");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(EncodeImageFile(image));
+    f.close();
+
+    const CliRun run = runCli({"dump", file});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 513);  // 512 lines, each ended by LF
+    QVERIFY(lines[0].startsWith("0000 : 0A 00"));
+    QCOMPARE(lines[511], QStringLiteral("1FF0 : 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 FF"));
+    QVERIFY(!run.out.contains('\r'));
+}
+
+void TestCli::invalidImageFile()
+{
+    const QString file = m_dir.filePath("short.eep");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8191, '\0'));
+    f.close();
+    for (const QString &path : {file, m_dir.filePath("missing.eep")}) {
+        const CliRun run = runCli({"dump", path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY(run.err.contains("File Read Error"));
+        QVERIFY(run.err.contains(path));
+    }
+}
+
+void TestCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"frobnicate"};
+    QTest::newRow("dump without file") << QStringList{"dump"};
+    QTest::newRow("dump with two files") << QStringList{"dump", "a.eep", "b.eep"};
+    QTest::newRow("dump with an option") << QStringList{"dump", "--bogus"};
+}
+
+void TestCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains("Usage"));
+}
+
+void TestCli::helpAndVersion()
+{
+    const CliRun help = runCli({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains("dump FILE.eep"));
+    const CliRun version = runCli({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("qx2480-cli 1.1\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,304 @@
+#include "app/file_commands.h"
+#include "image/image_file_format.h"
+#include "scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+CloneImage patternImage(quint8 seed)
+{
+    CloneImage image;
+    for (int offset = 0; offset < CloneImage::kSize; ++offset)
+        image.setByte(offset, quint8(offset * 7 + seed));
+    return image;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        qFatal("cannot write the fixture");
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void openReadsAndComplements();
+    void saveThenOpenRoundTrip();
+    void refusedFileKeepsThePreviousImage_data();
+    void refusedFileKeepsThePreviousImage();
+    void refusedFileWithoutImageLeavesNoImage();
+    void retryReadsTheSamePathAgain();
+    void unopenableFileChangesNothing();
+    void cancelledOpenDialog();
+    void saveOverLongerFile();
+    void failedSaveKeepsFlagsAndOffersRetry();
+    void dataChangedQuestion_data();
+    void dataChangedQuestion();
+    void childWindowsBlockOpenAndSave();
+    void dialogsArePresetWithTheLastFile();
+
+private:
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void openImage(const CloneImage &image, const QString &file);
+
+    QTemporaryDir m_dir;
+    AppState *m_state = nullptr;
+    ScriptedDialogs m_dialogs;
+};
+
+void TestFileCommands::init()
+{
+    delete m_state;
+    m_state = new AppState(this);
+    m_state->setProgramFolder(m_dir.path());
+    m_state->DisableImageCommands();
+    m_dialogs = ScriptedDialogs();
+}
+
+void TestFileCommands::openImage(const CloneImage &image, const QString &file)
+{
+    writeFile(file, EncodeImageFile(image));
+    m_dialogs.fileNames.enqueue(file);
+    OpenImageFileCommand(*m_state, m_dialogs);
+}
+
+void TestFileCommands::openReadsAndComplements()
+{
+    QByteArray data(8192, char(0xFF));
+    data[0] = char(0xFF);
+    data[1] = char(0xED);
+    data[2] = char(0x00);
+    writeFile(path("radio.eep"), data);
+    m_state->setDataChanged(false);
+    m_dialogs.fileNames.enqueue(path("radio.eep"));
+    OpenImageFileCommand(*m_state, m_dialogs);
+
+    QCOMPARE(m_state->image().bytes(0, 4), QByteArray::fromHex("0012ff00"));
+    QVERIFY(m_state->imagePresent());
+    QVERIFY(m_state->fileLoaded());
+    QVERIFY(!m_state->dataChanged());
+    QVERIFY(m_state->isEnabled(Command::ViewMenu));
+    QCOMPARE(m_state->rememberedFilePath(), path("radio.eep"));
+    QVERIFY(m_dialogs.shown.isEmpty());
+}
+
+void TestFileCommands::saveThenOpenRoundTrip()
+{
+    m_state->image() = patternImage(3);
+    m_state->setImagePresent(true);
+    m_state->setFileLoaded(true);
+    m_state->setDataChanged(true);
+    m_dialogs.fileNames.enqueue(path("saved.eep"));
+    SaveImageFileCommand(*m_state, m_dialogs);
+    QVERIFY(!m_state->fileLoaded());
+    QVERIFY(!m_state->dataChanged());
+    QCOMPARE(m_state->rememberedFilePath(), path("saved.eep"));
+    QCOMPARE(readFile(path("saved.eep")), EncodeImageFile(patternImage(3)));
+
+    init();
+    m_dialogs.fileNames.enqueue(path("saved.eep"));
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QVERIFY(m_state->image() == patternImage(3));
+}
+
+void TestFileCommands::refusedFileKeepsThePreviousImage_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("8191 bytes") << 8191;
+    QTest::newRow("8193 bytes") << 8193;
+}
+
+void TestFileCommands::refusedFileKeepsThePreviousImage()
+{
+    QFETCH(int, size);
+    openImage(patternImage(1), path("good.eep"));
+    m_state->setDataChanged(true);
+    m_dialogs.answers.enqueue(Dialogs::Ok);  // read on without saving
+
+    writeFile(path("bad.eep"), QByteArray(size, '\x55'));
+    m_dialogs.fileNames.enqueue(path("bad.eep"));
+    m_dialogs.answers.enqueue(Dialogs::Cancel);
+    OpenImageFileCommand(*m_state, m_dialogs);
+
+    QCOMPARE(m_dialogs.texts().last(), "File Read Error" + path("bad.eep"));
+    QCOMPARE(m_dialogs.shown.last().buttons, Dialogs::Buttons::RetryCancel);
+    QVERIFY(m_state->image() == patternImage(1));
+    QVERIFY(m_state->imagePresent());
+    QVERIFY(m_state->fileLoaded());
+    QVERIFY(m_state->dataChanged());
+    QVERIFY(m_state->isEnabled(Command::FileSave));
+    QCOMPARE(m_state->rememberedFilePath(), path("bad.eep"));
+}
+
+void TestFileCommands::refusedFileWithoutImageLeavesNoImage()
+{
+    writeFile(path("short.eep"), QByteArray(8191, '\0'));
+    m_dialogs.fileNames.enqueue(path("short.eep"));
+    m_dialogs.answers.enqueue(Dialogs::Cancel);
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QVERIFY(!m_state->imagePresent());
+    QVERIFY(!m_state->fileLoaded());
+    QVERIFY(!m_state->isEnabled(Command::ViewMenu));
+    QVERIFY(!m_state->isEnabled(Command::FileSave));
+    QVERIFY(!m_state->isEnabled(Command::RadioSend));
+    QVERIFY(m_state->image() == CloneImage());
+}
+
+void TestFileCommands::retryReadsTheSamePathAgain()
+{
+    // The owner mends the file while the second box is up, then presses Retry.
+    struct MendingDialogs : ScriptedDialogs {
+        QString file;
+        int message(const QString &title, const QString &text, Buttons buttons,
+                    Icon icon) override
+        {
+            if (shown.size() == 1)
+                writeFile(file, EncodeImageFile(patternImage(9)));
+            return ScriptedDialogs::message(title, text, buttons, icon);
+        }
+    } dialogs;
+    dialogs.file = path("growing.eep");
+    writeFile(dialogs.file, QByteArray(100, '\0'));
+    dialogs.fileNames.enqueue(dialogs.file);
+    dialogs.answers << Dialogs::Retry << Dialogs::Retry;
+    OpenImageFileCommand(*m_state, dialogs);
+
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.fileRequests.size(), 1);
+    QVERIFY(m_state->image() == patternImage(9));
+    QVERIFY(m_state->imagePresent());
+}
+
+void TestFileCommands::unopenableFileChangesNothing()
+{
+    openImage(patternImage(2), path("good.eep"));
+    m_dialogs.fileNames.enqueue(m_dir.path());  // a folder cannot be read as a file
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QVERIFY(m_dialogs.shown.isEmpty());
+    QVERIFY(m_state->image() == patternImage(2));
+    QVERIFY(m_state->fileLoaded());
+}
+
+void TestFileCommands::cancelledOpenDialog()
+{
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QVERIFY(!m_state->imagePresent());
+    QVERIFY(!m_state->isEnabled(Command::FileSave));
+
+    openImage(patternImage(4), path("good.eep"));
+    m_state->setDataChanged(true);
+    m_dialogs.answers.enqueue(Dialogs::Ok);
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QVERIFY(m_state->fileLoaded());
+    QVERIFY(m_state->dataChanged());
+    QVERIFY(m_state->image() == patternImage(4));
+    QCOMPARE(m_state->rememberedFilePath(), path("good.eep"));
+}
+
+void TestFileCommands::saveOverLongerFile()
+{
+    writeFile(path("long.eep"), QByteArray(9000, 'x'));
+    m_state->image() = patternImage(5);
+    m_dialogs.fileNames.enqueue(path("long.eep"));
+    QVERIFY(WriteImageFile(*m_state, m_dialogs));
+    QCOMPARE(readFile(path("long.eep")), EncodeImageFile(patternImage(5)));
+}
+
+void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry()
+{
+    openImage(patternImage(6), path("good.eep"));
+    m_state->setDataChanged(true);
+    const QString unwritable = m_dir.filePath(QStringLiteral("no/such/folder/x.eep"));
+    m_dialogs.fileNames.enqueue(unwritable);
+    m_dialogs.answers << Dialogs::Retry << Dialogs::Cancel;
+    SaveImageFileCommand(*m_state, m_dialogs);
+
+    QCOMPARE(m_dialogs.texts(), QStringList({"File Write Error" + unwritable,
+                                             "File Write Error" + unwritable}));
+    QCOMPARE(m_dialogs.shown[0].buttons, Dialogs::Buttons::RetryCancel);
+    QVERIFY(m_state->dataChanged());
+    QVERIFY(m_state->fileLoaded());
+    QCOMPARE(m_state->rememberedFilePath(), path("good.eep"));
+    QCOMPARE(readFile(path("good.eep")), EncodeImageFile(patternImage(6)));
+}
+
+void TestFileCommands::dataChangedQuestion_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("file, unchanged") << true << false << 0 << false << true;
+    QTest::newRow("file, edited, OK") << true << true << int(Dialogs::Ok) << true << true;
+    QTest::newRow("file, edited, Cancel") << true << true << int(Dialogs::Cancel) << true << false;
+    QTest::newRow("download or save, edited") << false << true << int(Dialogs::Cancel) << true
+                                              << false;
+}
+
+void TestFileCommands::dataChangedQuestion()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, read);
+    openImage(patternImage(7), path("first.eep"));
+    m_state->setFileLoaded(fromFile);
+    m_state->setDataChanged(edited);
+    writeFile(path("second.eep"), EncodeImageFile(patternImage(8)));
+    m_dialogs.fileNames.enqueue(path("second.eep"));
+    if (asked)
+        m_dialogs.answers.enqueue(answer);
+    OpenImageFileCommand(*m_state, m_dialogs);
+
+    const QStringList expected =
+        asked ? QStringList{"Data Changed, Continue to Read other File Without Saving?"}
+              : QStringList{};
+    QCOMPARE(m_dialogs.texts(), expected);
+    QVERIFY(m_state->image() == (read ? patternImage(8) : patternImage(7)));
+    QCOMPARE(m_state->dataChanged(), !read && edited);
+}
+
+void TestFileCommands::childWindowsBlockOpenAndSave()
+{
+    openImage(patternImage(1), path("good.eep"));
+    m_dialogs = ScriptedDialogs();
+    m_state->setWindowOpen(VhfListWindow, true);
+    m_dialogs.fileNames << path("good.eep") << path("good.eep");
+    OpenImageFileCommand(*m_state, m_dialogs);
+    SaveImageFileCommand(*m_state, m_dialogs);
+    QCOMPARE(m_dialogs.texts(), QStringList({"Prease Close the Subwindow",
+                                             "Prease Close the Subwindow"}));
+    QVERIFY(m_dialogs.fileRequests.isEmpty());
+}
+
+void TestFileCommands::dialogsArePresetWithTheLastFile()
+{
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QCOMPARE(m_dialogs.fileRequests[0].title, QStringLiteral("File Open"));
+    QCOMPARE(m_dialogs.fileRequests[0].filter, QStringLiteral("EEPROM File(*.eep)"));
+    QCOMPARE(m_dialogs.fileRequests[0].presetPath, QString());
+    QCOMPARE(m_dialogs.fileRequests[0].initialFolder, m_dir.path());
+
+    m_state->setImagePresent(true);
+    m_dialogs.fileNames.enqueue(path("a.eep"));
+    WriteImageFile(*m_state, m_dialogs);
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QCOMPARE(m_dialogs.fileRequests[1].title, QStringLiteral("File Save"));
+    QCOMPARE(m_dialogs.fileRequests[2].presetPath, path("a.eep"));
+}
+
+QTEST_GUILESS_MAIN(TestFileCommands)
+#include "tst_file_commands.moc"

@@ -1,0 +1,127 @@
+#include "app/key_filters.h"
+#include "app/messages.h"
+#include "scripted_dialogs.h"
+
+#include <QtTest>
+
+using B = Dialogs::Buttons;
+using I = Dialogs::Icon;
+Q_DECLARE_METATYPE(Dialogs::Buttons)
+Q_DECLARE_METATYPE(Dialogs::Icon)
+
+class TestMessages : public QObject {
+    Q_OBJECT
+private slots:
+    void catalogue_data();
+    void catalogue();
+    void extraTextIsAppendedDirectly();
+    void answersAreReturned();
+    void invalidDivideMessage();
+    void keyFilters_data();
+    void keyFilters();
+};
+
+void TestMessages::catalogue_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<B>("buttons");
+    QTest::addColumn<I>("icon");
+    QTest::newRow("0") << 0 << "Communication Port Error" << B::Ok << I::Exclamation;
+    QTest::newRow("1") << 1 << "File Read Error" << B::RetryCancel << I::Exclamation;
+    QTest::newRow("2") << 2 << "File Write Error" << B::RetryCancel << I::Exclamation;
+    QTest::newRow("3") << 3 << "ID3 Missmacth!" << B::Ok << I::Exclamation;
+    QTest::newRow("4") << 4 << "Receive Data Error" << B::Ok << I::Exclamation;
+    QTest::newRow("5") << 5 << "Data Receive Completed" << B::Ok << I::Information;
+    QTest::newRow("6") << 6 << "Power OFF and Power ON QX-2480!" << B::OkCancel << I::Information;
+    QTest::newRow("7") << 7 << "Communication Error" << B::Ok << I::Exclamation;
+    QTest::newRow("8") << 8 << "Data Send Error" << B::Ok << I::Exclamation;
+    QTest::newRow("9") << 9 << "Data Send Completed" << B::Ok << I::Information;
+    QTest::newRow("10") << 10 << "Prease Close the Subwindow" << B::Ok << I::Critical;
+    QTest::newRow("11") << 11 << "Already Running QX2480 Editor" << B::Ok << I::Exclamation;
+    QTest::newRow("12") << 12 << "Data Changed, Quit Without Saving?" << B::OkCancel
+                        << I::Information;
+    QTest::newRow("13") << 13 << "Data Changed, Continue to Read other File Without Saving?"
+                        << B::OkCancel << I::Information;
+    QTest::newRow("14") << 14 << "msg err" << B::Ok << I::Exclamation;
+    QTest::newRow("-1") << -1 << "msg err" << B::Ok << I::Exclamation;
+}
+
+void TestMessages::catalogue()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QFETCH(B, buttons);
+    QFETCH(I, icon);
+    ScriptedDialogs dialogs;
+    ShowMsg(dialogs, number);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("QX_2480"));
+    QCOMPARE(dialogs.shown[0].text, text);
+    QCOMPARE(dialogs.shown[0].buttons, buttons);
+    QCOMPARE(dialogs.shown[0].icon, icon);
+}
+
+void TestMessages::extraTextIsAppendedDirectly()
+{
+    ScriptedDialogs dialogs;
+    ShowMsg(dialogs, MsgFileReadError, QStringLiteral("/home/op/radio.eep"));
+    QCOMPARE(dialogs.texts(), QStringList{"File Read Error/home/op/radio.eep"});
+}
+
+void TestMessages::answersAreReturned()
+{
+    ScriptedDialogs dialogs;
+    dialogs.answers << Dialogs::Cancel << Dialogs::Ok << Dialogs::Retry;
+    QCOMPARE(ShowMsg(dialogs, MsgQuitWithoutSaving), 2);
+    QCOMPARE(ShowMsg(dialogs, MsgQuitWithoutSaving), 1);
+    QCOMPARE(ShowMsg(dialogs, MsgFileReadError), 4);
+}
+
+void TestMessages::invalidDivideMessage()
+{
+    ScriptedDialogs dialogs;
+    ShowInvalidDivideMsg(dialogs);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("QX_2480"));
+    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Memory Divide Data Error"));
+    QCOMPARE(dialogs.shown[0].buttons, B::Ok);
+}
+
+void TestMessages::keyFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("accepted");  // every code 0..255 not listed is refused
+    const QString digits = "0123456789";
+    const QString upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const QString lower = upper.toLower();
+    QString tagRange;
+    for (char c = ' '; c <= '_'; ++c)
+        tagRange += QLatin1Char(c);
+    QTest::newRow("DTMF") << "dtmf" << "\b" + digits + "ABCDEFabcdef";
+    QTest::newRow("divide") << "divide" << "\b" + digits;
+    QTest::newRow("CW ID") << "cwid" << "\b" + digits + upper + lower;
+    QTest::newRow("tag") << "tag" << "\b" + tagRange + lower;
+    QTest::newRow("frequency") << "freq" << "\b." + digits;
+}
+
+void TestMessages::keyFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, accepted);
+    const QHash<QString, bool (*)(quint16 &)> filters = {{"dtmf", DtmfKeyFilter},
+                                                         {"divide", DivideKeyFilter},
+                                                         {"cwid", CwIdKeyFilter},
+                                                         {"tag", TagKeyFilter},
+                                                         {"freq", FreqKeyFilter}};
+    for (int code = 0; code <= 0xFFFF; ++code) {
+        quint16 key = quint16(code);
+        const bool expected = code < 256 && accepted.contains(QChar(code));
+        const bool result = filters[filter](key);
+        if (result != expected || key != (expected ? code : 0))
+            QFAIL(qPrintable(QStringLiteral("key code %1").arg(code)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMessages)
+#include "tst_messages.moc"

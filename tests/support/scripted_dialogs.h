@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// Answers every dialog from queues filled by the test and records what the
+// user would have seen. With no answer queued, a box with only OK is
+// answered OK, any other box Cancel, and a file dialog is cancelled.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    QQueue<int> answers;
+    QQueue<QString> fileNames;
+    QList<Shown> shown;
+    QList<FileRequest> fileRequests;
+    int beeps = 0;
+
+    int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
+    QString openFileName(const FileRequest &request) override;
+    QString saveFileName(const FileRequest &request) override;
+    void beep() override { ++beeps; }
+
+    QStringList texts() const;
+};
