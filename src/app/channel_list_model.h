@@ -1,0 +1,36 @@
+#pragma once
+
+#include "image/band.h"
+#include "image/clone_image.h"
+
+#include <QAbstractTableModel>
+
+// One band's channels as a read-only table: column 0 the channel label, then
+// the ten data texts. Rows are channels 1..n+10, so row r is channel r + 1.
+// The split is read once: nothing re-partitions the image while a list shows it.
+class ChannelListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role { ChannelStatusRole = Qt::UserRole + 1 };
+    static constexpr int kColumns = 11;
+
+    ChannelListModel(const CloneImage &image, Band band, QObject *parent = nullptr);
+
+    Band band() const { return m_band; }
+    int channelAt(int row) const { return row + 1; }
+    int rowOf(int channel) const { return channel - 1; }
+
+    // Brings one channel's row up to date after an editor stored it.
+    void RefreshChannelRow(int channel);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    const CloneImage &m_image;
+    Band m_band;
+    int m_regularCount;
+};

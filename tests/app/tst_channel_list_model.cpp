@@ -1,0 +1,156 @@
+#include "app/channel_list_model.h"
+#include "image/channel_codec.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+// A Used VHF channel with a bit of everything set.
+void storeExampleChannel(CloneImage &image, Band band, int channel) {
+    SetChannelStatus(image, band, channel, ChannelStatus::Used);
+    SetTag(image, band, channel, QStringLiteral("ABC"));
+    SetTagDisplay(image, band, channel, 1);
+    SetRxFrequency(image, band, channel, 145500000);
+    SetOffsetDirection(image, band, channel, 2);
+    SetRepeaterOffset(image, band, channel, 600000);
+    SetRxStep(image, band, channel, 5);
+    SetToneMode(image, band, channel, 2);
+    SetCtcssIndex(image, band, channel, 12);
+    SetDcsIndex(image, band, channel, 0);
+    SetTxPower(image, band, channel, 3);
+    SetScanSkip(image, band, channel, 0);
+    SetPacketSpeed(image, band, channel, 0);
+}
+
+QStringList rowTexts(const ChannelListModel &model, int channel) {
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.index(model.rowOf(channel), column).data().toString();
+    return texts;
+}
+}  // namespace
+
+class TestChannelListModel : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void rowsAndLabels_data();
+    void rowsAndLabels();
+    void headersAndAlignment();
+    void rowTextsFollowTheRecord_data();
+    void rowTextsFollowTheRecord();
+    void refreshSignalsOnlyThatRow();
+
+private:
+    CloneImage m_image;
+};
+
+void TestChannelListModel::init() {
+    m_image = CloneImage();
+    SetMemoryDivide(m_image, 100, 140);
+}
+
+void TestChannelListModel::rowsAndLabels_data() {
+    QTest::addColumn<int>("vhfCount");
+    QTest::addColumn<bool>("uhf");
+    QTest::addColumn<QStringList>("labels");
+    QStringList vhf100;
+    for (int c = 1; c <= 100; ++c)
+        vhf100 << QString::number(c);
+    const QStringList pms = {"PMS1L", "PMS1H", "PMS2L", "PMS2H", "PMS3L",
+                             "PMS3H", "PMS4L", "PMS4H", "PMS5L", "PMS5H"};
+    QTest::newRow("VHF 100") << 100 << false << vhf100 + pms;
+    QTest::newRow("UHF 1") << 239 << true << QStringList{"1"} + pms;
+}
+
+void TestChannelListModel::rowsAndLabels() {
+    QFETCH(int, vhfCount);
+    QFETCH(bool, uhf);
+    QFETCH(QStringList, labels);
+    SetMemoryDivide(m_image, vhfCount, 240 - vhfCount);
+    ChannelListModel model(m_image, uhf ? Band::Uhf : Band::Vhf);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), labels.size());
+    QCOMPARE(model.columnCount(), 11);
+    for (int row = 0; row < labels.size(); ++row)
+        QCOMPARE(model.index(row, 0).data().toString(), labels[row]);
+}
+
+void TestChannelListModel::headersAndAlignment() {
+    ChannelListModel model(m_image, Band::Vhf);
+    QStringList headers;
+    for (int column = 0; column < 11; ++column)
+        headers << model.headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, QStringList({"Ch", "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS",
+                                   "TxPwr", "Skip", "Packet"}));
+    QCOMPARE(model.index(5, 3).data(Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignHCenter | Qt::AlignTop));
+}
+
+void TestChannelListModel::rowTextsFollowTheRecord_data() {
+    QTest::addColumn<bool>("uhf");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList example = {"ABC   ", "145.5000", "-0.60", "25kHz", "ENC+DEC",
+                                 "100.0",  "023",      "HIGH",  "OFF",   "1200bps"};
+    const QStringList open(10, QStringLiteral("---"));
+    QStringList noTag = example;
+    noTag[0] = QString();
+    QStringList split = example;
+    split[2] = QStringLiteral("435.0000");
+    QStringList unknown = example;
+    unknown[4] = QStringLiteral("?9");
+    unknown[6] = QStringLiteral("?200");
+    QTest::newRow("used") << false << 37 << "" << 0 << QStringList{"37"} + example;
+    QTest::newRow("tag hidden") << false << 37 << "notag" << 0 << QStringList{"37"} + noTag;
+    QTest::newRow("masked") << false << 37 << "masked" << 1 << QStringList{"37"} + example;
+    QTest::newRow("open") << false << 37 << "open" << 2 << QStringList{"37"} + open;
+    QTest::newRow("split") << true << 5 << "split" << 0 << QStringList{"5"} + split;
+    QTest::newRow("out of table") << true << 141 << "unknown" << 0
+                                  << QStringList{"PMS1L"} + unknown;
+}
+
+void TestChannelListModel::rowTextsFollowTheRecord() {
+    QFETCH(bool, uhf);
+    QFETCH(int, channel);
+    QFETCH(QString, change);
+    QFETCH(int, status);
+    QFETCH(QStringList, texts);
+    const Band band = uhf ? Band::Uhf : Band::Vhf;
+    storeExampleChannel(m_image, band, channel);
+    if (change == "notag")
+        SetTagDisplay(m_image, band, channel, 0);
+    if (change == "masked")
+        SetChannelStatus(m_image, band, channel, ChannelStatus::Masked);
+    if (change == "open")
+        SetChannelStatus(m_image, band, channel, ChannelStatus::Open);
+    if (change == "split") {
+        SetOffsetDirection(m_image, band, channel, 3);
+        SetTxFrequency(m_image, band, channel, 435000000);
+    }
+    if (change == "unknown") {
+        SetToneMode(m_image, band, channel, 9);
+        SetDcsIndex(m_image, band, channel, 200);
+    }
+    ChannelListModel model(m_image, band);
+    QCOMPARE(rowTexts(model, channel), texts);
+    QCOMPARE(model.index(model.rowOf(channel), 4).data(ChannelListModel::ChannelStatusRole).toInt(),
+             status);
+}
+
+void TestChannelListModel::refreshSignalsOnlyThatRow() {
+    ChannelListModel model(m_image, Band::Vhf);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    storeExampleChannel(m_image, Band::Vhf, 12);
+    model.RefreshChannelRow(12);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), model.index(11, 1));
+    QCOMPARE(changed[0][1].toModelIndex(), model.index(11, 10));
+    QCOMPARE(rowTexts(model, 12).at(2), QStringLiteral("145.5000"));
+}
+
+QTEST_GUILESS_MAIN(TestChannelListModel)
+#include "tst_channel_list_model.moc"
