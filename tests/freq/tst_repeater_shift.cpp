@@ -5,12 +5,11 @@
 #include <QtTest>
 
 namespace {
-constexpr int kNone = 0;
 constexpr int kPlus = 1;
 constexpr int kMinus = 2;
 constexpr int kSplit = 3;
 
-// The automatic-shift ranges as the radio's documentation lists them, with
+// The automatic-shift ranges written out apart from the code under test, with
 // their brackets; an empty plan list means the variant ranges.
 struct ArsRange {
     bool uhf;
