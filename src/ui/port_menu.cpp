@@ -45,6 +45,9 @@ PortMenu::PortMenu(QMenu *radioMenu, AppState &state, Dialogs &dialogs)
       m_dialogs(dialogs),
       m_lister(systemSerialPorts),
       m_group(new QActionGroup(this)) {
+    // Not exclusive: an exclusive group draws radio dots where the menu has
+    // always shown a check mark, so the mark is moved by hand instead.
+    m_group->setExclusive(false);
     for (int number = 1; number <= kComItems; ++number) {
         QAction *item = addPortItem(QStringLiteral("COM&%1").arg(number), "mnuRadioComPort");
         item->setProperty("index", number);
@@ -92,6 +95,8 @@ void PortMenu::refreshSystemPorts() {
 }
 
 void PortMenu::updateCheckMark() {
+    for (QAction *item : m_group->actions())
+        item->setChecked(false);
     const QString name = m_state.portName();
     if (name.isEmpty()) {
         m_comItems.value(m_state.portNumber() - 1, m_comItems.first())->setChecked(true);
