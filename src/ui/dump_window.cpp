@@ -8,6 +8,8 @@
 
 DumpWindow::DumpWindow(const CloneImage &image, QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmDebug"));
+    // Quitting the editor closes it; it never keeps the editor running alone.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("EEPROM_MAP"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(TwipsToPixels(QSize(5925, 5070), this));

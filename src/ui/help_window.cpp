@@ -12,6 +12,8 @@ const QUrl kFirstTopic(QStringLiteral("qrc:/help/guide.html#getting-started"));
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
+    // Quitting the editor closes it; it never keeps the editor running alone.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("QX-2480 Help"));
     resize(TwipsToPixels(QSize(9600, 9000), this));
 
