@@ -30,8 +30,8 @@ AboutDialog::AboutDialog(QWidget *mainWindow) : QDialog(mainWindow) {
     setFixedSize(TwipsToPixels(QSize(5730, 1530), this));
 
     QLabel *icon = addLabel(this, "picIcon", QRect(240, 240, 540, 540));
-    icon->setPixmap(windowIcon().pixmap(icon->size()));
-    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(windowIcon().pixmap(48));
+    icon->setScaledContents(true);
     addLabel(this, "lblTitle", QRect(960, 240, 3885, 240))
         ->setText(VersionLine(QX_VERSION_MAJOR, QX_VERSION_MINOR));
     addLabel(this, "lblVersion", QRect(960, 480, 3885, 240));
