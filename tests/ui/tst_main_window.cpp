@@ -201,6 +201,12 @@ void TestMainWindow::viewMenuFollowsTheImage() {
     editor.openImageFile();
     QVERIFY(view->isEnabled());
     QVERIFY(debug && !debug->isVisible() && !debug->isEnabled());
+
+    // A running transfer disables the whole window; enabling the image commands ends that.
+    editor.state.setMainWindowEnabled(false);
+    QVERIFY(!editor.window->isEnabled());
+    editor.state.EnableImageCommands();
+    QVERIFY(editor.window->isEnabled());
 }
 
 void TestMainWindow::channelWindowLocksCommonAndDivide() {
@@ -404,6 +410,7 @@ void TestMainWindow::aboutBox() {
         QWidget *box = QApplication::activeModalWidget();
         QVERIFY(box && box->objectName() == QStringLiteral("frmAbout"));
         caption = box->windowTitle();
+        QCOMPARE(box->size(), TwipsToPixels(QSize(5730, 1530), box));
         version = box->findChild<QLabel *>(QStringLiteral("lblTitle"))->text();
         offset = box->frameGeometry().topLeft() - editor.window->frameGeometry().topLeft();
         QCOMPARE(box->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QString());
