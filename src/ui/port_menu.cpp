@@ -72,7 +72,7 @@ QAction *PortMenu::addPortItem(const QString &caption, const char *name) {
     item->setObjectName(QLatin1String(name));
     item->setCheckable(true);
     m_group->addAction(item);
-    m_menu->insertAction(m_otherItem ? m_otherItem : nullptr, item);
+    m_menu->insertAction(m_otherItem, item);  // appends while m_otherItem is null
     return item;
 }
 
