@@ -2,8 +2,10 @@
 
 #include "app/app_state.h"
 #include "app/file_commands.h"
+#include "app/messages.h"
 #include "app/settings.h"
 #include "ui/about_dialog.h"
+#include "ui/channel_list_window.h"
 #include "ui/dump_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
@@ -176,7 +178,26 @@ void MainWindow::runUploadTransfer() {}
 
 // The View commands' windows arrive with the channel lists, the editors and
 // the settings dialogs; each opens its window here, or brings it to the front.
-void MainWindow::showMemoryList(Band) {}
+void MainWindow::showMemoryList(Band band) {
+    QPointer<ChannelListWindow> &list = band == Band::Vhf ? m_vhfList : m_uhfList;
+    if (!list) {
+        // A list addresses channel records through the divide words: an image
+        // from elsewhere whose words are not a real split is not shown at all.
+        if (!IsValidMemoryDivide(m_state.image())) {
+            ShowInvalidDivideMsg(m_dialogs);
+            return;
+        }
+        list = new ChannelListWindow(m_state, band, m_settingsPath);
+        m_mdiArea->addSubWindow(list);
+    }
+    list->show();
+    m_mdiArea->setActiveSubWindow(list);
+    list->raise();
+}
+
+ChannelListWindow *MainWindow::channelList(Band band) const {
+    return band == Band::Vhf ? m_vhfList : m_uhfList;
+}
 void MainWindow::showVfoEditor(Band) {}
 void MainWindow::showHomeEditor(Band) {}
 void MainWindow::showCommonSettings() {}

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class AppState;
+class ChannelListWindow;
 class Dialogs;
 class DumpWindow;
 class HelpWindow;
@@ -24,6 +25,8 @@ public:
                QWidget *parent = nullptr);
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
+    // The band's open channel list, or null.
+    ChannelListWindow *channelList(Band band) const;
     // The hidden debug command: the whole image as hexadecimal text.
     void showImageDump();
 
@@ -65,4 +68,6 @@ private:
     QLabel *m_timePanel = nullptr;
     QPointer<HelpWindow> m_help;
     QPointer<DumpWindow> m_dump;
+    QPointer<ChannelListWindow> m_vhfList;
+    QPointer<ChannelListWindow> m_uhfList;
 };

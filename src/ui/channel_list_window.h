@@ -1,0 +1,45 @@
+#pragma once
+
+#include "image/band.h"
+
+#include <QMdiSubWindow>
+
+class AppState;
+class ChannelListModel;
+class QTableView;
+
+// `frmVHF` / `frmUHF`: every channel of one band, one row each, in the grid
+// `msgVHF` / `msgUHF`. While open it holds its bit of the open-window mask
+// and the channel-window command lock; it keeps its size in the settings file.
+class ChannelListWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    ChannelListWindow(AppState &state, Band band, const QString &settingsPath,
+                      QWidget *parent = nullptr);
+
+    Band band() const { return m_band; }
+    QTableView *grid() const { return m_grid; }
+
+    // Called after the band's channel editor stored `channel`.
+    void RefreshChannelRow(int channel);
+
+signals:
+    // Double-click or Enter on a row: open the band's channel editor on that
+    // channel, or bring an open one to the front.
+    void channelEditorRequested(Band band, int channel);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupGrid();
+    void requestEditor(int row);
+
+    AppState &m_state;
+    const Band m_band;
+    const QString m_settingsPath;
+    ChannelListModel *m_model;
+    QTableView *m_grid;
+};
