@@ -12,6 +12,7 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTableView>
 
 #include <array>
@@ -19,6 +20,11 @@
 namespace {
 constexpr std::array<int, ChannelListModel::kColumns> kColumnTwips = {
     600, 1000, 1000, 1000, 800, 800, 800, 800, 800, 800, 800};
+// The widest text each column can show; a column never gets narrower than
+// it, so a font wider than the one the widths were drawn for cuts nothing.
+const std::array<const char *, ChannelListModel::kColumns> kWidestTexts = {
+    "PMS5H", "WWWWWW", "999.9950", "999.9950", "12.5kHz", "ENC+DEC",
+    "254.1", "754",    "HIGH",     "Skip",     "9600bps"};
 
 WindowBit listBit(Band band) {
     return band == Band::Vhf ? VhfListWindow : UhfListWindow;
@@ -83,8 +89,14 @@ void ChannelListWindow::setupGrid() {
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
     m_grid->horizontalHeader()->setSectionsClickable(false);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    for (int column = 0; column < ChannelListModel::kColumns; ++column)
-        m_grid->setColumnWidth(column, TwipsToPixels(kColumnTwips[size_t(column)], logicalDpiX()));
+    const int cellMargins =
+        2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+    for (size_t column = 0; column < kColumnTwips.size(); ++column) {
+        const int textWidth =
+            m_grid->fontMetrics().horizontalAdvance(QLatin1String(kWidestTexts[column]));
+        m_grid->setColumnWidth(int(column), qMax(TwipsToPixels(kColumnTwips[column], logicalDpiX()),
+                                                 textWidth + cellMargins));
+    }
     m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this,

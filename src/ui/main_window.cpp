@@ -13,6 +13,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
@@ -32,7 +33,8 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const QString &setting
       m_portMenu(new PortMenu(m_actions.radioMenu(), state, dialogs)) {
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(QStringLiteral("QX-2480"));
-    setWindowIcon(QIcon(QStringLiteral(":/imlImageList/qx2480.png")));
+    // Application-wide, so the child windows and dialogs carry it too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imlImageList/qx2480.png")));
     setCentralWidget(m_mdiArea);
     buildStatusBar();
     connectCommands();

@@ -97,9 +97,11 @@ void TestChannelListWindow::gridShowsTheBand() {
     QCOMPARE(editor.cell(vhf, 109, 0), QStringLiteral("PMS5H"));
     QCOMPARE(editor.cell(vhf, 2, 2), QStringLiteral("145.5000"));
     QCOMPARE(editor.cell(vhf, 0, 2), QStringLiteral("---"));
-    QCOMPARE(vhf->columnWidth(0), TwipsToPixels(600, vhf->logicalDpiX()));
-    QCOMPARE(vhf->columnWidth(3), TwipsToPixels(1000, vhf->logicalDpiX()));
-    QCOMPARE(vhf->columnWidth(10), TwipsToPixels(800, vhf->logicalDpiX()));
+    // The drawn widths, widened only where the installed font needs more room.
+    const QList<int> twips = {600, 1000, 1000, 1000, 800, 800, 800, 800, 800, 800, 800};
+    for (int column = 0; column < twips.size(); ++column)
+        QVERIFY(vhf->columnWidth(column) >= TwipsToPixels(twips[column], vhf->logicalDpiX()));
+    QVERIFY(vhf->columnWidth(5) > vhf->fontMetrics().horizontalAdvance(QStringLiteral("ENC+DEC")));
 
     QTableView *uhf = editor.openList(Band::Uhf)->findChild<QTableView *>(QStringLiteral("msgUHF"));
     QCOMPARE(uhf->model()->rowCount(), 150);
