@@ -18,24 +18,33 @@ struct CliCommand {
 
 const CliCommand kCommands[] = {
     {"dump", "dump FILE.eep            print the image as 512 lines of hexadecimal", CliDump},
+    {"download",
+     "download --port DEVICE [--base IN.eep] -o OUT.eep\n"
+     "                           read the radio's memory into OUT.eep; waits until the\n"
+     "                           radio sends (Ctrl+C cancels); offsets the radio does not\n"
+     "                           send come from IN.eep, else zero",
+     CliDownload},
+    {"upload",
+     "upload --port DEVICE IN.eep\n"
+     "                           write IN.eep into the radio; sends at once, so the radio\n"
+     "                           must already wait: turn it on while pressing [REV] and\n"
+     "                           [TONE], insert the clone cable, press [REV], then run this",
+     CliUpload},
 };
 
-void printUsage(QTextStream &stream)
-{
+void printUsage(QTextStream &stream) {
     stream << "Usage: qx2480-cli COMMAND [ARGUMENTS]\n"
               "       qx2480-cli --help | --version\n\nCommands:\n";
     for (const CliCommand &command : kCommands)
         stream << "  " << command.usage << '\n';
 }
 
-QString versionText()
-{
+QString versionText() {
     return QStringLiteral("qx2480-cli %1.%2").arg(QX_VERSION_MAJOR).arg(QX_VERSION_MINOR);
 }
 }  // namespace
 
-int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
+int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const QString first = arguments.value(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         printUsage(out);
@@ -53,8 +62,7 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     return kUsageError;
 }
 
-std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
-{
+std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err) {
     QFile file(path);
     std::optional<CloneImage> image;
     if (file.open(QIODevice::ReadOnly))
@@ -64,8 +72,7 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
     return image;
 }
 
-int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
+int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
         err << "Usage: qx2480-cli dump FILE.eep\n";
         return kUsageError;

@@ -17,3 +17,5 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
 
 // One command: its arguments exclude the program and command names.
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err);
