@@ -222,8 +222,11 @@ void CommLink::enableRecvTimer() {
     m_recvTimer->start();
 }
 
+// A timeout belongs to the wait that armed the timer; clearing it here keeps
+// it from ending the untimed waits that follow (the echo of an ACK, say).
 void CommLink::disableRecvTimer() {
     m_recvTimer->stop();
+    m_timeout = false;
 }
 
 bool CommLink::waitForStart() {
