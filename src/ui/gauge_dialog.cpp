@@ -161,8 +161,19 @@ void GaugeDialog::reject() {
 }
 
 void GaugeDialog::closeEvent(QCloseEvent *event) {
-    if (m_closedByTransfer)
-        return QDialog::closeEvent(event);
+    if (m_closedByTransfer) {
+        event->accept();
+        return;
+    }
     m_link.cancel();
     event->ignore();
+}
+
+// The transfer disables the main window, and with it every window it owns;
+// this one must still take Cancel and OK.
+void GaugeDialog::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled() &&
+        !testAttribute(Qt::WA_ForceDisabled))
+        setEnabled(true);
 }
