@@ -7,9 +7,6 @@
 #include <QFile>
 
 namespace {
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
-
 struct CliCommand {
     const char *name;
     const char *usage;
@@ -18,6 +15,9 @@ struct CliCommand {
 
 const CliCommand kCommands[] = {
     {"dump", "dump FILE.eep            print the image as 512 lines of hexadecimal", CliDump},
+    {"channels", "channels FILE.eep [--band vhf|uhf]  list the channels as tab-separated text",
+     CliChannels},
+    {"show", "show FILE.eep            print every field of the image as JSON", CliShow},
     {"download",
      "download --port DEVICE [--base IN.eep] -o OUT.eep\n"
      "                           read the radio's memory into OUT.eep; waits until the\n"
@@ -62,7 +62,7 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return command.run(arguments.mid(2), out, err);
     }
     printUsage(err);
-    return kUsageError;
+    return kCliUsageError;
 }
 
 std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
@@ -80,11 +80,11 @@ int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
         err << "Usage: qx2480-cli dump FILE.eep\n";
-        return kUsageError;
+        return kCliUsageError;
     }
     const std::optional<CloneImage> image = LoadImageForCli(arguments[0], err);
     if (!image)
-        return kFailure;
+        return kCliFailure;
     for (const QString &line : ImageDumpLines(*image))
         out << line << '\n';
     return 0;

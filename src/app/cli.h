@@ -9,13 +9,18 @@
 
 // qx2480-cli: scripting and inspection of image files and transfers.
 // Exit codes: 0 success, 1 a failure, 2 a usage error.
+constexpr int kCliFailure = 1;
+constexpr int kCliUsageError = 2;
+
 int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 // Reads an image file for a command; on failure reports "File Read Error"
 // and the path on `err`.
 std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err);
 
-// One command: its arguments exclude the program and command names.
+// One command each: the arguments exclude the program and command names.
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -26,6 +26,9 @@ public:
     }
     QString openFileName(const FileRequest &) override { return QString(); }
     QString saveFileName(const FileRequest &) override { return QString(); }
+    QString textInput(const QString &, const QString &, const QString &) override {
+        return QString();
+    }
     void beep() override {}
 
 private:

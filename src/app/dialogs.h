@@ -25,5 +25,8 @@ public:
     // Both return the chosen path, or an empty text when the user cancelled.
     virtual QString openFileName(const FileRequest &request) = 0;
     virtual QString saveFileName(const FileRequest &request) = 0;
+    // A one-line text the user types; empty when the user cancelled.
+    virtual QString textInput(const QString &title, const QString &label,
+                              const QString &preset) = 0;
     virtual void beep() = 0;
 };

@@ -44,7 +44,9 @@ bool isFailure(QSerialPort::SerialPortError error) {
 
 QString permissionHint(const QString &device) {
 #ifdef Q_OS_LINUX
-    const QString group = QFileInfo(QFileInfo(device).canonicalFilePath()).group();
+    // A port chosen from the system's list is named without its folder.
+    const QString path = device.startsWith(QLatin1Char('/')) ? device : "/dev/" + device;
+    const QString group = QFileInfo(QFileInfo(path).canonicalFilePath()).group();
     if (group.isEmpty())
         return QString();
     return QStringLiteral(

@@ -1,11 +1,22 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "app/single_instance.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 
-int main(int argc, char *argv[])
-{
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("QX-2480"));
+    SingleInstance instance;
+    if (!instance.tryLock())
+        return 0;  // the editor already runs; the first one stays in charge
+
+    AppState state;
+    state.setProgramFolder(QCoreApplication::applicationDirPath());
+    QtDialogs dialogs;
+    MainWindow window(state, dialogs, DefaultSettingsPath(state.programFolder()));
+    dialogs.setParent(&window);
     window.show();
     return app.exec();
 }

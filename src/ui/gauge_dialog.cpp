@@ -1,6 +1,8 @@
 #include "ui/gauge_dialog.h"
 
 #include "link/comm_link.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,14 +11,8 @@
 #include <QPushButton>
 
 namespace {
-// The layout is given in twips: 1440 to the inch at the screen's logical
-// resolution.
-constexpr double kTwipsPerInch = 1440.0;
-
 QRect twipsRect(const QWidget *widget, int left, int top, int width, int height) {
-    const double x = widget->logicalDpiX() / kTwipsPerInch;
-    const double y = widget->logicalDpiY() / kTwipsPerInch;
-    return QRect(qRound(left * x), qRound(top * y), qRound(width * x), qRound(height * y));
+    return TwipsToPixels(QRect(left, top, width, height), widget);
 }
 
 struct Layout {
@@ -81,7 +77,7 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
     const Layout layout = layoutOf(direction);
     setObjectName(QLatin1String(layout.objectName));
     setWindowTitle(QLatin1String(layout.caption));
-    setFont(QFont(QStringLiteral("Courier New"), 9));
+    setFont(CourierNewFont());
     setFixedSize(twipsRect(this, 0, 0, kClientWidth, layout.clientHeight).size());
 
     auto *frame = new QGroupBox(QLatin1String(layout.frameCaption), this);

@@ -2,67 +2,67 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
-QMessageBox::Icon boxIcon(Dialogs::Icon icon)
-{
+QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
     switch (icon) {
-    case Dialogs::Icon::Information:
-        return QMessageBox::Information;
-    case Dialogs::Icon::Exclamation:
-        return QMessageBox::Warning;
-    case Dialogs::Icon::Critical:
-        return QMessageBox::Critical;
+        case Dialogs::Icon::Information:
+            return QMessageBox::Information;
+        case Dialogs::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Dialogs::Icon::Critical:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons boxButtons(Dialogs::Buttons buttons)
-{
+QMessageBox::StandardButtons boxButtons(Dialogs::Buttons buttons) {
     switch (buttons) {
-    case Dialogs::Buttons::Ok:
-        return QMessageBox::Ok;
-    case Dialogs::Buttons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case Dialogs::Buttons::RetryCancel:
-        return QMessageBox::Retry | QMessageBox::Cancel;
+        case Dialogs::Buttons::Ok:
+            return QMessageBox::Ok;
+        case Dialogs::Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Dialogs::Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
-QString startPath(const Dialogs::FileRequest &request)
-{
+QString startPath(const Dialogs::FileRequest &request) {
     return request.presetPath.isEmpty() ? request.initialFolder : request.presetPath;
 }
 }  // namespace
 
-int QtDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon)
-{
+int QtDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon) {
     QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), m_parent);
     // The first button is the default, as the radio owners know it.
     box.setDefaultButton(buttons == Buttons::RetryCancel ? QMessageBox::Retry : QMessageBox::Ok);
     switch (box.exec()) {
-    case QMessageBox::Ok:
-        return Ok;
-    case QMessageBox::Retry:
-        return Retry;
-    default:
-        return Cancel;
+        case QMessageBox::Ok:
+            return Ok;
+        case QMessageBox::Retry:
+            return Retry;
+        default:
+            return Cancel;
     }
 }
 
-QString QtDialogs::openFileName(const FileRequest &request)
-{
-    return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request), request.filter);
+QString QtDialogs::openFileName(const FileRequest &request) {
+    return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request),
+                                        request.filter);
 }
 
-QString QtDialogs::saveFileName(const FileRequest &request)
-{
-    return QFileDialog::getSaveFileName(m_parent, request.title, startPath(request), request.filter);
+QString QtDialogs::saveFileName(const FileRequest &request) {
+    return QFileDialog::getSaveFileName(m_parent, request.title, startPath(request),
+                                        request.filter);
 }
 
-void QtDialogs::beep()
-{
+QString QtDialogs::textInput(const QString &title, const QString &label, const QString &preset) {
+    return QInputDialog::getText(m_parent, title, label, QLineEdit::Normal, preset);
+}
+
+void QtDialogs::beep() {
     QApplication::beep();
 }

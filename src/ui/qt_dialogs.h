@@ -13,6 +13,7 @@ public:
     int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
+    QString textInput(const QString &title, const QString &label, const QString &preset) override;
     void beep() override;
 
 private:

@@ -1,27 +1,29 @@
 #include "scripted_dialogs.h"
 
-int ScriptedDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon)
-{
+int ScriptedDialogs::message(const QString &title, const QString &text, Buttons buttons,
+                             Icon icon) {
     shown.append({title, text, buttons, icon});
     if (!answers.isEmpty())
         return answers.dequeue();
     return buttons == Buttons::Ok ? Ok : Cancel;
 }
 
-QString ScriptedDialogs::openFileName(const FileRequest &request)
-{
+QString ScriptedDialogs::openFileName(const FileRequest &request) {
     fileRequests.append(request);
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedDialogs::saveFileName(const FileRequest &request)
-{
+QString ScriptedDialogs::saveFileName(const FileRequest &request) {
     fileRequests.append(request);
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QStringList ScriptedDialogs::texts() const
-{
+QString ScriptedDialogs::textInput(const QString &, const QString &label, const QString &) {
+    textPrompts.append(label);
+    return typedTexts.isEmpty() ? QString() : typedTexts.dequeue();
+}
+
+QStringList ScriptedDialogs::texts() const {
     QStringList result;
     for (const Shown &box : shown)
         result.append(box.text);

@@ -20,13 +20,16 @@ public:
 
     QQueue<int> answers;
     QQueue<QString> fileNames;
+    QQueue<QString> typedTexts;  // answers of text prompts; none queued cancels
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
+    QStringList textPrompts;  // the label of every text prompt shown
     int beeps = 0;
 
     int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
+    QString textInput(const QString &title, const QString &label, const QString &preset) override;
     void beep() override { ++beeps; }
 
     QStringList texts() const;

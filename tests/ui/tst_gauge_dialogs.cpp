@@ -4,7 +4,9 @@
 #include "scripted_dialogs.h"
 #include "simulated_radio.h"
 #include "ui/gauge_dialog.h"
+#include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,6 +82,7 @@ private slots:
     void cancelWhileDownloadWaits_data();
     void cancelWhileDownloadWaits();
     void cancelBeforeOkNeverOpensPort();
+    void radioCommandsOfTheMainWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -278,6 +281,43 @@ void TestGaugeDialogs::cancelBeforeOkNeverOpensPort() {
                            editor.gauges(Direction::Upload)));
     QCOMPARE(editor.dialogs.texts(), QStringList{});
     QVERIFY(!openGauge("frmGaugeU"));
+}
+
+// As a new user tries it: the simulated radio's device under Other Port...,
+// Radio > Download, then Radio > Upload to a receiving radio.
+void TestGaugeDialogs::radioCommandsOfTheMainWindow() {
+    AppState state;
+    ScriptedDialogs dialogs;
+    MainWindow window(state, dialogs, m_dir.filePath("QX2480.INI"));
+    window.show();
+    const auto trigger = [&window](const char *name) {
+        window.findChild<QAction *>(QLatin1String(name))->trigger();
+    };
+    QVERIFY(window.findChild<QTimer *>("tmrRecvCheck"));
+
+    SimulatedRadio sender(kSimulator);
+    dialogs.typedTexts.enqueue(sender.start({"send", m_radioFile}));
+    trigger("mnuRadioOtherPort");
+    trigger("mnuRadioGet");
+    QCOMPARE(sender.finish(), 0);
+    QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
+    QCOMPARE(state.image().bytes(224, 7936), m_radio.bytes(224, 7936));
+    QVERIFY(state.imagePresent());
+    QVERIFY(window.findChild<QAction *>("mnuRadioSend")->isEnabled());
+    QVERIFY(window.isEnabled());
+
+    const QString received = m_dir.filePath("uploaded.eep");
+    SimulatedRadio receiver(kSimulator);
+    dialogs.typedTexts.enqueue(receiver.start({"receive", received}));
+    trigger("mnuRadioOtherPort");
+    actOnGauge("frmGaugeU", 50, [](GaugeDialog *dialog) { clickButton(dialog, "cmdOK"); });
+    trigger("mnuRadioSend");
+    QCOMPARE(receiver.finish(), 0);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Data Send Completed"));
+    const std::optional<CloneImage> inRadio = ReadImage(received);
+    QVERIFY(inRadio);
+    QCOMPARE(inRadio->bytes(224, 7936), state.image().bytes(224, 7936));
+    QVERIFY(window.isEnabled());
 }
 
 QTEST_MAIN(TestGaugeDialogs)

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Renders the toolbar and application icons from their SVG drawings into the
+# PNG files the program ships (Qt reads PNG without any extra module).
+# Needs rsvg-convert (Debian: librsvg2-bin). Run after changing a drawing.
+set -euo pipefail
+cd "$(dirname "$0")/../src/ui/icons"
+for svg in svg/*.svg; do
+    name=$(basename "$svg" .svg)
+    rsvg-convert -w 24 -h 24 "$svg" -o "$name.png"
+    rsvg-convert -w 48 -h 48 "$svg" -o "$name@2x.png"
+done

@@ -1,0 +1,74 @@
+#include "app/cli.h"
+#include "image/channel_codec.h"
+#include "image/channel_row.h"
+#include "image/code_texts.h"
+
+#include <QList>
+
+namespace {
+const char kUsage[] = "Usage: qx2480-cli channels FILE.eep [--band vhf|uhf]\n";
+
+struct ChannelsArguments {
+    QString path;
+    QList<Band> bands{Band::Vhf, Band::Uhf};
+};
+
+std::optional<ChannelsArguments> parseArguments(const QStringList &arguments) {
+    ChannelsArguments parsed;
+    bool haveBand = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--band") && !haveBand && i + 1 < arguments.size()) {
+            const QString band = arguments[++i];
+            if (band == QLatin1String("vhf"))
+                parsed.bands = {Band::Vhf};
+            else if (band == QLatin1String("uhf"))
+                parsed.bands = {Band::Uhf};
+            else
+                return std::nullopt;
+            haveBand = true;
+        } else if (!argument.startsWith(QLatin1Char('-')) && parsed.path.isEmpty()) {
+            parsed.path = argument;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (parsed.path.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+void printBand(const CloneImage &image, Band band, QTextStream &out) {
+    const MemoryDivide divide = GetMemoryDivide(image);
+    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+        const QStringList cells =
+            QStringList{QString::fromLatin1(BandName(band)), ChannelLabel(regular, channel)} +
+            ChannelRowTexts(image, band, channel) +
+            QStringList{ChannelStatusText(GetChannelStatus(image, band, channel))};
+        out << cells.join(QLatin1Char('\t')) << '\n';
+    }
+}
+}  // namespace
+
+int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    const std::optional<ChannelsArguments> parsed = parseArguments(arguments);
+    if (!parsed) {
+        err << kUsage;
+        return kCliUsageError;
+    }
+    const std::optional<CloneImage> image = LoadImageForCli(parsed->path, err);
+    if (!image)
+        return kCliFailure;
+    out << "Band\tCh\tTag\tFreq\tShift\tStep\tTone\tCTCSS\tDCS\tTxPwr\tSkip\tPacket\tStatus\n";
+    // Record offsets follow from the divide words; with words the radio could
+    // not hold they would describe no channel at all, so none is listed.
+    if (!IsValidMemoryDivide(*image)) {
+        err << "Warning: the memory divide words of " << parsed->path
+            << " hold no valid split; no channels listed\n";
+        return 0;
+    }
+    for (Band band : parsed->bands)
+        printBand(*image, band, out);
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "app/cli.h"
+#include "image/channel_codec.h"
+#include "image/channel_row.h"
+#include "image/dtmf_codec.h"
+#include "image/radio_config.h"
+#include "image/settings_codec.h"
+#include "image/vfo_home_codec.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+constexpr Band kBands[] = {Band::Vhf, Band::Uhf};
+
+QString bandKey(Band band) {
+    return QString::fromLatin1(BandName(band));
+}
+
+// The fields channel records share with the VFO and Home records, read
+// through the getters of whichever record `where` names.
+template <typename... Where>
+QJsonObject sharedFields(const CloneImage &image, Band band, Where... where) {
+    QJsonObject fields{
+        {"OffsetDirection", GetOffsetDirection(image, where...)},
+        {"RxFrequency", GetRxFrequency(image, where...)},
+        {"TxFrequency", GetTxFrequency(image, where...)},
+        {"RepeaterOffset", GetRepeaterOffset(image, where...)},
+        {"RxStep", GetRxStep(image, where...)},
+        {"TxStep", GetTxStep(image, where...)},
+        {"ToneMode", GetToneMode(image, where...)},
+        {"CtcssIndex", GetCtcssIndex(image, where...)},
+        {"DcsIndex", GetDcsIndex(image, where...)},
+        {"PacketSpeed", GetPacketSpeed(image, where...)},
+        {"TxPower", GetTxPower(image, where...)},
+    };
+    if (band == Band::Vhf)
+        fields.insert("AmReceive", GetAmReceive(image, where...));
+    return fields;
+}
+
+QJsonArray bandChannels(const CloneImage &image, Band band) {
+    const MemoryDivide divide = GetMemoryDivide(image);
+    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    QJsonArray channels;
+    for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+        QJsonObject fields = sharedFields(image, band, band, channel);
+        fields.insert("label", ChannelLabel(regular, channel));
+        fields.insert("ChannelStatus", GetChannelStatus(image, band, channel));
+        fields.insert("ScanSkip", GetScanSkip(image, band, channel));
+        fields.insert("TagDisplay", GetTagDisplay(image, band, channel));
+        fields.insert("Tag", GetTag(image, band, channel));
+        channels.append(fields);
+    }
+    return channels;
+}
+
+QJsonValue channels(const CloneImage &image) {
+    if (!IsValidMemoryDivide(image))
+        return QJsonValue::Null;
+    return QJsonObject{{"VHF", bandChannels(image, Band::Vhf)},
+                       {"UHF", bandChannels(image, Band::Uhf)}};
+}
+
+QJsonObject records(const CloneImage &image, VfoHomeRecord vhf, VfoHomeRecord uhf) {
+    return {{"VHF", sharedFields(image, Band::Vhf, vhf)},
+            {"UHF", sharedFields(image, Band::Uhf, uhf)}};
+}
+
+QJsonObject config(const CloneImage &image) {
+    return {
+        {"800 MHz range flag", Get800MHzRangeFlag(image)},
+        {"VHF band-plan code", GetVhfBandPlan(image)},
+        {"VHF ARS variant flag", GetVhfArsVariant(image)},
+        {"VHF wide-receive flag", GetVhfWideReceive(image)},
+        {"UHF band-plan code", GetUhfBandPlan(image)},
+        {"UHF ARS variant flag", GetUhfArsVariant(image)},
+        {"UHF wide-receive flag", GetUhfWideReceive(image)},
+        {"cellular-block variant flag", GetCellularVariant(image)},
+        {"cellular-block code", GetCellularCode(image)},
+    };
+}
+
+struct RadioSetting {
+    const char *label;
+    int (*get)(const CloneImage &);
+};
+
+struct BandSetting {
+    const char *label;
+    int (*get)(const CloneImage &, Band);
+};
+
+const RadioSetting kRadioSettings[] = {
+    {"APO", GetApo},
+    {"Beep", GetBeep},
+    {"CW ID", GetCwIdSend},
+    {"Dimmer", GetDimmer},
+    {"Display Mode", GetDisplayMode},
+    {"DTMF Delay", GetDtmfDelay},
+    {"DTMF Speed", GetDtmfSpeed},
+    {"Lock Mode", GetLockMode},
+    {"Tx Lock Mode", GetTxLockMode},
+    {"Mic Select", GetMicSelect},
+    {"Mute Mode select", GetMuteMode},
+    {"Speaker Control", GetSpeakerControl},
+    {"T.O.T Time", GetTotTime},
+    {"VFO Tracking", GetVfoTracking},
+    {"AM Control", GetAmControl},
+};
+
+const BandSetting kBandSettings[] = {
+    {"ARS", GetArs},
+    {"DCS Reverse", GetDcsReverse},
+    {"RF SQL", GetRfSql},
+    {"Scan Mode", GetScanMode},
+    {"Tx Narrow", GetTxNarrow},
+};
+
+QJsonObject settings(const CloneImage &image) {
+    QJsonObject result;
+    for (const RadioSetting &setting : kRadioSettings)
+        result.insert(setting.label, setting.get(image));
+    for (const BandSetting &setting : kBandSettings) {
+        QJsonObject perBand;
+        for (Band band : kBands)
+            perBand.insert(bandKey(band), setting.get(image, band));
+        result.insert(setting.label, perBand);
+    }
+    for (int key = 0; key < kProgramKeys; ++key)
+        result.insert(QStringLiteral("[P%1]").arg(key + 1), GetProgramKey(image, key));
+    return result;
+}
+
+QJsonArray dtmf(const CloneImage &image) {
+    QJsonArray memories;
+    for (int memory = 0; memory < kDtmfMemories; ++memory)
+        memories.append(GetDtmfMemory(image, memory));
+    return memories;
+}
+}  // namespace
+
+int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
+        err << "Usage: qx2480-cli show FILE.eep\n";
+        return kCliUsageError;
+    }
+    const std::optional<CloneImage> image = LoadImageForCli(arguments[0], err);
+    if (!image)
+        return kCliFailure;
+    if (!IsValidMemoryDivide(*image)) {
+        err << "Warning: the memory divide words of " << arguments[0]
+            << " hold no valid split; channels shown as null\n";
+    }
+    const MemoryDivide divide = GetMemoryDivide(*image);
+    const QJsonObject document{
+        {"divide", QJsonObject{{"VHF", divide.vhf}, {"UHF", divide.uhf}}},
+        {"config", config(*image)},
+        {"channels", channels(*image)},
+        {"vfo", records(*image, VfoHomeRecord::VhfVfo, VfoHomeRecord::UhfVfo)},
+        {"home", records(*image, VfoHomeRecord::VhfHome, VfoHomeRecord::UhfHome)},
+        {"settings", settings(*image)},
+        {"cwId", GetCwIdText(*image)},
+        {"dtmf", dtmf(*image)},
+    };
+    out << QString::fromUtf8(QJsonDocument(document).toJson());
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "image/clone_image.h"
+
+#include <QtGlobal>
+
+struct RepeaterShift {
+    int direction;  // an offset direction code
+    qint64 offset;
+};
+
+// The automatic repeater shift: when the band's ARS setting is on and the
+// receive frequency lies in one of the ranges the version bytes select, the
+// range's direction and offset replace `current` (even a split); otherwise
+// `current` comes back unchanged.
+RepeaterShift ApplyVhfArs(const CloneImage &image, qint64 rxFrequency, RepeaterShift current);
+RepeaterShift ApplyUhfArs(const CloneImage &image, qint64 rxFrequency, RepeaterShift current);
+
+// 0 up to 99.95 MHz.
+bool IsValidOffset(qint64 offset);
+// Down to a multiple of 50 kHz.
+qint64 RoundOffset(qint64 offset);

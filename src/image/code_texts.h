@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The texts that lists and editors show for stored codes, in code order.
+// A code with no entry shows as "?" and the code in decimal ("?9"), so an
+// image from another source still shows what it holds.
+constexpr int kToneModeCount = 5;
+constexpr int kCtcssToneCount = 50;
+constexpr int kDcsCodeCount = 104;
+constexpr int kTxPowerCount = 4;
+
+QString StepText(int code);
+QString ToneModeText(int code);
+QString CtcssText(int index);
+QString DcsText(int index);
+QString TxPowerText(int code);
+QString SkipText(int code);
+QString PacketText(int code);
+QString ChannelStatusText(int status);

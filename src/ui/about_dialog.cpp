@@ -1,0 +1,47 @@
+#include "ui/about_dialog.h"
+
+#include "app/messages.h"
+#include "app/version.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QLabel *addLabel(QDialog *dialog, const char *name, const QRect &twips) {
+    auto *label = new QLabel(dialog);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(TwipsToPixels(twips, dialog));
+    return label;
+}
+}  // namespace
+
+QString VersionLine(int major, int minor) {
+    return QStringLiteral("QX-2480M Editor Version %1.%2")
+        .arg(major)
+        .arg(minor, 2, 10, QLatin1Char('0'));
+}
+
+AboutDialog::AboutDialog(QWidget *mainWindow) : QDialog(mainWindow) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(kApplicationTitle + QStringLiteral(" Version"));
+    setFont(CourierNewFont());
+    setFixedSize(TwipsToPixels(QSize(5730, 1530), this));
+
+    QLabel *icon = addLabel(this, "picIcon", QRect(240, 240, 540, 540));
+    icon->setPixmap(windowIcon().pixmap(48));
+    icon->setScaledContents(true);
+    addLabel(this, "lblTitle", QRect(960, 240, 3885, 240))
+        ->setText(VersionLine(QX_VERSION_MAJOR, QX_VERSION_MINOR));
+    addLabel(this, "lblVersion", QRect(960, 480, 3885, 240));
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(TwipsToPixels(QRect(4200, 1080, 1380, 345), this));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    const QPoint offset(TwipsToPixels(300, logicalDpiX()), TwipsToPixels(1100, logicalDpiY()));
+    move(mainWindow->frameGeometry().topLeft() + offset);
+}

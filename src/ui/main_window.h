@@ -1,0 +1,70 @@
+#pragma once
+
+#include "image/band.h"
+#include "link/transfer_commands.h"
+#include "ui/gauge_dialog.h"
+#include "ui/main_actions.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class AppState;
+class Dialogs;
+class DumpWindow;
+class HelpWindow;
+class PortMenu;
+class QLabel;
+class QMdiArea;
+
+// The editor's frame (`mdiMain`): menus, toolbar and status bar around the
+// area that holds the child windows. It runs the commands; what they may do
+// and when they are enabled is decided by the application state.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(AppState &state, Dialogs &dialogs, const QString &settingsPath,
+               QWidget *parent = nullptr);
+
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    // The hidden debug command: the whole image as hexadecimal text.
+    void showImageDump();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildStatusBar();
+    void connectCommands();
+    void applySettings();
+    void writeSettings();
+    void updateCommands();
+    void updatePortPanel();
+    void updateClock();
+
+    void openFile();
+    void saveFile();
+    void download();
+    void upload();
+    GaugeFactory transferGauges(GaugeDialog::Direction direction);
+    void showMemoryList(Band band);
+    void showVfoEditor(Band band);
+    void showHomeEditor(Band band);
+    void showCommonSettings();
+    void showDtmfMemories();
+    void showMemoryDivide();
+    void showAbout();
+    void showHelp();
+
+    AppState &m_state;
+    Dialogs &m_dialogs;
+    const QString m_settingsPath;
+    QMdiArea *m_mdiArea;
+    MainActions m_actions;
+    PortMenu *m_portMenu;
+    CommLink *m_link;  // the serial port and the receive timer of the transfers
+    QLabel *m_portPanel = nullptr;
+    QLabel *m_datePanel = nullptr;
+    QLabel *m_timePanel = nullptr;
+    QPointer<HelpWindow> m_help;
+    QPointer<DumpWindow> m_dump;
+};

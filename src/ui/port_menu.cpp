@@ -1,0 +1,127 @@
+#include "ui/port_menu.h"
+
+#include "app/app_state.h"
+#include "app/dialogs.h"
+#include "app/messages.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QSerialPortInfo>
+
+namespace {
+constexpr int kComItems = 4;
+
+// COM1..COM4 stand for the platform's first four serial ports; the system
+// list leaves those out so that no port is offered twice.
+QString comItemPortName(int number) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(number);
+#else
+    return QStringLiteral("ttyS%1").arg(number - 1);
+#endif
+}
+
+// The COM item that stands for the named port, or 0.
+int comItemFor(const QString &name) {
+    for (int number = 1; number <= kComItems; ++number) {
+        if (name == comItemPortName(number))
+            return number;
+    }
+    return 0;
+}
+
+QList<PortMenu::SystemPort> systemSerialPorts() {
+    QList<PortMenu::SystemPort> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports.append({info.portName(), info.description()});
+    return ports;
+}
+}  // namespace
+
+PortMenu::PortMenu(QMenu *radioMenu, AppState &state, Dialogs &dialogs)
+    : QObject(radioMenu),
+      m_menu(radioMenu),
+      m_state(state),
+      m_dialogs(dialogs),
+      m_lister(systemSerialPorts),
+      m_group(new QActionGroup(this)) {
+    // Not exclusive: an exclusive group draws radio dots where the menu has
+    // always shown a check mark, so the mark is moved by hand instead.
+    m_group->setExclusive(false);
+    for (int number = 1; number <= kComItems; ++number) {
+        QAction *item = addPortItem(QStringLiteral("COM&%1").arg(number), "mnuRadioComPort");
+        item->setProperty("index", number);
+        connect(item, &QAction::triggered, this, [this, number] { m_state.setPort(number); });
+        m_comItems.append(item);
+    }
+    m_menu->addSeparator()->setObjectName(QStringLiteral("mnuRadioBar2"));
+    m_otherItem = addPortItem(QStringLiteral("&Other Port..."), "mnuRadioOtherPort");
+    connect(m_otherItem, &QAction::triggered, this, &PortMenu::chooseOtherPort);
+
+    connect(m_menu, &QMenu::aboutToShow, this, &PortMenu::refreshSystemPorts);
+    connect(&m_state, &AppState::portChanged, this, &PortMenu::updateCheckMark);
+    updateCheckMark();
+}
+
+void PortMenu::setEnabled(bool enabled) {
+    m_group->setEnabled(enabled);
+}
+
+QAction *PortMenu::addPortItem(const QString &caption, const char *name) {
+    auto *item = new QAction(caption, m_menu);
+    item->setObjectName(QLatin1String(name));
+    item->setCheckable(true);
+    m_group->addAction(item);
+    m_menu->insertAction(m_otherItem, item);  // appends while m_otherItem is null
+    return item;
+}
+
+void PortMenu::refreshSystemPorts() {
+    qDeleteAll(m_systemItems);
+    m_systemItems.clear();
+    for (const SystemPort &port : m_lister()) {
+        if (comItemFor(port.name) != 0)
+            continue;
+        const QString caption = port.description.isEmpty()
+                                    ? port.name
+                                    : QStringLiteral("%1 (%2)").arg(port.name, port.description);
+        QAction *item = addPortItem(caption, "mnuRadioSystemPort");
+        item->setData(port.name);
+        connect(item, &QAction::triggered, this,
+                [this, name = port.name] { m_state.setPort(m_state.portNumber(), name); });
+        m_systemItems.append(item);
+    }
+    updateCheckMark();
+}
+
+void PortMenu::updateCheckMark() {
+    for (QAction *item : m_group->actions())
+        item->setChecked(false);
+    const QString name = m_state.portName();
+    if (name.isEmpty()) {
+        m_comItems.value(m_state.portNumber() - 1, m_comItems.first())->setChecked(true);
+        return;
+    }
+    for (QAction *item : std::as_const(m_systemItems)) {
+        if (item->data().toString() == name) {
+            item->setChecked(true);
+            return;
+        }
+    }
+    m_otherItem->setChecked(true);
+}
+
+void PortMenu::chooseOtherPort() {
+    const QString name =
+        m_dialogs
+            .textInput(kApplicationTitle,
+                       QStringLiteral("Serial port device (for example /dev/ttyUSB0 or COM5):"),
+                       m_state.portName())
+            .trimmed();
+    if (name.isEmpty())
+        updateCheckMark();  // the click moved the mark; cancelling puts it back
+    else if (const int number = comItemFor(name))
+        m_state.setPort(number);
+    else
+        m_state.setPort(m_state.portNumber(), name);
+}

@@ -1,0 +1,449 @@
+#include "app/app_state.h"
+#include "app/ini_file.h"
+#include "app/settings.h"
+#include "link/comm_link.h"
+#include "scripted_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/port_menu.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Registers and locks like a channel list window does, and undoes both on close.
+class RegisteredListWindow : public QMdiSubWindow {
+public:
+    explicit RegisteredListWindow(AppState &state) : m_state(state) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(new QWidget);
+        m_state.setWindowOpen(VhfListWindow, true);
+        m_state.LockCommands(LockKind::ChannelWindow);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override {
+        m_state.setWindowOpen(VhfListWindow, false);
+        m_state.UnlockCommands(LockKind::ChannelWindow);
+        QMdiSubWindow::closeEvent(event);
+    }
+
+private:
+    AppState &m_state;
+};
+
+// A freshly started editor with its own settings file.
+struct Editor {
+    QTemporaryDir dir;
+    QString settingsPath = dir.filePath(QStringLiteral("QX2480.INI"));
+    AppState state;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Editor(const QByteArray &settings = QByteArray()) {
+        if (!settings.isEmpty()) {
+            QFile file(settingsPath);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(settings);
+        }
+        window = std::make_unique<MainWindow>(state, dialogs, settingsPath);
+    }
+
+    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
+    QToolButton *button(const QString &key) const { return window->findChild<QToolButton *>(key); }
+    QString panel(int number) const {
+        return window->findChild<QLabel *>(QStringLiteral("staPanel%1").arg(number))->text();
+    }
+    QList<QAction *> portItems() const {
+        return window->findChildren<QAction *>(QStringLiteral("mnuRadioComPort"));
+    }
+    QAction *portItem(int index) const {
+        for (QAction *item : portItems()) {
+            if (item->property("index").toInt() == index)
+                return item;
+        }
+        return nullptr;
+    }
+    QList<QAction *> checkedPortItems() const {
+        QList<QAction *> checked;
+        for (QAction *item : window->findChild<QMenu *>(QStringLiteral("mnuRadio"))->actions()) {
+            if (item->isChecked())
+                checked.append(item);
+        }
+        return checked;
+    }
+    void openImageFile() {
+        const QString path = dir.filePath(QStringLiteral("radio.eep"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(CloneImage::kSize, char(0xFF)));
+        file.close();
+        dialogs.fileNames.enqueue(path);
+        button(QStringLiteral("tlbkeyFileOpen"))->click();
+        QVERIFY(state.imagePresent());
+    }
+    void openMenu(const char *name) {
+        emit window->findChild<QMenu *>(QLatin1String(name))->aboutToShow();
+    }
+    QString setting(const QString &key) const {
+        return IniFile(settingsPath)
+            .value(QStringLiteral("Main"), key)
+            .value_or(QStringLiteral("-"));
+    }
+};
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCommand_data();
+    void everyCommand();
+    void viewMenuFollowsTheImage();
+    void channelWindowLocksCommonAndDivide();
+    void portCommand();
+    void portFromSettings_data();
+    void portFromSettings();
+    void quit_data();
+    void quit();
+    void settingsAppliedAndWritten();
+    void imageDump();
+    void aboutBox();
+    void helpOpensTheGuide();
+};
+
+void TestMainWindow::everyCommand_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<bool>("withoutImage");
+    QTest::addColumn<int>("shortcut");
+    const auto row = [](const char *name, const char *caption, const char *key, const char *tooltip,
+                        bool withoutImage, QKeySequence::StandardKey shortcut) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption)
+                            << QString::fromLatin1(key) << QString::fromLatin1(tooltip)
+                            << withoutImage << int(shortcut);
+    };
+    const auto none = QKeySequence::UnknownKey;
+    row("mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open", true, QKeySequence::Open);
+    row("mnuFileSave", "&Save", "tlbkeyFileSave", "File Save", false, QKeySequence::Save);
+    row("mnuExit", "&Exit", "", "", true, QKeySequence::Quit);
+    row("mnuMemoryVHF", "&VHF", "tlbkeyMemoryVHF", "Memory VHF", false, none);
+    row("mnuMemoryUHF", "&UHF", "tlbkeyMemoryUHF", "Memory UHF", false, none);
+    row("mnuVFOVHF", "&VHF", "tlbkeyVFOVHF", "VFO VHF", false, none);
+    row("mnuVFOUHF", "&UHF", "tlbkeyVFOUHF", "VFO UHF", false, none);
+    row("mnuHomeVHF", "&VHF", "tlbkeyHomeVHF", "Home VHF", false, none);
+    row("mnuHomeUHF", "&UHF", "tlbkeyHomeUHF", "Home UHF", false, none);
+    row("mnuViewCommon", "&Common", "tlbkeyCommon", "Common", false, none);
+    row("mnuViewDTMF", "D&TMF", "tlbkeyDTMF", "DTMF", false, none);
+    row("mnuViewDevide", "Memory &Divide", "tlbkeyDevide", "Divide", false, none);
+    row("mnuRadioGet", "&Download", "tlbkeyRadioGet", "Download", true, none);
+    row("mnuRadioSend", "&Upload", "tlbkeyRadioSend", "Upload", false, none);
+    row("mnuHelpVersion", "&Version", "", "", true, none);
+    row("mnuHelpHelp", "&Help", "", "", true, QKeySequence::HelpContents);
+}
+
+void TestMainWindow::everyCommand() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
+    QFETCH(QString, tooltip);
+    QFETCH(bool, withoutImage);
+    QFETCH(int, shortcut);
+    Editor editor;
+    QAction *action = editor.action(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence(QKeySequence::StandardKey(shortcut)));
+    QCOMPARE(action->isEnabled(), withoutImage);
+    if (!key.isEmpty()) {
+        QToolButton *button = editor.button(key);
+        QVERIFY(button);
+        QCOMPARE(button->defaultAction(), action);
+        QCOMPARE(button->toolTip(), tooltip);
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->isEnabled(), withoutImage);
+    }
+    editor.openImageFile();
+    QVERIFY(action->isEnabled());
+    if (!key.isEmpty())
+        QVERIFY(editor.button(key)->isEnabled());
+}
+
+void TestMainWindow::viewMenuFollowsTheImage() {
+    Editor editor;
+    QAction *view = editor.window->findChild<QMenu *>(QStringLiteral("mnuView"))->menuAction();
+    QAction *debug = editor.action(QStringLiteral("debug"));
+    QVERIFY(!view->isEnabled());
+    QVERIFY(debug && !debug->isVisible() && !debug->isEnabled());
+
+    // A refused file leaves the editor without an image.
+    QFile shortFile(editor.dir.filePath(QStringLiteral("short.eep")));
+    QVERIFY(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(100, 0));
+    shortFile.close();
+    editor.dialogs.fileNames.enqueue(shortFile.fileName());
+    editor.action(QStringLiteral("mnuFileOpen"))->trigger();
+    QVERIFY(!view->isEnabled());
+
+    editor.openImageFile();
+    QVERIFY(view->isEnabled());
+    QVERIFY(debug && !debug->isVisible() && !debug->isEnabled());
+
+    // A running transfer disables the whole window; enabling the image commands ends that.
+    editor.state.setMainWindowEnabled(false);
+    QVERIFY(!editor.window->isEnabled());
+    editor.state.EnableImageCommands();
+    QVERIFY(editor.window->isEnabled());
+}
+
+void TestMainWindow::channelWindowLocksCommonAndDivide() {
+    Editor editor;
+    editor.openImageFile();
+    const QStringList locked = {"mnuViewCommon", "mnuViewDevide"};
+    const QStringList free = {"mnuMemoryVHF", "mnuVFOUHF", "mnuHomeVHF", "mnuViewDTMF"};
+
+    auto *list = new RegisteredListWindow(editor.state);
+    editor.window->mdiArea()->addSubWindow(list);
+    list->show();
+    for (const QString &name : locked)
+        QVERIFY2(!editor.action(name)->isEnabled(), qPrintable(name));
+    for (const QString &name : free)
+        QVERIFY2(editor.action(name)->isEnabled(), qPrintable(name));
+    QVERIFY(!editor.button(QStringLiteral("tlbkeyCommon"))->isEnabled());
+    QVERIFY(!editor.button(QStringLiteral("tlbkeyDevide"))->isEnabled());
+
+    // With a list open the image may not be replaced, but it may be uploaded.
+    for (const char *key : {"tlbkeyRadioGet", "tlbkeyFileOpen", "tlbkeyFileSave"}) {
+        editor.dialogs.shown.clear();
+        editor.button(QLatin1String(key))->click();
+        QCOMPARE(editor.dialogs.texts(), QStringList{QStringLiteral("Prease Close the Subwindow")});
+    }
+    editor.dialogs.shown.clear();
+    bool uploadDialogShown = false;
+    QTimer::singleShot(0, editor.window.get(), [&editor, &uploadDialogShown] {
+        auto *gauge = editor.window->findChild<QDialog *>(QStringLiteral("frmGaugeU"));
+        uploadDialogShown = gauge && gauge->isVisible();
+        editor.window->findChild<CommLink *>()->cancel();
+    });
+    editor.button(QStringLiteral("tlbkeyRadioSend"))->click();
+    QVERIFY(uploadDialogShown);
+    QVERIFY(editor.dialogs.shown.isEmpty());
+    QVERIFY(editor.window->isEnabled());
+
+    list->close();
+    for (const QString &name : locked)
+        QVERIFY2(editor.action(name)->isEnabled(), qPrintable(name));
+    QVERIFY(editor.button(QStringLiteral("tlbkeyCommon"))->isEnabled());
+}
+
+void TestMainWindow::portCommand() {
+    Editor editor;
+    QCOMPARE(editor.portItems().size(), 4);
+    QCOMPARE(editor.portItem(3)->text(), QStringLiteral("COM&3"));
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{editor.portItem(1)});
+    QCOMPARE(editor.panel(1), QStringLiteral("Comm = 1"));
+
+    editor.portItem(3)->trigger();
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{editor.portItem(3)});
+    QCOMPARE(editor.panel(1), QStringLiteral("Comm = 3"));
+    QCOMPARE(editor.state.portNumber(), 3);
+
+    // The ports the system reports are listed anew each time the menu opens.
+    QList<PortMenu::SystemPort> ports = {{"ttyUSB0", "USB-Serial Controller"}, {"ttyACM1", ""}};
+    editor.window->findChild<PortMenu *>()->setPortLister([&ports] { return ports; });
+    editor.openMenu("mnuRadio");
+    const auto systemItems = [&editor] {
+        QStringList captions;
+        for (QAction *item : editor.window->findChildren<QAction *>("mnuRadioSystemPort"))
+            captions.append(item->text());
+        return captions;
+    };
+    QCOMPARE(systemItems(), (QStringList{"ttyUSB0 (USB-Serial Controller)", "ttyACM1"}));
+    editor.window->findChildren<QAction *>("mnuRadioSystemPort").first()->trigger();
+    QCOMPARE(editor.state.portName(), QStringLiteral("ttyUSB0"));
+    QCOMPARE(editor.panel(1), QStringLiteral("Comm = ttyUSB0"));
+    QCOMPARE(editor.checkedPortItems().size(), 1);
+    QCOMPARE(editor.checkedPortItems().first()->text(),
+             QStringLiteral("ttyUSB0 (USB-Serial Controller)"));
+
+    // An unplugged adapter leaves no stale item; the mark goes to "Other Port...".
+    ports.clear();
+    editor.openMenu("mnuRadio");
+    QVERIFY(systemItems().isEmpty());
+    QAction *other = editor.action(QStringLiteral("mnuRadioOtherPort"));
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{other});
+
+    editor.dialogs.typedTexts.enqueue(QStringLiteral("  /dev/ttyUSB7 "));
+    other->trigger();
+    QCOMPARE(editor.state.portName(), QStringLiteral("/dev/ttyUSB7"));
+    QCOMPARE(editor.panel(1), QStringLiteral("Comm = /dev/ttyUSB7"));
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{other});
+
+    editor.portItem(2)->trigger();
+    QCOMPARE(editor.state.portName(), QString());
+    QCOMPARE(editor.panel(1), QStringLiteral("Comm = 2"));
+
+    // Cancelling the prompt changes nothing, not even the check mark.
+    other->trigger();
+    QCOMPARE(editor.dialogs.textPrompts.size(), 2);
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{editor.portItem(2)});
+    QCOMPARE(editor.panel(1), QStringLiteral("Comm = 2"));
+}
+
+void TestMainWindow::portFromSettings_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("checkedIndex");  // 0: "Other Port..."
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("no file") << QByteArray() << 1 << "Comm = 1";
+    QTest::newRow("port 4") << QByteArray("[Main]\nCOM_PORT=4\n") << 4 << "Comm = 4";
+    QTest::newRow("port 7") << QByteArray("[Main]\nCOM_PORT=7\n") << 1 << "Comm = 1";
+    QTest::newRow("port 0") << QByteArray("[Main]\nCOM_PORT=0\n") << 1 << "Comm = 1";
+    QTest::newRow("named port") << QByteArray("[Main]\nCOM_PORT=2\nPORT_NAME=ttyUSB3\n") << 0
+                                << "Comm = ttyUSB3";
+}
+
+void TestMainWindow::portFromSettings() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, checkedIndex);
+    QFETCH(QString, panel);
+    Editor editor(settings);
+    QAction *expected = checkedIndex ? editor.portItem(checkedIndex)
+                                     : editor.action(QStringLiteral("mnuRadioOtherPort"));
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{expected});
+    QCOMPARE(editor.panel(1), panel);
+}
+
+void TestMainWindow::quit_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("unchanged: no question") << false << int(Dialogs::Cancel) << true;
+    QTest::newRow("edited, OK") << true << int(Dialogs::Ok) << true;
+    QTest::newRow("edited, Cancel") << true << int(Dialogs::Cancel) << false;
+}
+
+void TestMainWindow::quit() {
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, quits);
+    Editor editor;
+    editor.openImageFile();
+    editor.state.setDataChanged(edited);
+    auto *list = new RegisteredListWindow(editor.state);
+    editor.window->mdiArea()->addSubWindow(list);
+    editor.window->show();
+    list->show();
+    editor.dialogs.answers.enqueue(answer);
+
+    editor.action(QStringLiteral("mnuExit"))->trigger();
+    const QStringList question = {QStringLiteral("Data Changed, Quit Without Saving?")};
+    QCOMPARE(editor.dialogs.texts(), edited ? question : QStringList());
+    QCOMPARE(editor.window->isVisible(), !quits);
+    QCOMPARE(editor.state.openWindows(), quint8(quits ? 0 : VhfListWindow));
+    QCOMPARE(QFile::exists(editor.settingsPath), quits);
+}
+
+void TestMainWindow::settingsAppliedAndWritten() {
+    Editor editor("[Main]\nCOM_PORT=3\nWIDTH=9000\nHIGHT=7200\nFILEPATH=/radio/old.eep\n");
+    QCOMPARE(editor.window->size(), TwipsToPixels(QSize(9000, 7200), editor.window.get()));
+    QCOMPARE(editor.state.rememberedFilePath(), QStringLiteral("/radio/old.eep"));
+
+    const int dpi = editor.window->logicalDpiX();
+    editor.window->resize(TwipsToPixels(8100, dpi), TwipsToPixels(6300, dpi));
+    editor.portItem(2)->trigger();
+    editor.openImageFile();
+    QVERIFY(editor.window->close());
+    QCOMPARE(editor.setting("COM_PORT"), QStringLiteral("2"));
+    QCOMPARE(editor.setting("WIDTH"),
+             QString::number(PixelsToTwips(TwipsToPixels(8100, dpi), dpi)));
+    QCOMPARE(editor.setting("HIGHT"),
+             QString::number(PixelsToTwips(TwipsToPixels(6300, dpi), dpi)));
+    QCOMPARE(editor.setting("FILEPATH"), editor.dir.filePath(QStringLiteral("radio.eep")));
+    QCOMPARE(editor.setting("PORT_NAME"), QString());
+
+    // The next start finds the same window, port and file.
+    AppState state;
+    ScriptedDialogs dialogs;
+    MainWindow next(state, dialogs, editor.settingsPath);
+    QCOMPARE(next.size(), editor.window->size());
+    QCOMPARE(state.portNumber(), 2);
+    QCOMPARE(state.rememberedFilePath(), editor.dir.filePath(QStringLiteral("radio.eep")));
+}
+
+void TestMainWindow::imageDump() {
+    Editor editor;
+    editor.state.image().setByte(0x21, 10);
+    editor.state.image().setByte(CloneImage::kSize - 1, 0xAB);
+    editor.window->showImageDump();
+    auto *dump = editor.window->findChild<QWidget *>(QStringLiteral("frmDebug"));
+    QVERIFY(dump && dump->isVisible());
+    QCOMPARE(dump->windowTitle(), QStringLiteral("EEPROM_MAP"));
+    QCOMPARE(dump->size(), TwipsToPixels(QSize(5925, 5070), dump));
+
+    const QStringList lines = dump->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))
+                                  ->toPlainText()
+                                  .split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 512);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("0000 :")), qPrintable(lines.first()));
+    QCOMPARE(lines.at(2), QStringLiteral("0020 : 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    QVERIFY2(lines.last().startsWith(QStringLiteral("1FF0 :")), qPrintable(lines.last()));
+    QVERIFY(lines.last().endsWith(QStringLiteral(" AB")));
+
+    // Opening it again shows the same window, not a second one.
+    editor.window->showImageDump();
+    QCOMPARE(editor.window->findChildren<QWidget *>(QStringLiteral("frmDebug")).size(), 1);
+}
+
+void TestMainWindow::aboutBox() {
+    Editor editor;
+    editor.window->move(200, 150);
+    editor.window->show();
+    QString caption, version;
+    QPoint offset;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box && box->objectName() == QStringLiteral("frmAbout"));
+        caption = box->windowTitle();
+        QCOMPARE(box->size(), TwipsToPixels(QSize(5730, 1530), box));
+        version = box->findChild<QLabel *>(QStringLiteral("lblTitle"))->text();
+        offset = box->frameGeometry().topLeft() - editor.window->frameGeometry().topLeft();
+        QCOMPARE(box->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QString());
+        box->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    editor.action(QStringLiteral("mnuHelpVersion"))->trigger();
+    QCOMPARE(caption, QStringLiteral("QX_2480 Version"));
+    QCOMPARE(version, QStringLiteral("QX-2480M Editor Version 1.01"));
+    const int dpi = editor.window->logicalDpiX();
+    QCOMPARE(offset, QPoint(TwipsToPixels(300, dpi), TwipsToPixels(1100, dpi)));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::helpOpensTheGuide() {
+    Editor editor;
+    editor.action(QStringLiteral("mnuHelpHelp"))->trigger();
+    auto *help = editor.window->findChild<QWidget *>(QStringLiteral("frmHelp"));
+    QVERIFY(help && help->isVisible());
+    auto *browser = help->findChild<QTextBrowser *>();
+    QCOMPARE(browser->source().fileName(), QStringLiteral("guide.html"));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("getting-started"));
+    const QString text = browser->toPlainText();
+    for (const char *topic : {"Download", "Upload", "Prease Close the Subwindow", "Comm ="})
+        QVERIFY2(text.contains(QLatin1String(topic)), topic);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
