@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
@@ -15,12 +16,12 @@ struct CommLink::Port {
     QSerialPort serial;
     bool failed = false;  // an error since the port was opened
 
-    // Bytes arrive one by one at 9600 bit/s. Asking the terminal driver to
-    // report data only once `count` bytes wait turns a block's 32 wake-ups
-    // into one, which keeps the processor idle during a transfer.
     void wakeAfter(qint64 count);
+    QSocketNotifier *readNotifier() const;
 };
 
+// Asks the terminal driver to report data only once `count` bytes wait, so
+// a block that arrives byte by byte wakes the editor once, not per byte.
 void CommLink::Port::wakeAfter(qint64 count) {
 #ifdef Q_OS_UNIX
     termios settings{};
@@ -33,6 +34,16 @@ void CommLink::Port::wakeAfter(qint64 count) {
 #else
     Q_UNUSED(count);
 #endif
+}
+
+// The notifier through which the serial port learns of arriving data, where
+// the platform has one (not on Windows).
+QSocketNotifier *CommLink::Port::readNotifier() const {
+    for (QSocketNotifier *notifier : serial.findChildren<QSocketNotifier *>()) {
+        if (notifier->type() == QSocketNotifier::Read && notifier->socket() == serial.handle())
+            return notifier;
+    }
+    return nullptr;
 }
 
 namespace {
@@ -156,17 +167,44 @@ bool CommLink::CommSend(const QString &hex) {
 bool CommLink::CommRecv(QString &hex, int count) {
     QSerialPort &serial = m_port->serial;
     hex.clear();
+    bool rested = false;
     for (;;) {
-        // Data that is already complete wins over a flag set meanwhile.
-        if (!m_port->failed && serial.bytesAvailable() >= count) {
+        const qint64 waiting = serial.bytesAvailable();
+        // Data that is already complete wins over a flag or an error that
+        // came after it (a radio may drop the line after its last answer).
+        if (waiting >= count) {
             hex = BytesToHex(serial.read(count));
             return hex.size() == 2 * count;
         }
         if (portFailed() || m_timeout || m_cancel)
             return false;
-        m_port->wakeAfter(count - serial.bytesAvailable());
+        const qint64 missing = count - waiting;
+        if (waiting > 0 && missing > 1 && !rested) {
+            rested = true;
+            restWhileOnTheWire(missing - 1);
+            continue;
+        }
+        m_port->wakeAfter(waiting > 0 ? missing : 1);
         wait();
     }
+}
+
+// Once a block has begun to arrive, the rest follows at the line rate. The
+// driver would wake the editor for every byte even when told to report only
+// a complete block, so nothing watches the port until the bytes can be there;
+// the receive timer, Cancel and OK still end the rest at once.
+void CommLink::restWhileOnTheWire(qint64 bytes) {
+    QSocketNotifier *notifier = m_port->readNotifier();
+    if (!notifier)
+        return;
+    QTimer rest;
+    rest.setSingleShot(true);
+    rest.setTimerType(Qt::PreciseTimer);
+    connect(&rest, &QTimer::timeout, this, &CommLink::wake);
+    rest.start(int(bytes * kByteMicroseconds / 1000));
+    notifier->setEnabled(false);
+    wait();
+    notifier->setEnabled(true);
 }
 
 bool CommLink::CommSendEcho(QString &hex) {

@@ -19,6 +19,8 @@ class CommLink : public QObject {
     Q_OBJECT
 public:
     static constexpr int kRecvTimerInterval = 100;  // ms
+    // 11 bit times at 9600 bit/s: start bit, 8 data bits, 2 stop bits.
+    static constexpr qint64 kByteMicroseconds = 11 * 1000000 / 9600;
 
     explicit CommLink(QObject *parent = nullptr);
     ~CommLink() override;
@@ -66,6 +68,7 @@ private:
 
     void wait();
     void wake();
+    void restWhileOnTheWire(qint64 bytes);
     bool portFailed() const;
 
     std::unique_ptr<Port> m_port;

@@ -118,16 +118,24 @@ std::optional<QByteArray> Wire::receive(int count,
         const ssize_t n = read(m_master, buffer, size_t(qMin(64, count - int(received.size()))));
         if (n <= 0)
             return std::nullopt;
-        const Clock::time_point readyAt = Clock::now();
-        for (ssize_t i = 0; i < n; ++i) {
-            if (m_byteTime != Clock::duration::zero())
-                sleepUntil(nextByteDone(readyAt));
-            if (m_echo && write(m_master, &buffer[i], 1) != 1)
-                return std::nullopt;
-        }
         received.append(buffer, int(n));
+        if (m_echo && !echo(buffer, n))
+            return std::nullopt;
     }
     return received;
+}
+
+// Each byte returns to the editor once it has crossed the wire.
+bool Wire::echo(const char *bytes, ssize_t count) {
+    if (m_byteTime == Clock::duration::zero())
+        return write(m_master, bytes, size_t(count)) == count;
+    const Clock::time_point readyAt = Clock::now();
+    for (ssize_t i = 0; i < count; ++i) {
+        sleepUntil(nextByteDone(readyAt));
+        if (write(m_master, &bytes[i], 1) != 1)
+            return false;
+    }
+    return true;
 }
 
 void Wire::delay(std::chrono::milliseconds pause) {

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <optional>
 
@@ -37,6 +39,7 @@ public:
 private:
     Clock::time_point nextByteDone(Clock::time_point readyAt);
     void sleepUntil(Clock::time_point deadline);
+    bool echo(const char *bytes, ssize_t count);
 
     int m_master = -1;
     Clock::duration m_byteTime{0};
