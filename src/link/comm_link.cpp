@@ -15,6 +15,7 @@
 struct CommLink::Port {
     QSerialPort serial;
     bool failed = false;  // an error since the port was opened
+    int wakeCount = 0;    // the driver's current report threshold; 0: not set yet
 
     void wakeAfter(qint64 count);
     QSocketNotifier *readNotifier() const;
@@ -24,13 +25,15 @@ struct CommLink::Port {
 // a block that arrives byte by byte wakes the editor once, not per byte.
 void CommLink::Port::wakeAfter(qint64 count) {
 #ifdef Q_OS_UNIX
+    const int threshold = int(qBound(qint64(1), count, qint64(255)));
     termios settings{};
     const int fd = int(serial.handle());
-    if (fd < 0 || tcgetattr(fd, &settings) != 0)
+    if (threshold == wakeCount || fd < 0 || tcgetattr(fd, &settings) != 0)
         return;
-    settings.c_cc[VMIN] = cc_t(qBound(qint64(1), count, qint64(255)));
+    settings.c_cc[VMIN] = cc_t(threshold);
     settings.c_cc[VTIME] = 0;
-    tcsetattr(fd, TCSANOW, &settings);
+    if (tcsetattr(fd, TCSANOW, &settings) == 0)
+        wakeCount = threshold;
 #else
     Q_UNUSED(count);
 #endif
@@ -128,6 +131,7 @@ bool CommLink::CommOpen(const QString &device) {
     }
     powerTheCable(serial);
     m_port->failed = false;
+    m_port->wakeCount = 0;
     return true;
 }
 
