@@ -55,10 +55,14 @@ bool interrupted(Wire &wire, const Faults &faults, int block) {
     return false;
 }
 
+// Sends a block and tells how the editor answered, so a failure says
+// whether the editor refused the block or said nothing.
 bool sendBlockGetAck(Wire &wire, const QByteArray &block) {
     if (!wire.send(block))
         return false;
     const std::optional<QByteArray> answer = wire.receive(1, kAnswerTimeout);
+    if (answer && answer->at(0) == kNak)
+        std::fprintf(stderr, "qx2480-sim: the editor answered NAK\n");
     return answer && answer->at(0) == kAck;
 }
 

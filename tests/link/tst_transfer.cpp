@@ -146,7 +146,7 @@ void TestTransfer::failedDownloadLeavesImage() {
     QVERIFY(!editor.link.isOpen());
     QVERIFY(radio.finish() != 0);
     if (faults.contains("--bad-id"))
-        QVERIFY(radio.errors().contains("identification not acknowledged"));
+        QVERIFY(radio.errors().contains("the editor answered NAK"));
 }
 
 void TestTransfer::cancelWhileWaitingForRadio() {
