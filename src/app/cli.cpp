@@ -18,6 +18,18 @@ const CliCommand kCommands[] = {
     {"channels", "channels FILE.eep [--band vhf|uhf]  list the channels as tab-separated text",
      CliChannels},
     {"show", "show FILE.eep            print every field of the image as JSON", CliShow},
+    {"download",
+     "download --port DEVICE [--base IN.eep] -o OUT.eep\n"
+     "                           read the radio's memory into OUT.eep; waits until the\n"
+     "                           radio sends (Ctrl+C cancels); offsets the radio does not\n"
+     "                           send come from IN.eep, else zero",
+     CliDownload},
+    {"upload",
+     "upload --port DEVICE IN.eep\n"
+     "                           write IN.eep into the radio; sends at once, so the radio\n"
+     "                           must already wait: turn it on while pressing [REV] and\n"
+     "                           [TONE], insert the clone cable, press [REV], then run this",
+     CliUpload},
 };
 
 void printUsage(QTextStream &stream)

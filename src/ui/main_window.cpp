@@ -4,6 +4,7 @@
 #include "app/file_commands.h"
 #include "app/messages.h"
 #include "app/settings.h"
+#include "link/comm_link.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
 #include "ui/dump_window.h"
@@ -30,7 +31,8 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const QString &setting
       m_settingsPath(settingsPath),
       m_mdiArea(new QMdiArea(this)),
       m_actions(this),
-      m_portMenu(new PortMenu(m_actions.radioMenu(), state, dialogs)) {
+      m_portMenu(new PortMenu(m_actions.radioMenu(), state, dialogs)),
+      m_link(new CommLink(this)) {
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(QStringLiteral("QX-2480"));
     // Application-wide, so the child windows and dialogs carry it too.
@@ -151,32 +153,19 @@ void MainWindow::saveFile() {
 }
 
 void MainWindow::download() {
-    if (CheckAllClosed(m_state, m_dialogs))
-        return;
-    if (runDownloadTransfer() && !m_state.imagePresent()) {
-        m_state.setImagePresent(true);
-        m_state.EnableImageCommands();
-    }
-    m_state.setMainWindowEnabled(true);
+    DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download));
     activateWindow();
 }
 
 void MainWindow::upload() {
-    if (CheckUploadClosed(m_state, m_dialogs))
-        return;
-    runUploadTransfer();
-    m_state.setMainWindowEnabled(true);
+    UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload));
     activateWindow();
 }
 
-// The download from the radio arrives with the clone link; until then
-// nothing is received and the image stays as it is.
-bool MainWindow::runDownloadTransfer() {
-    return false;
+// Every transfer gets a fresh dialog, so it starts with a cleared bar.
+GaugeFactory MainWindow::transferGauges(GaugeDialog::Direction direction) {
+    return [this, direction] { return std::make_unique<GaugeDialog>(direction, *m_link, this); };
 }
-
-// The upload to the radio arrives with the clone link; until then nothing is sent.
-void MainWindow::runUploadTransfer() {}
 
 // The View commands' windows arrive with the channel lists, the editors and
 // the settings dialogs; each opens its window here, or brings it to the front.

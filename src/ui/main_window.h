@@ -1,6 +1,8 @@
 #pragma once
 
 #include "image/band.h"
+#include "link/transfer_commands.h"
+#include "ui/gauge_dialog.h"
 #include "ui/main_actions.h"
 
 #include <QMainWindow>
@@ -46,8 +48,7 @@ private:
     void saveFile();
     void download();
     void upload();
-    bool runDownloadTransfer();
-    void runUploadTransfer();
+    GaugeFactory transferGauges(GaugeDialog::Direction direction);
     void showMemoryList(Band band);
     void showVfoEditor(Band band);
     void showHomeEditor(Band band);
@@ -63,6 +64,7 @@ private:
     QMdiArea *m_mdiArea;
     MainActions m_actions;
     PortMenu *m_portMenu;
+    CommLink *m_link;  // the serial port and the receive timer of the transfers
     QLabel *m_portPanel = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
+#include "link/comm_link.h"
 #include "scripted_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/port_menu.h"
@@ -232,7 +233,14 @@ void TestMainWindow::channelWindowLocksCommonAndDivide() {
         QCOMPARE(editor.dialogs.texts(), QStringList{QStringLiteral("Prease Close the Subwindow")});
     }
     editor.dialogs.shown.clear();
+    bool uploadDialogShown = false;
+    QTimer::singleShot(0, editor.window.get(), [&editor, &uploadDialogShown] {
+        auto *gauge = editor.window->findChild<QDialog *>(QStringLiteral("frmGaugeU"));
+        uploadDialogShown = gauge && gauge->isVisible();
+        editor.window->findChild<CommLink *>()->cancel();
+    });
     editor.button(QStringLiteral("tlbkeyRadioSend"))->click();
+    QVERIFY(uploadDialogShown);
     QVERIFY(editor.dialogs.shown.isEmpty());
     QVERIFY(editor.window->isEnabled());
 

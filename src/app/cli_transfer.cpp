@@ -1,0 +1,170 @@
+#include "app/cli.h"
+#include "app/cli_interrupt.h"
+#include "image/image_file_format.h"
+#include "link/transfer_commands.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+// The catalogue's messages on the console: the completions on standard
+// output, the failures on standard error. Nothing here asks a question.
+class ConsoleDialogs : public Dialogs {
+public:
+    ConsoleDialogs(QTextStream &out, QTextStream &err) : m_out(out), m_err(err) {}
+    int message(const QString &, const QString &text, Buttons, Icon icon) override {
+        (icon == Icon::Information ? m_out : m_err) << text << Qt::endl;
+        return Ok;
+    }
+    QString openFileName(const FileRequest &) override { return QString(); }
+    QString saveFileName(const FileRequest &) override { return QString(); }
+    QString textInput(const QString &, const QString &, const QString &) override {
+        return QString();
+    }
+    void beep() override {}
+
+private:
+    QTextStream &m_out;
+    QTextStream &m_err;
+};
+
+bool isTerminal(const QTextStream &stream) {
+#ifdef Q_OS_UNIX
+    const auto *file = qobject_cast<const QFile *>(stream.device());
+    return file && file->handle() >= 0 && isatty(file->handle());
+#else
+    Q_UNUSED(stream);
+    return false;
+#endif
+}
+
+// Progress on a terminal; silence in a pipe or a log. An upload from the
+// command line starts at once: the user has already readied the radio.
+class ConsoleGauge : public TransferGauge {
+public:
+    ConsoleGauge(QTextStream &err, CommLink &link, bool startAtOnce)
+        : m_err(err), m_link(link), m_terminal(isTerminal(err)), m_startAtOnce(startAtOnce) {}
+    void SetBarStatus(int max, int) override { m_max = max; }
+    void SetBarValue(int value) override {
+        if (m_terminal)
+            m_err << QStringLiteral("\rBlock %1 of %2").arg(value + 1).arg(m_max + 1) << Qt::flush;
+    }
+    void SetGaugeTitle(const QString &) override {}
+    void SetGaugeMessage(int, const QString &message) override {
+        if (m_terminal)
+            m_err << message << '\n' << Qt::flush;
+    }
+    void showGauge() override {
+        m_open = true;
+        if (m_startAtOnce)
+            m_link.start();
+    }
+    void closeGauge() override {
+        if (m_open && m_terminal)
+            m_err << '\n' << Qt::flush;
+        m_open = false;
+    }
+
+private:
+    QTextStream &m_err;
+    CommLink &m_link;
+    bool m_terminal;
+    bool m_startAtOnce;
+    bool m_open = false;
+    int m_max = 0;
+};
+
+struct TransferArguments {
+    QString port;
+    QString base;
+    QString output;
+    QStringList files;
+};
+
+std::optional<TransferArguments> parseArguments(const QStringList &arguments, bool download) {
+    QCommandLineParser parser;
+    parser.addOption({"port", "", "DEVICE"});
+    if (download)
+        parser.addOptions({{"base", "", "IN.eep"}, {{"o", "output"}, "", "OUT.eep"}});
+    if (!parser.parse(QStringList{"qx2480-cli"} + arguments) || parser.value("port").isEmpty())
+        return std::nullopt;
+    TransferArguments result{parser.value("port"), QString(), QString(),
+                             parser.positionalArguments()};
+    if (download) {
+        result.base = parser.value("base");
+        result.output = parser.value("o");
+        if (result.output.isEmpty() || !result.files.isEmpty())
+            return std::nullopt;
+    } else if (result.files.size() != 1) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+int reportFailure(const CommLink &link, QTextStream &err) {
+    if (link.cancelFlag())
+        err << "Cancelled" << Qt::endl;
+    return kFailure;
+}
+}  // namespace
+
+int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    const std::optional<TransferArguments> args = parseArguments(arguments, true);
+    if (!args) {
+        err << "Usage: qx2480-cli download --port DEVICE [--base IN.eep] -o OUT.eep\n";
+        return kUsageError;
+    }
+    AppState state;
+    if (!args->base.isEmpty()) {
+        const std::optional<CloneImage> base = LoadImageForCli(args->base, err);
+        if (!base)
+            return kFailure;
+        state.image() = *base;
+    }
+    state.setPort(1, args->port);
+    // Opened before the radio is asked for anything, so a download is never
+    // lost to an unwritable path; nothing replaces OUT.eep until commit().
+    QSaveFile file(args->output);
+    if (!file.open(QIODevice::WriteOnly)) {
+        err << "File Write Error: " << args->output << Qt::endl;
+        return kFailure;
+    }
+    CommLink link;
+    ConsoleDialogs dialogs(out, err);
+    ConsoleGauge gauge(err, link, false);
+    const CancelOnInterrupt interrupt(link);
+    if (!DownloadImage(state, dialogs, link, gauge))
+        return reportFailure(link, err);
+    if (file.write(EncodeImageFile(state.image())) != kImageFileSize || !file.commit()) {
+        err << "File Write Error: " << args->output << Qt::endl;
+        return kFailure;
+    }
+    return 0;
+}
+
+int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    const std::optional<TransferArguments> args = parseArguments(arguments, false);
+    if (!args) {
+        err << "Usage: qx2480-cli upload --port DEVICE IN.eep\n";
+        return kUsageError;
+    }
+    AppState state;
+    const std::optional<CloneImage> image = LoadImageForCli(args->files[0], err);
+    if (!image)
+        return kFailure;
+    state.image() = *image;
+    state.setPort(1, args->port);
+    CommLink link;
+    ConsoleDialogs dialogs(out, err);
+    ConsoleGauge gauge(err, link, true);
+    const CancelOnInterrupt interrupt(link);
+    return UploadImage(state, dialogs, link, gauge) ? 0 : reportFailure(link, err);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Steps the download and the upload share. Private to src/link.
+
+#include "app/app_state.h"
+#include "link/clone_stream.h"
+#include "link/comm_link.h"
+#include "link/port_device.h"
+#include "link/transfer_gauge.h"
+
+namespace TransferSteps {
+constexpr int kGaugeMin = 0;
+constexpr int kGaugeMax = CloneStream::kDataBlocks - 1;
+
+// A fresh gauge starts with every flag cleared and the receive timer off.
+inline void openGauge(CommLink &link, TransferGauge &gauge) {
+    gauge.SetBarStatus(kGaugeMax, kGaugeMin);
+    link.clearTransferFlags();
+    link.disableRecvTimer();
+    link.clearStartFlags();
+    gauge.showGauge();
+}
+
+inline QString portDevice(const AppState &state) {
+    return PortDeviceName(state.portNumber(), state.portName());
+}
+}  // namespace TransferSteps

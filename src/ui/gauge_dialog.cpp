@@ -1,0 +1,175 @@
+#include "ui/gauge_dialog.h"
+
+#include "link/comm_link.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+QRect twipsRect(const QWidget *widget, int left, int top, int width, int height) {
+    return TwipsToPixels(QRect(left, top, width, height), widget);
+}
+
+struct Layout {
+    const char *objectName;
+    const char *caption;
+    const char *frameCaption;
+    int clientHeight;
+    int frameHeight;
+    QStringList steps;
+    int statusLeft;
+    int statusTop;
+    int buttonTop;
+    int barTop;
+};
+
+const QString kStep1 =
+    QStringLiteral("1.Turn on QX-2480M while pressing the [REV] and [TONE] keys.");
+const QString kStep2 = QStringLiteral("2.Insert the Clone Cable into the DATA jack of QX-2480M.");
+
+Layout layoutOf(GaugeDialog::Direction direction) {
+    if (direction == GaugeDialog::Direction::Download)
+        return {"frmGaugeD",
+                "Download",
+                "Reading Data from QX-2480M.",
+                3540,
+                1575,
+                {kStep1, kStep2,
+                 QStringLiteral("3.Press the QX-2480M [TONE] key; download will start.")},
+                360,
+                2040,
+                2520,
+                3120};
+    return {"frmGaugeU",
+            "Upload",
+            "Sending Data to QX-2480M.",
+            3840,
+            1815,
+            {kStep1, kStep2, QStringLiteral("3.Press the QX-2480M [REV] key."),
+             QStringLiteral("4.Click the [OK] button; upload will start.")},
+            600,
+            2280,
+            2760,
+            3360};
+}
+
+constexpr int kClientWidth = 7005;
+constexpr int kFrameLeft = 120;
+constexpr int kFrameTop = 240;
+constexpr int kFrameWidth = 6735;
+constexpr int kStepLeft = 240;
+constexpr int kStepFirstTop = 360;
+constexpr int kStepPitch = 360;
+constexpr int kLineHeight = 255;
+constexpr int kWideWidth = 6255;
+constexpr int kButtonWidth = 1455;
+constexpr int kButtonHeight = 375;
+constexpr int kBarLeft = 360;
+}  // namespace
+
+GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
+    : QDialog(parent), m_link(link), m_bar(new QProgressBar(this)) {
+    const Layout layout = layoutOf(direction);
+    setObjectName(QLatin1String(layout.objectName));
+    setWindowTitle(QLatin1String(layout.caption));
+    setFont(CourierNewFont());
+    setFixedSize(twipsRect(this, 0, 0, kClientWidth, layout.clientHeight).size());
+
+    auto *frame = new QGroupBox(QLatin1String(layout.frameCaption), this);
+    frame->setObjectName(QStringLiteral("frameMsg"));
+    frame->setGeometry(twipsRect(this, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight));
+
+    m_labels.append(nullptr);
+    for (int i = 0; i < layout.steps.size(); ++i) {
+        QLabel *step =
+            addLabel(i + 1, kStepLeft, kStepFirstTop + i * kStepPitch, kWideWidth, layout.steps[i]);
+        step->setParent(frame);
+        step->show();
+    }
+    addLabel(int(layout.steps.size()) + 1, layout.statusLeft, layout.statusTop, kWideWidth,
+             QString());
+
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cancel, &QPushButton::clicked, this, [this] { m_link.cancel(); });
+    if (direction == Direction::Upload) {
+        auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+        ok->setObjectName(QStringLiteral("cmdOK"));
+        ok->setGeometry(twipsRect(this, 1320, layout.buttonTop, kButtonWidth, kButtonHeight));
+        connect(ok, &QPushButton::clicked, this, [this] { m_link.start(); });
+        cancel->setGeometry(twipsRect(this, 3480, layout.buttonTop, kButtonWidth, kButtonHeight));
+    } else {
+        cancel->setGeometry(twipsRect(this, 2760, layout.buttonTop, kButtonWidth, kButtonHeight));
+    }
+
+    m_bar->setObjectName(QStringLiteral("prbAccess"));
+    m_bar->setTextVisible(false);
+    m_bar->setGeometry(twipsRect(this, kBarLeft, layout.barTop, kWideWidth, kLineHeight));
+}
+
+QLabel *GaugeDialog::addLabel(int index, int left, int top, int width, const QString &text) {
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("lblMessage"));
+    label->setProperty("index", index);
+    label->setGeometry(twipsRect(this, left, top, width, kLineHeight));
+    m_labels.append(label);
+    return label;
+}
+
+void GaugeDialog::SetBarStatus(int max, int min) {
+    m_bar->setRange(min, max);
+    m_bar->setValue(min);
+}
+
+void GaugeDialog::SetBarValue(int value) {
+    m_bar->setValue(value);
+}
+
+void GaugeDialog::SetGaugeTitle(const QString &title) {
+    setWindowTitle(title);
+}
+
+void GaugeDialog::SetGaugeMessage(int msgNo, const QString &message) {
+    if (QLabel *label = m_labels.value(msgNo))
+        label->setText(message);
+}
+
+void GaugeDialog::showGauge() {
+    if (QWidget *over = parentWidget()) {
+        const QRect outer = over->frameGeometry();
+        move(outer.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    show();
+}
+
+void GaugeDialog::closeGauge() {
+    m_closedByTransfer = true;
+    close();
+}
+
+void GaugeDialog::reject() {
+    m_link.cancel();
+}
+
+void GaugeDialog::closeEvent(QCloseEvent *event) {
+    if (m_closedByTransfer) {
+        event->accept();
+        return;
+    }
+    m_link.cancel();
+    event->ignore();
+}
+
+// The transfer disables the main window, and with it every window it owns;
+// this one must still take Cancel and OK.
+void GaugeDialog::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled() &&
+        !testAttribute(Qt::WA_ForceDisabled))
+        setEnabled(true);
+}

@@ -1,0 +1,44 @@
+#include "simulated_radio.h"
+
+#include "image/image_file_format.h"
+
+#include <QFile>
+
+SimulatedRadio::~SimulatedRadio() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QString SimulatedRadio::start(const QStringList &arguments) {
+    m_process.start(m_program, arguments + QStringList{"--baud", "0"});
+    if (!m_process.waitForStarted() || !m_process.waitForReadyRead(5000))
+        return QString();
+    return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+}
+
+int SimulatedRadio::finish() {
+    if (!m_process.waitForFinished(5000) && m_process.state() != QProcess::NotRunning)
+        return -1;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+CloneImage PatternImage(int seed) {
+    CloneImage image;
+    for (int offset = 0; offset < CloneImage::kSize; ++offset)
+        image.setByte(offset, quint8(offset * 7 + offset / 256 + seed));
+    return image;
+}
+
+bool WriteImage(const QString &path, const CloneImage &image) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(EncodeImageFile(image)) == kImageFileSize;
+}
+
+std::optional<CloneImage> ReadImage(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return DecodeImageFile(file.readAll());
+}

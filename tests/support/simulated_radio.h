@@ -1,0 +1,31 @@
+#pragma once
+
+#include "image/clone_image.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <optional>
+
+// The simulated radio `qx2480-sim`, unpaced, on a pseudo-terminal of its own.
+class SimulatedRadio {
+public:
+    explicit SimulatedRadio(const QString &program) : m_program(program) {}
+    ~SimulatedRadio();
+
+    // Starts it and returns the device to open, or an empty text.
+    QString start(const QStringList &arguments);
+    // Its exit code once it ended (within a few seconds), else -1.
+    int finish();
+    QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+
+private:
+    QString m_program;
+    QProcess m_process;
+};
+
+// An image with a different value in every byte of a block, so a shifted or
+// misplaced block cannot pass for the right one.
+CloneImage PatternImage(int seed);
+bool WriteImage(const QString &path, const CloneImage &image);
+std::optional<CloneImage> ReadImage(const QString &path);
