@@ -3,52 +3,48 @@
 #include "app/messages.h"
 
 namespace {
-bool isImageCommand(Command command)
-{
+bool isImageCommand(Command command) {
     switch (command) {
-    case Command::FileSave:
-    case Command::ViewMenu:
-    case Command::MemoryVhf:
-    case Command::MemoryUhf:
-    case Command::VfoVhf:
-    case Command::VfoUhf:
-    case Command::HomeVhf:
-    case Command::HomeUhf:
-    case Command::Common:
-    case Command::Dtmf:
-    case Command::Divide:
-    case Command::RadioSend:
-        return true;
-    default:
-        return false;
+        case Command::FileSave:
+        case Command::ViewMenu:
+        case Command::MemoryVhf:
+        case Command::MemoryUhf:
+        case Command::VfoVhf:
+        case Command::VfoUhf:
+        case Command::HomeVhf:
+        case Command::HomeUhf:
+        case Command::Common:
+        case Command::Dtmf:
+        case Command::Divide:
+        case Command::RadioSend:
+            return true;
+        default:
+            return false;
     }
 }
 
-bool isBandView(Command command)
-{
+bool isBandView(Command command) {
     switch (command) {
-    case Command::MemoryVhf:
-    case Command::MemoryUhf:
-    case Command::VfoVhf:
-    case Command::VfoUhf:
-    case Command::HomeVhf:
-    case Command::HomeUhf:
-        return true;
-    default:
-        return false;
+        case Command::MemoryVhf:
+        case Command::MemoryUhf:
+        case Command::VfoVhf:
+        case Command::VfoUhf:
+        case Command::HomeVhf:
+        case Command::HomeUhf:
+            return true;
+        default:
+            return false;
     }
 }
 
 constexpr quint8 kListWindows = VhfListWindow | UhfListWindow;
 
-bool anyChildOpen(const AppState &state, quint8 ignoredWindows)
-{
-    return (state.openWindows() & ~ignoredWindows) != 0 || state.commonOpen() ||
-           state.dtmfOpen() || state.divideOpen();
+bool anyChildOpen(const AppState &state, quint8 ignoredWindows) {
+    return (state.openWindows() & ~ignoredWindows) != 0 || state.commonOpen() || state.dtmfOpen() ||
+           state.divideOpen();
 }
 
-bool refuse(bool childOpen, Dialogs &dialogs)
-{
+bool refuse(bool childOpen, Dialogs &dialogs) {
     if (childOpen)
         ShowMsg(dialogs, MsgCloseSubwindow);
     return childOpen;
@@ -57,65 +53,59 @@ bool refuse(bool childOpen, Dialogs &dialogs)
 
 AppState::AppState(QObject *parent) : QObject(parent) {}
 
-void AppState::setWindowOpen(WindowBit window, bool open)
-{
+void AppState::setWindowOpen(WindowBit window, bool open) {
     m_openWindows = open ? quint8(m_openWindows | window) : quint8(m_openWindows & ~window);
 }
 
-void AppState::LockCommands(LockKind kind)
-{
+void AppState::LockCommands(LockKind kind) {
     switch (kind) {
-    case LockKind::ChannelWindow:
-        m_channelWindowLock = true;
-        break;
-    case LockKind::CommonDialog:
-    case LockKind::DivideDialog:
-        m_settingsDialogLock = true;
-        break;
-    case LockKind::DtmfDialog:
-        return;
+        case LockKind::ChannelWindow:
+            m_channelWindowLock = true;
+            break;
+        case LockKind::CommonDialog:
+        case LockKind::DivideDialog:
+            m_settingsDialogLock = true;
+            break;
+        case LockKind::DtmfDialog:
+            return;
     }
     emit commandsChanged();
 }
 
 // Each closing window has already cleared its own bit or flag, so a lock is
 // released only when no other window of the same side still needs it.
-void AppState::UnlockCommands(LockKind kind)
-{
+void AppState::UnlockCommands(LockKind kind) {
     switch (kind) {
-    case LockKind::ChannelWindow:
-        if (m_openWindows == 0)
-            m_channelWindowLock = false;
-        break;
-    case LockKind::CommonDialog:
-        if (!m_divideOpen)
-            m_settingsDialogLock = false;
-        break;
-    case LockKind::DivideDialog:
-        if (!m_commonOpen)
-            m_settingsDialogLock = false;
-        break;
-    case LockKind::DtmfDialog:
-        return;
+        case LockKind::ChannelWindow:
+            if (m_openWindows == 0)
+                m_channelWindowLock = false;
+            break;
+        case LockKind::CommonDialog:
+            if (!m_divideOpen)
+                m_settingsDialogLock = false;
+            break;
+        case LockKind::DivideDialog:
+            if (!m_commonOpen)
+                m_settingsDialogLock = false;
+            break;
+        case LockKind::DtmfDialog:
+            return;
     }
     emit commandsChanged();
 }
 
-void AppState::EnableImageCommands()
-{
+void AppState::EnableImageCommands() {
     m_imageCommandsEnabled = true;
     emit commandsChanged();
     setMainWindowEnabled(true);
 }
 
-void AppState::DisableImageCommands()
-{
+void AppState::DisableImageCommands() {
     m_imageCommandsEnabled = false;
     emit commandsChanged();
 }
 
-bool AppState::isEnabled(Command command) const
-{
+bool AppState::isEnabled(Command command) const {
     if (isImageCommand(command) && !m_imageCommandsEnabled)
         return false;
     if ((command == Command::Common || command == Command::Divide) && m_channelWindowLock)
@@ -123,33 +113,28 @@ bool AppState::isEnabled(Command command) const
     return !(isBandView(command) && m_settingsDialogLock);
 }
 
-void AppState::setMainWindowEnabled(bool enabled)
-{
+void AppState::setMainWindowEnabled(bool enabled) {
     if (m_mainWindowEnabled == enabled)
         return;
     m_mainWindowEnabled = enabled;
     emit mainWindowEnabledChanged(enabled);
 }
 
-void AppState::setPort(int number, const QString &name)
-{
+void AppState::setPort(int number, const QString &name) {
     m_portNumber = number;
     m_portName = name;
     emit portChanged();
 }
 
-bool CheckAllClosed(const AppState &state, Dialogs &dialogs)
-{
+bool CheckAllClosed(const AppState &state, Dialogs &dialogs) {
     return refuse(anyChildOpen(state, 0), dialogs);
 }
 
-bool CheckUploadClosed(const AppState &state, Dialogs &dialogs)
-{
+bool CheckUploadClosed(const AppState &state, Dialogs &dialogs) {
     return refuse(anyChildOpen(state, kListWindows), dialogs);
 }
 
-bool ConfirmQuit(const AppState &state, Dialogs &dialogs)
-{
+bool ConfirmQuit(const AppState &state, Dialogs &dialogs) {
     // Asked after a download too: an edit is an edit, wherever the image came from.
     return !state.dataChanged() || ShowMsg(dialogs, MsgQuitWithoutSaving) != Dialogs::Cancel;
 }

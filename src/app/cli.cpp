@@ -32,22 +32,19 @@ const CliCommand kCommands[] = {
      CliUpload},
 };
 
-void printUsage(QTextStream &stream)
-{
+void printUsage(QTextStream &stream) {
     stream << "Usage: qx2480-cli COMMAND [ARGUMENTS]\n"
               "       qx2480-cli --help | --version\n\nCommands:\n";
     for (const CliCommand &command : kCommands)
         stream << "  " << command.usage << '\n';
 }
 
-QString versionText()
-{
+QString versionText() {
     return QStringLiteral("qx2480-cli %1.%2").arg(QX_VERSION_MAJOR).arg(QX_VERSION_MINOR);
 }
 }  // namespace
 
-int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
+int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const QString first = arguments.value(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         printUsage(out);
@@ -65,8 +62,7 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     return kCliUsageError;
 }
 
-std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
-{
+std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err) {
     QFile file(path);
     std::optional<CloneImage> image;
     if (file.open(QIODevice::ReadOnly))
@@ -76,8 +72,7 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
     return image;
 }
 
-int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
+int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
         err << "Usage: qx2480-cli dump FILE.eep\n";
         return kCliUsageError;

@@ -7,16 +7,14 @@
 #include <QSaveFile>
 
 namespace {
-Dialogs::FileRequest fileRequest(const AppState &state, const QString &title)
-{
+Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
     return {title, QStringLiteral("EEPROM File(*.eep)"), state.rememberedFilePath(),
             state.programFolder()};
 }
 
 enum class ReadResult { Accepted, Refused, Unopenable };
 
-ReadResult readInto(AppState &state, const QString &path)
-{
+ReadResult readInto(AppState &state, const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::Unopenable;
@@ -31,35 +29,32 @@ ReadResult readInto(AppState &state, const QString &path)
     return ReadResult::Accepted;
 }
 
-bool writeFrom(const AppState &state, const QString &path)
-{
+bool writeFrom(const AppState &state, const QString &path) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) &&
            file.write(EncodeImageFile(state.image())) == kImageFileSize && file.commit();
 }
 }  // namespace
 
-bool ReadImageFile(AppState &state, Dialogs &dialogs)
-{
+bool ReadImageFile(AppState &state, Dialogs &dialogs) {
     const QString path = dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
     if (path.isEmpty())
         return false;
     state.setRememberedFilePath(path);
     for (;;) {
         switch (readInto(state, path)) {
-        case ReadResult::Accepted:
-            return true;
-        case ReadResult::Unopenable:
-            return false;
-        case ReadResult::Refused:
-            if (ShowMsg(dialogs, MsgFileReadError, path) != Dialogs::Retry)
+            case ReadResult::Accepted:
+                return true;
+            case ReadResult::Unopenable:
                 return false;
+            case ReadResult::Refused:
+                if (ShowMsg(dialogs, MsgFileReadError, path) != Dialogs::Retry)
+                    return false;
         }
     }
 }
 
-bool WriteImageFile(AppState &state, Dialogs &dialogs)
-{
+bool WriteImageFile(AppState &state, Dialogs &dialogs) {
     const QString path = dialogs.saveFileName(fileRequest(state, QStringLiteral("File Save")));
     if (path.isEmpty())
         return false;
@@ -73,8 +68,7 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs)
     return true;
 }
 
-void OpenImageFileCommand(AppState &state, Dialogs &dialogs)
-{
+void OpenImageFileCommand(AppState &state, Dialogs &dialogs) {
     if (CheckAllClosed(state, dialogs))
         return;
     if (state.dataChanged() && ShowMsg(dialogs, MsgReadWithoutSaving) == Dialogs::Cancel)
@@ -92,8 +86,7 @@ void OpenImageFileCommand(AppState &state, Dialogs &dialogs)
     }
 }
 
-void SaveImageFileCommand(AppState &state, Dialogs &dialogs)
-{
+void SaveImageFileCommand(AppState &state, Dialogs &dialogs) {
     if (CheckAllClosed(state, dialogs))
         return;
     WriteImageFile(state, dialogs);

@@ -34,21 +34,18 @@ const std::array<RawEntry, 14> kCatalogue = {{
 }};
 }  // namespace
 
-CatalogueEntry CatalogueMessage(int number)
-{
+CatalogueEntry CatalogueMessage(int number) {
     if (number < 0 || number >= int(kCatalogue.size()))
         return {QStringLiteral("msg err"), B::Ok, I::Exclamation};
     const RawEntry &entry = kCatalogue[size_t(number)];
     return {QString::fromLatin1(entry.text), entry.buttons, entry.icon};
 }
 
-int ShowMsg(Dialogs &dialogs, int number, const QString &extra)
-{
+int ShowMsg(Dialogs &dialogs, int number, const QString &extra) {
     const CatalogueEntry entry = CatalogueMessage(number);
     return dialogs.message(kApplicationTitle, entry.text + extra, entry.buttons, entry.icon);
 }
 
-void ShowInvalidDivideMsg(Dialogs &dialogs)
-{
+void ShowInvalidDivideMsg(Dialogs &dialogs) {
     dialogs.message(kApplicationTitle, kInvalidDivideText, B::Ok, I::Exclamation);
 }

@@ -24,18 +24,15 @@ constexpr int kMaxStoredSize = 32767;
 constexpr int kDefaultListWidth = 7320;
 constexpr int kDefaultListHeight = 7080;
 
-QString bandSection(Band band)
-{
+QString bandSection(Band band) {
     return band == Band::Vhf ? QStringLiteral("VHF") : QStringLiteral("UHF");
 }
 
-int storableSize(int twips)
-{
+int storableSize(int twips) {
     return qBound(0, twips, kMaxStoredSize);
 }
 
-int leadingDigits(const QString &text)
-{
+int leadingDigits(const QString &text) {
     qint64 number = 0;
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -46,31 +43,29 @@ int leadingDigits(const QString &text)
 }
 }  // namespace
 
-QString DefaultSettingsPath(const QString &programFolder)
-{
+QString DefaultSettingsPath(const QString &programFolder) {
     const QFileInfo beside(QDir(programFolder).filePath(kSettingsFileName));
-    const bool usable = beside.exists() ? beside.isWritable() : QFileInfo(programFolder).isWritable();
+    const bool usable =
+        beside.exists() ? beside.isWritable() : QFileInfo(programFolder).isWritable();
     if (usable)
         return beside.filePath();
-    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(configFolder);
     return QDir(configFolder).filePath(kSettingsFileName);
 }
 
-int GetIniInt(const QString &section, const QString &key, int defaultValue, const QString &file)
-{
+int GetIniInt(const QString &section, const QString &key, int defaultValue, const QString &file) {
     const std::optional<QString> value = IniFile(file).value(section, key);
     return value ? leadingDigits(*value) : defaultValue;
 }
 
 QString GetIniString(const QString &section, const QString &key, const QString &defaultValue,
-                     const QString &file)
-{
+                     const QString &file) {
     return IniFile(file).value(section, key).value_or(defaultValue).left(kMaxStringLength);
 }
 
-MainSettings ReadMainSettings(const QString &file)
-{
+MainSettings ReadMainSettings(const QString &file) {
     const IniFile ini(file);
     const auto integer = [&ini](const QString &key, int defaultValue) {
         const std::optional<QString> value = ini.value(kMain, key);
@@ -87,8 +82,7 @@ MainSettings ReadMainSettings(const QString &file)
     return settings;
 }
 
-bool WriteMainSettings(const QString &file, const MainSettings &settings)
-{
+bool WriteMainSettings(const QString &file, const MainSettings &settings) {
     IniFile ini(file);
     ini.setValue(kMain, kComPort, QString::number(settings.port));
     ini.setValue(kMain, kWidth, QString::number(storableSize(settings.width)));
@@ -98,15 +92,13 @@ bool WriteMainSettings(const QString &file, const MainSettings &settings)
     return ini.save();
 }
 
-WindowSize ReadListSize(const QString &file, Band band)
-{
+WindowSize ReadListSize(const QString &file, Band band) {
     const QString section = bandSection(band);
     return {storableSize(GetIniInt(section, kWidth, kDefaultListWidth, file)),
             storableSize(GetIniInt(section, kHeight, kDefaultListHeight, file))};
 }
 
-bool WriteListSize(const QString &file, Band band, WindowSize size)
-{
+bool WriteListSize(const QString &file, Band band, WindowSize size) {
     IniFile ini(file);
     ini.setValue(bandSection(band), kWidth, QString::number(storableSize(size.width)));
     ini.setValue(bandSection(band), kHeight, QString::number(storableSize(size.height)));

@@ -3,14 +3,12 @@
 namespace {
 constexpr int kBytesPerLine = 16;
 
-QString hex(uint value, int digits)
-{
+QString hex(uint value, int digits) {
     return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 }  // namespace
 
-QStringList ImageDumpLines(const CloneImage &image)
-{
+QStringList ImageDumpLines(const CloneImage &image) {
     QStringList lines;
     for (int address = 0; address < CloneImage::kSize; address += kBytesPerLine) {
         QString line = hex(uint(address), 4) + QStringLiteral(" :");

@@ -9,8 +9,7 @@ const QList<Command> kBandViews = {Command::MemoryVhf, Command::MemoryUhf, Comma
                                    Command::VfoUhf,    Command::HomeVhf,   Command::HomeUhf};
 const QList<Command> kCommonDivide = {Command::Common, Command::Divide};
 
-bool allEnabled(const AppState &state, const QList<Command> &commands, bool enabled)
-{
+bool allEnabled(const AppState &state, const QList<Command> &commands, bool enabled) {
     for (Command command : commands) {
         if (state.isEnabled(command) != enabled)
             return false;
@@ -32,14 +31,13 @@ private slots:
     void quitAsksOnlyAboutChangedData();
 };
 
-void TestAppState::imageCommandsFollowTheImage()
-{
+void TestAppState::imageCommandsFollowTheImage() {
     AppState state;
     state.DisableImageCommands();
-    const QList<Command> imageCommands = QList<Command>{Command::FileSave, Command::ViewMenu,
-                                                        Command::Common, Command::Dtmf,
-                                                        Command::Divide, Command::RadioSend} +
-                                         kBandViews;
+    const QList<Command> imageCommands =
+        QList<Command>{Command::FileSave, Command::ViewMenu, Command::Common,
+                       Command::Dtmf,     Command::Divide,   Command::RadioSend} +
+        kBandViews;
     const QList<Command> always = {Command::FileOpen, Command::Exit,        Command::RadioGet,
                                    Command::ComPort,  Command::HelpVersion, Command::HelpHelp};
     QVERIFY(allEnabled(state, imageCommands, false));
@@ -53,8 +51,7 @@ void TestAppState::imageCommandsFollowTheImage()
     QCOMPARE(changed.count(), 1);
 }
 
-void TestAppState::channelWindowLock()
-{
+void TestAppState::channelWindowLock() {
     AppState state;
     state.EnableImageCommands();
     state.setWindowOpen(VhfHomeWindow, true);
@@ -73,8 +70,7 @@ void TestAppState::channelWindowLock()
     QVERIFY(allEnabled(state, kCommonDivide, true));
 }
 
-void TestAppState::settingsDialogLock()
-{
+void TestAppState::settingsDialogLock() {
     AppState state;
     state.EnableImageCommands();
     state.setCommonOpen(true);
@@ -104,8 +100,7 @@ void TestAppState::settingsDialogLock()
     QVERIFY(allEnabled(state, kBandViews, true));
 }
 
-void TestAppState::dtmfDialogChangesNothing()
-{
+void TestAppState::dtmfDialogChangesNothing() {
     AppState state;
     state.EnableImageCommands();
     QSignalSpy changed(&state, &AppState::commandsChanged);
@@ -117,8 +112,7 @@ void TestAppState::dtmfDialogChangesNothing()
     QCOMPARE(changed.count(), 0);
 }
 
-void TestAppState::closedChecks_data()
-{
+void TestAppState::closedChecks_data() {
     QTest::addColumn<int>("windows");
     QTest::addColumn<int>("dialog");  // 0 none, 1 common, 2 DTMF, 3 divide
     QTest::addColumn<bool>("allRefused");
@@ -134,8 +128,7 @@ void TestAppState::closedChecks_data()
     QTest::newRow("divide dialog") << 0 << 3 << true << true;
 }
 
-void TestAppState::closedChecks()
-{
+void TestAppState::closedChecks() {
     QFETCH(int, windows);
     QFETCH(int, dialog);
     QFETCH(bool, allRefused);
@@ -158,8 +151,7 @@ void TestAppState::closedChecks()
     }
 }
 
-void TestAppState::quitAsksOnlyAboutChangedData_data()
-{
+void TestAppState::quitAsksOnlyAboutChangedData_data() {
     QTest::addColumn<bool>("dataChanged");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
@@ -169,8 +161,7 @@ void TestAppState::quitAsksOnlyAboutChangedData_data()
     QTest::newRow("changed, Cancel") << true << int(Dialogs::Cancel) << true << false;
 }
 
-void TestAppState::quitAsksOnlyAboutChangedData()
-{
+void TestAppState::quitAsksOnlyAboutChangedData() {
     QFETCH(bool, dataChanged);
     QFETCH(int, answer);
     QFETCH(bool, asked);
@@ -180,8 +171,8 @@ void TestAppState::quitAsksOnlyAboutChangedData()
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(answer);
     QCOMPARE(ConfirmQuit(state, dialogs), mayQuit);
-    QCOMPARE(dialogs.texts(), asked ? QStringList{"Data Changed, Quit Without Saving?"}
-                                    : QStringList{});
+    QCOMPARE(dialogs.texts(),
+             asked ? QStringList{"Data Changed, Quit Without Saving?"} : QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestAppState)

@@ -11,8 +11,7 @@ struct CliRun {
     QString err;
 };
 
-CliRun runCli(const QStringList &arguments)
-{
+CliRun runCli(const QStringList &arguments) {
     QString out;
     QString err;
     QTextStream outStream(&out);
@@ -37,8 +36,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestCli::dumpPrintsEveryLine()
-{
+void TestCli::dumpPrintsEveryLine() {
     CloneImage image;
     image.setByte(0, 0x0A);
     image.setByte(8191, 0xFF);
@@ -58,8 +56,7 @@ void TestCli::dumpPrintsEveryLine()
     QVERIFY(!run.out.contains('\r'));
 }
 
-void TestCli::invalidImageFile()
-{
+void TestCli::invalidImageFile() {
     const QString file = m_dir.filePath("short.eep");
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -74,8 +71,7 @@ void TestCli::invalidImageFile()
     }
 }
 
-void TestCli::usageErrors_data()
-{
+void TestCli::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList{};
     QTest::newRow("unknown command") << QStringList{"frobnicate"};
@@ -84,16 +80,14 @@ void TestCli::usageErrors_data()
     QTest::newRow("dump with an option") << QStringList{"dump", "--bogus"};
 }
 
-void TestCli::usageErrors()
-{
+void TestCli::usageErrors() {
     QFETCH(QStringList, arguments);
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.contains("Usage"));
 }
 
-void TestCli::helpAndVersion()
-{
+void TestCli::helpAndVersion() {
     const CliRun help = runCli({"--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains("dump FILE.eep"));

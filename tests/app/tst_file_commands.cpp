@@ -6,23 +6,20 @@
 #include <QtTest>
 
 namespace {
-CloneImage patternImage(quint8 seed)
-{
+CloneImage patternImage(quint8 seed) {
     CloneImage image;
     for (int offset = 0; offset < CloneImage::kSize; ++offset)
         image.setByte(offset, quint8(offset * 7 + seed));
     return image;
 }
 
-void writeFile(const QString &path, const QByteArray &data)
-{
+void writeFile(const QString &path, const QByteArray &data) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
         qFatal("cannot write the fixture");
 }
 
-QByteArray readFile(const QString &path)
-{
+QByteArray readFile(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -56,8 +53,7 @@ private:
     ScriptedDialogs m_dialogs;
 };
 
-void TestFileCommands::init()
-{
+void TestFileCommands::init() {
     delete m_state;
     m_state = new AppState(this);
     m_state->setProgramFolder(m_dir.path());
@@ -65,15 +61,13 @@ void TestFileCommands::init()
     m_dialogs = ScriptedDialogs();
 }
 
-void TestFileCommands::openImage(const CloneImage &image, const QString &file)
-{
+void TestFileCommands::openImage(const CloneImage &image, const QString &file) {
     writeFile(file, EncodeImageFile(image));
     m_dialogs.fileNames.enqueue(file);
     OpenImageFileCommand(*m_state, m_dialogs);
 }
 
-void TestFileCommands::openReadsAndComplements()
-{
+void TestFileCommands::openReadsAndComplements() {
     QByteArray data(8192, char(0xFF));
     data[0] = char(0xFF);
     data[1] = char(0xED);
@@ -92,8 +86,7 @@ void TestFileCommands::openReadsAndComplements()
     QVERIFY(m_dialogs.shown.isEmpty());
 }
 
-void TestFileCommands::saveThenOpenRoundTrip()
-{
+void TestFileCommands::saveThenOpenRoundTrip() {
     m_state->image() = patternImage(3);
     m_state->setImagePresent(true);
     m_state->setFileLoaded(true);
@@ -111,16 +104,14 @@ void TestFileCommands::saveThenOpenRoundTrip()
     QVERIFY(m_state->image() == patternImage(3));
 }
 
-void TestFileCommands::refusedFileKeepsThePreviousImage_data()
-{
+void TestFileCommands::refusedFileKeepsThePreviousImage_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("empty") << 0;
     QTest::newRow("8191 bytes") << 8191;
     QTest::newRow("8193 bytes") << 8193;
 }
 
-void TestFileCommands::refusedFileKeepsThePreviousImage()
-{
+void TestFileCommands::refusedFileKeepsThePreviousImage() {
     QFETCH(int, size);
     openImage(patternImage(1), path("good.eep"));
     m_state->setDataChanged(true);
@@ -141,8 +132,7 @@ void TestFileCommands::refusedFileKeepsThePreviousImage()
     QCOMPARE(m_state->rememberedFilePath(), path("bad.eep"));
 }
 
-void TestFileCommands::refusedFileWithoutImageLeavesNoImage()
-{
+void TestFileCommands::refusedFileWithoutImageLeavesNoImage() {
     writeFile(path("short.eep"), QByteArray(8191, '\0'));
     m_dialogs.fileNames.enqueue(path("short.eep"));
     m_dialogs.answers.enqueue(Dialogs::Cancel);
@@ -155,14 +145,12 @@ void TestFileCommands::refusedFileWithoutImageLeavesNoImage()
     QVERIFY(m_state->image() == CloneImage());
 }
 
-void TestFileCommands::retryReadsTheSamePathAgain()
-{
+void TestFileCommands::retryReadsTheSamePathAgain() {
     // The owner mends the file while the second box is up, then presses Retry.
     struct MendingDialogs : ScriptedDialogs {
         QString file;
         int message(const QString &title, const QString &text, Buttons buttons,
-                    Icon icon) override
-        {
+                    Icon icon) override {
             if (shown.size() == 1)
                 writeFile(file, EncodeImageFile(patternImage(9)));
             return ScriptedDialogs::message(title, text, buttons, icon);
@@ -180,8 +168,7 @@ void TestFileCommands::retryReadsTheSamePathAgain()
     QVERIFY(m_state->imagePresent());
 }
 
-void TestFileCommands::unopenableFileChangesNothing()
-{
+void TestFileCommands::unopenableFileChangesNothing() {
     openImage(patternImage(2), path("good.eep"));
     m_dialogs.fileNames.enqueue(m_dir.path());  // a folder cannot be read as a file
     OpenImageFileCommand(*m_state, m_dialogs);
@@ -190,8 +177,7 @@ void TestFileCommands::unopenableFileChangesNothing()
     QVERIFY(m_state->fileLoaded());
 }
 
-void TestFileCommands::cancelledOpenDialog()
-{
+void TestFileCommands::cancelledOpenDialog() {
     OpenImageFileCommand(*m_state, m_dialogs);
     QVERIFY(!m_state->imagePresent());
     QVERIFY(!m_state->isEnabled(Command::FileSave));
@@ -206,8 +192,7 @@ void TestFileCommands::cancelledOpenDialog()
     QCOMPARE(m_state->rememberedFilePath(), path("good.eep"));
 }
 
-void TestFileCommands::saveOverLongerFile()
-{
+void TestFileCommands::saveOverLongerFile() {
     writeFile(path("long.eep"), QByteArray(9000, 'x'));
     m_state->image() = patternImage(5);
     m_dialogs.fileNames.enqueue(path("long.eep"));
@@ -215,8 +200,7 @@ void TestFileCommands::saveOverLongerFile()
     QCOMPARE(readFile(path("long.eep")), EncodeImageFile(patternImage(5)));
 }
 
-void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry()
-{
+void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry() {
     openImage(patternImage(6), path("good.eep"));
     m_state->setDataChanged(true);
     const QString unwritable = m_dir.filePath(QStringLiteral("no/such/folder/x.eep"));
@@ -224,8 +208,8 @@ void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry()
     m_dialogs.answers << Dialogs::Retry << Dialogs::Cancel;
     SaveImageFileCommand(*m_state, m_dialogs);
 
-    QCOMPARE(m_dialogs.texts(), QStringList({"File Write Error" + unwritable,
-                                             "File Write Error" + unwritable}));
+    QCOMPARE(m_dialogs.texts(),
+             QStringList({"File Write Error" + unwritable, "File Write Error" + unwritable}));
     QCOMPARE(m_dialogs.shown[0].buttons, Dialogs::Buttons::RetryCancel);
     QVERIFY(m_state->dataChanged());
     QVERIFY(m_state->fileLoaded());
@@ -233,8 +217,7 @@ void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry()
     QCOMPARE(readFile(path("good.eep")), EncodeImageFile(patternImage(6)));
 }
 
-void TestFileCommands::dataChangedQuestion_data()
-{
+void TestFileCommands::dataChangedQuestion_data() {
     QTest::addColumn<bool>("fromFile");
     QTest::addColumn<bool>("edited");
     QTest::addColumn<int>("answer");
@@ -243,12 +226,11 @@ void TestFileCommands::dataChangedQuestion_data()
     QTest::newRow("file, unchanged") << true << false << 0 << false << true;
     QTest::newRow("file, edited, OK") << true << true << int(Dialogs::Ok) << true << true;
     QTest::newRow("file, edited, Cancel") << true << true << int(Dialogs::Cancel) << true << false;
-    QTest::newRow("download or save, edited") << false << true << int(Dialogs::Cancel) << true
-                                              << false;
+    QTest::newRow("download or save, edited")
+        << false << true << int(Dialogs::Cancel) << true << false;
 }
 
-void TestFileCommands::dataChangedQuestion()
-{
+void TestFileCommands::dataChangedQuestion() {
     QFETCH(bool, fromFile);
     QFETCH(bool, edited);
     QFETCH(int, answer);
@@ -271,21 +253,19 @@ void TestFileCommands::dataChangedQuestion()
     QCOMPARE(m_state->dataChanged(), !read && edited);
 }
 
-void TestFileCommands::childWindowsBlockOpenAndSave()
-{
+void TestFileCommands::childWindowsBlockOpenAndSave() {
     openImage(patternImage(1), path("good.eep"));
     m_dialogs = ScriptedDialogs();
     m_state->setWindowOpen(VhfListWindow, true);
     m_dialogs.fileNames << path("good.eep") << path("good.eep");
     OpenImageFileCommand(*m_state, m_dialogs);
     SaveImageFileCommand(*m_state, m_dialogs);
-    QCOMPARE(m_dialogs.texts(), QStringList({"Prease Close the Subwindow",
-                                             "Prease Close the Subwindow"}));
+    QCOMPARE(m_dialogs.texts(),
+             QStringList({"Prease Close the Subwindow", "Prease Close the Subwindow"}));
     QVERIFY(m_dialogs.fileRequests.isEmpty());
 }
 
-void TestFileCommands::dialogsArePresetWithTheLastFile()
-{
+void TestFileCommands::dialogsArePresetWithTheLastFile() {
     OpenImageFileCommand(*m_state, m_dialogs);
     QCOMPARE(m_dialogs.fileRequests[0].title, QStringLiteral("File Open"));
     QCOMPARE(m_dialogs.fileRequests[0].filter, QStringLiteral("EEPROM File(*.eep)"));

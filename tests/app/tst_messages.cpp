@@ -21,8 +21,7 @@ private slots:
     void keyFilters();
 };
 
-void TestMessages::catalogue_data()
-{
+void TestMessages::catalogue_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("text");
     QTest::addColumn<B>("buttons");
@@ -47,8 +46,7 @@ void TestMessages::catalogue_data()
     QTest::newRow("-1") << -1 << "msg err" << B::Ok << I::Exclamation;
 }
 
-void TestMessages::catalogue()
-{
+void TestMessages::catalogue() {
     QFETCH(int, number);
     QFETCH(QString, text);
     QFETCH(B, buttons);
@@ -62,15 +60,13 @@ void TestMessages::catalogue()
     QCOMPARE(dialogs.shown[0].icon, icon);
 }
 
-void TestMessages::extraTextIsAppendedDirectly()
-{
+void TestMessages::extraTextIsAppendedDirectly() {
     ScriptedDialogs dialogs;
     ShowMsg(dialogs, MsgFileReadError, QStringLiteral("/home/op/radio.eep"));
     QCOMPARE(dialogs.texts(), QStringList{"File Read Error/home/op/radio.eep"});
 }
 
-void TestMessages::answersAreReturned()
-{
+void TestMessages::answersAreReturned() {
     ScriptedDialogs dialogs;
     dialogs.answers << Dialogs::Cancel << Dialogs::Ok << Dialogs::Retry;
     QCOMPARE(ShowMsg(dialogs, MsgQuitWithoutSaving), 2);
@@ -78,8 +74,7 @@ void TestMessages::answersAreReturned()
     QCOMPARE(ShowMsg(dialogs, MsgFileReadError), 4);
 }
 
-void TestMessages::invalidDivideMessage()
-{
+void TestMessages::invalidDivideMessage() {
     ScriptedDialogs dialogs;
     ShowInvalidDivideMsg(dialogs);
     QCOMPARE(dialogs.shown.size(), 1);
@@ -88,8 +83,7 @@ void TestMessages::invalidDivideMessage()
     QCOMPARE(dialogs.shown[0].buttons, B::Ok);
 }
 
-void TestMessages::keyFilters_data()
-{
+void TestMessages::keyFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("accepted");  // every code 0..255 not listed is refused
     const QString digits = "0123456789";
@@ -98,15 +92,19 @@ void TestMessages::keyFilters_data()
     QString tagRange;
     for (char c = ' '; c <= '_'; ++c)
         tagRange += QLatin1Char(c);
-    QTest::newRow("DTMF") << "dtmf" << "\b" + digits + "ABCDEFabcdef";
-    QTest::newRow("divide") << "divide" << "\b" + digits;
-    QTest::newRow("CW ID") << "cwid" << "\b" + digits + upper + lower;
-    QTest::newRow("tag") << "tag" << "\b" + tagRange + lower;
-    QTest::newRow("frequency") << "freq" << "\b." + digits;
+    QTest::newRow("DTMF") << "dtmf"
+                          << "\b" + digits + "ABCDEFabcdef";
+    QTest::newRow("divide") << "divide"
+                            << "\b" + digits;
+    QTest::newRow("CW ID") << "cwid"
+                           << "\b" + digits + upper + lower;
+    QTest::newRow("tag") << "tag"
+                         << "\b" + tagRange + lower;
+    QTest::newRow("frequency") << "freq"
+                               << "\b." + digits;
 }
 
-void TestMessages::keyFilters()
-{
+void TestMessages::keyFilters() {
     QFETCH(QString, filter);
     QFETCH(QString, accepted);
     const QHash<QString, bool (*)(quint16 &)> filters = {{"dtmf", DtmfKeyFilter},

@@ -24,14 +24,12 @@ private:
     QString m_path;
 };
 
-void TestSettings::init()
-{
+void TestSettings::init() {
     m_path = m_dir.filePath(QStringLiteral("QX2480.INI"));
     QFile::remove(m_path);
 }
 
-QString TestSettings::writeIni(const QByteArray &content)
-{
+QString TestSettings::writeIni(const QByteArray &content) {
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the fixture");
@@ -39,8 +37,7 @@ QString TestSettings::writeIni(const QByteArray &content)
     return m_path;
 }
 
-void TestSettings::missingFileGivesDefaults()
-{
+void TestSettings::missingFileGivesDefaults() {
     const MainSettings main = ReadMainSettings(m_path);
     QCOMPARE(main.port, 1);
     QCOMPARE(main.width, 7590);
@@ -50,25 +47,24 @@ void TestSettings::missingFileGivesDefaults()
     QCOMPARE(ReadListSize(m_path, Band::Uhf).height, 7080);
 }
 
-void TestSettings::mainIntegers_data()
-{
+void TestSettings::mainIntegers_data() {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("port");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("plain") << QByteArray("COM_PORT=3\nWIDTH=9000\nHIGHT=8000\n") << 3 << 9000 << 8000;
+    QTest::newRow("plain") << QByteArray("COM_PORT=3\nWIDTH=9000\nHIGHT=8000\n") << 3 << 9000
+                           << 8000;
     QTest::newRow("port 7") << QByteArray("COM_PORT=7\n") << 1 << 7590 << 6615;
     QTest::newRow("port 0") << QByteArray("COM_PORT=0\n") << 1 << 7590 << 6615;
-    QTest::newRow("leading digits") << QByteArray("COM_PORT=2x\nWIDTH=8000abc\n") << 2 << 8000
-                                    << 6615;
+    QTest::newRow("leading digits")
+        << QByteArray("COM_PORT=2x\nWIDTH=8000abc\n") << 2 << 8000 << 6615;
     QTest::newRow("no digits") << QByteArray("COM_PORT=abc\nWIDTH=\nHIGHT=-5\n") << 1 << 0 << 0;
     QTest::newRow("HEIGHT is not the key") << QByteArray("HEIGHT=100\n") << 1 << 7590 << 6615;
     QTest::newRow("too large for 16 bits")
         << QByteArray("WIDTH=40000\nHIGHT=99999999999999999999\n") << 1 << 32767 << 32767;
 }
 
-void TestSettings::mainIntegers()
-{
+void TestSettings::mainIntegers() {
     QFETCH(QByteArray, lines);
     QFETCH(int, port);
     QFETCH(int, width);
@@ -79,24 +75,22 @@ void TestSettings::mainIntegers()
     QCOMPARE(main.height, height);
 }
 
-void TestSettings::namesIgnoreCaseAndValuesAreTrimmed()
-{
+void TestSettings::namesIgnoreCaseAndValuesAreTrimmed() {
     writeIni("; comment\n[main]\n  com_port = 4 \nFilePath= C:\\radio\\my file.eep \n");
     QCOMPARE(GetIniInt("MAIN", "COM_PORT", 1, m_path), 4);
-    QCOMPARE(GetIniString("Main", "FILEPATH", "", m_path), QStringLiteral("C:\\radio\\my file.eep"));
+    QCOMPARE(GetIniString("Main", "FILEPATH", "", m_path),
+             QStringLiteral("C:\\radio\\my file.eep"));
     QCOMPARE(GetIniString("Main", "MISSING", "fallback", m_path), QStringLiteral("fallback"));
 }
 
-void TestSettings::filePathIsCutAt1023Characters()
-{
+void TestSettings::filePathIsCutAt1023Characters() {
     const QByteArray longPath(1500, 'p');
     writeIni("[Main]\nFILEPATH=" + longPath + "\n");
     QCOMPARE(ReadMainSettings(m_path).filePath.size(), 1023);
     QCOMPARE(GetIniString("Main", "FILEPATH", "", m_path).size(), 1023);
 }
 
-void TestSettings::mainRoundTripKeepsOtherSections()
-{
+void TestSettings::mainRoundTripKeepsOtherSections() {
     writeIni("[VHF]\nWIDTH=5000\nHIGHT=6000\n\n[Other]\nkey=kept\n");
     MainSettings main;
     main.port = 3;
@@ -118,11 +112,11 @@ void TestSettings::mainRoundTripKeepsOtherSections()
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    QVERIFY(text.contains("[Main]\nCOM_PORT=3\nWIDTH=9000\nHIGHT=7000\nFILEPATH=/home/op/radio.eep\n"));
+    QVERIFY(
+        text.contains("[Main]\nCOM_PORT=3\nWIDTH=9000\nHIGHT=7000\nFILEPATH=/home/op/radio.eep\n"));
 }
 
-void TestSettings::oversizedWindowsAreClamped()
-{
+void TestSettings::oversizedWindowsAreClamped() {
     MainSettings main;
     main.width = 50000;
     main.height = -20;
@@ -134,8 +128,7 @@ void TestSettings::oversizedWindowsAreClamped()
     QCOMPARE(back.filePath, QStringLiteral("kept"));
 }
 
-void TestSettings::listSizes()
-{
+void TestSettings::listSizes() {
     QVERIFY(WriteListSize(m_path, Band::Uhf, {6000, 40000}));
     QVERIFY(WriteListSize(m_path, Band::Vhf, {5000, 4000}));
     QCOMPARE(ReadListSize(m_path, Band::Uhf).width, 6000);
@@ -144,21 +137,20 @@ void TestSettings::listSizes()
     QCOMPARE(GetIniInt("UHF", "HIGHT", 0, m_path), 32767);
 }
 
-void TestSettings::unwritableFileIsReported()
-{
+void TestSettings::unwritableFileIsReported() {
     const QString inMissingFolder = m_dir.filePath(QStringLiteral("missing/QX2480.INI"));
     QVERIFY(!WriteMainSettings(inMissingFolder, MainSettings()));
     QVERIFY(!WriteListSize(inMissingFolder, Band::Vhf, {1, 1}));
     QCOMPARE(ReadMainSettings(m_dir.path()).port, 1);  // a folder is no settings file
 }
 
-void TestSettings::settingsPathFallsBackToConfigFolder()
-{
+void TestSettings::settingsPathFallsBackToConfigFolder() {
     QCOMPARE(DefaultSettingsPath(m_dir.path()), m_path);
     QStandardPaths::setTestModeEnabled(true);
     const QString fallback = DefaultSettingsPath(m_dir.filePath(QStringLiteral("no/such/folder")));
     QVERIFY(fallback.endsWith(QStringLiteral("/QX2480.INI")));
-    QVERIFY(fallback.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    QVERIFY(
+        fallback.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -21,8 +21,7 @@ private slots:
     void dumpLines();
 };
 
-void TestCloneImage::wordsAreLittleEndian()
-{
+void TestCloneImage::wordsAreLittleEndian() {
     CloneImage image;
     image.setWord(10, 0x1234);
     image.setDword(20, 145000000);
@@ -32,8 +31,7 @@ void TestCloneImage::wordsAreLittleEndian()
     QCOMPARE(image.dword(20), quint32(145000000));
 }
 
-void TestCloneImage::divideWordsForHundredAndForty()
-{
+void TestCloneImage::divideWordsForHundredAndForty() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
     QCOMPARE(image.bytes(256, 10), QByteArray::fromHex("64006e008c0096006e00"));
@@ -41,8 +39,7 @@ void TestCloneImage::divideWordsForHundredAndForty()
     QCOMPARE(GetMemoryDivide(image).uhf, 140);
 }
 
-void TestCloneImage::channelRecordOffset_data()
-{
+void TestCloneImage::channelRecordOffset_data() {
     QTest::addColumn<int>("vhfCount");
     QTest::addColumn<bool>("uhf");
     QTest::addColumn<int>("channel");
@@ -61,8 +58,7 @@ void TestCloneImage::channelRecordOffset_data()
     QTest::newRow("239/1 UHF PMS1L") << 239 << true << 2 << 7300;
 }
 
-void TestCloneImage::channelRecordOffset()
-{
+void TestCloneImage::channelRecordOffset() {
     QFETCH(int, vhfCount);
     QFETCH(bool, uhf);
     QFETCH(int, channel);
@@ -72,8 +68,7 @@ void TestCloneImage::channelRecordOffset()
     QCOMPARE(ChannelRecordOffset(image, uhf ? Band::Uhf : Band::Vhf, channel), offset);
 }
 
-void TestCloneImage::validDivide_data()
-{
+void TestCloneImage::validDivide_data() {
     QTest::addColumn<int>("vhf");
     QTest::addColumn<int>("uhf");
     QTest::addColumn<int>("lastVhfRecord");
@@ -89,8 +84,7 @@ void TestCloneImage::validDivide_data()
     QTest::newRow("huge counts") << 0xFFFF << 0xFFFF << 0xFFFF << false;
 }
 
-void TestCloneImage::validDivide()
-{
+void TestCloneImage::validDivide() {
     QFETCH(int, vhf);
     QFETCH(int, uhf);
     QFETCH(int, lastVhfRecord);
@@ -101,8 +95,7 @@ void TestCloneImage::validDivide()
     QCOMPARE(IsValidMemoryDivide(image), valid);
 }
 
-void TestCloneImage::accessOutsideTheImageIsHarmless()
-{
+void TestCloneImage::accessOutsideTheImageIsHarmless() {
     CloneImage image;
     image.setWord(MemoryMap::kDivideLastVhfRecord, 0xFFFF);
     const int offset = ChannelRecordOffset(image, Band::Uhf, 0xFFFF);
@@ -117,8 +110,7 @@ void TestCloneImage::accessOutsideTheImageIsHarmless()
     QVERIFY(image == before);
 }
 
-void TestCloneImage::copyRunsInAscendingOrder()
-{
+void TestCloneImage::copyRunsInAscendingOrder() {
     CloneImage image;
     image.setBytes(100, QByteArray::fromHex("0102030405"));
     CopyImageBytes(image, 100, 101, 4);  // overlapping: the first byte spreads
@@ -127,8 +119,7 @@ void TestCloneImage::copyRunsInAscendingOrder()
     QCOMPARE(image.byte(200), quint8(0));
 }
 
-void TestCloneImage::fileFormatComplementsEveryByte()
-{
+void TestCloneImage::fileFormatComplementsEveryByte() {
     CloneImage image;
     image.setBytes(0, QByteArray::fromHex("0012ff"));
     image.setByte(8191, 0x5A);
@@ -140,22 +131,19 @@ void TestCloneImage::fileFormatComplementsEveryByte()
     QVERIFY(*DecodeImageFile(QByteArray(8192, char(0xFF))) == CloneImage());
 }
 
-void TestCloneImage::fileFormatRefusesWrongLengths_data()
-{
+void TestCloneImage::fileFormatRefusesWrongLengths_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("empty") << 0;
     QTest::newRow("8191") << 8191;
     QTest::newRow("8193") << 8193;
 }
 
-void TestCloneImage::fileFormatRefusesWrongLengths()
-{
+void TestCloneImage::fileFormatRefusesWrongLengths() {
     QFETCH(int, size);
     QVERIFY(!DecodeImageFile(QByteArray(size, '\0')));
 }
 
-void TestCloneImage::dumpLines()
-{
+void TestCloneImage::dumpLines() {
     CloneImage image;
     image.setByte(0x21, 10);
     image.setByte(8191, 0xAB);
