@@ -39,7 +39,17 @@ bool Wire::open() {
     if (tcgetattr(m_master, &settings) != 0)
         return false;
     cfmakeraw(&settings);
-    return tcsetattr(m_master, TCSANOW, &settings) == 0;
+    if (tcsetattr(m_master, TCSANOW, &settings) != 0)
+        return false;
+    // A master whose slave was never opened reports no hang-up, so the
+    // radio would think the editor is there from the start. Opening and
+    // closing the slave once makes the master report a hang-up until the
+    // editor really opens its end.
+    const int slave = ::open(ptsname(m_master), O_RDWR | O_NOCTTY);
+    if (slave < 0)
+        return false;
+    ::close(slave);
+    return true;
 }
 
 const char *Wire::deviceName() const {

@@ -54,6 +54,7 @@ private slots:
     void failedDownloadLeavesImage_data();
     void failedDownloadLeavesImage();
     void cancelWhileWaitingForRadio();
+    void radioStartedLongBeforeTheEditor();
     void cleanUpload();
     void failedUpload_data();
     void failedUpload();
@@ -160,6 +161,17 @@ void TestTransfer::cancelWhileWaitingForRadio() {
     QVERIFY(editor.state.image() == m_before);
     QVERIFY(editor.gauge.messages.isEmpty());
     QVERIFY(!editor.link.isOpen());
+}
+
+// An owner starts the simulated radio, then takes a while to choose its port:
+// the radio must wait for the editor instead of sending into the void.
+void TestTransfer::radioStartedLongBeforeTheEditor() {
+    SimulatedRadio radio(kSimulator);
+    Editor editor(radio.start({"send", m_radioFile}));
+    QTest::qWait(2500);  // longer than the radio waits for an answer
+    QVERIFY(DownloadImage(editor.state, editor.dialogs, editor.link, editor.gauge));
+    QCOMPARE(radio.finish(), 0);
+    QCOMPARE(editor.state.image().byte(kDataOffset), m_radio.byte(kDataOffset));
 }
 
 void TestTransfer::cleanUpload() {
