@@ -85,11 +85,20 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
     frame->setGeometry(twipsRect(this, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight));
 
     m_labels.append(nullptr);
+    int overflow = 0;
     for (int i = 0; i < layout.steps.size(); ++i) {
         QLabel *step =
             addLabel(i + 1, kStepLeft, kStepFirstTop + i * kStepPitch, kWideWidth, layout.steps[i]);
         step->setParent(frame);
         step->show();
+        step->resize(qMax(step->width(), step->sizeHint().width()), step->height());
+        overflow = qMax(overflow, step->geometry().right() + step->x() - frame->width());
+    }
+    // A fallback font a little wider than Courier New would cut the longest
+    // instruction; the frame and the window grow just enough instead.
+    if (overflow > 0) {
+        frame->resize(frame->width() + overflow, frame->height());
+        setFixedSize(width() + overflow, height());
     }
     addLabel(int(layout.steps.size()) + 1, layout.statusLeft, layout.statusTop, kWideWidth,
              QString());

@@ -132,7 +132,8 @@ void TestGaugeDialogs::layout() {
     QCOMPARE(dialog.font().family(), QStringLiteral("Courier New"));
     QCOMPARE(dialog.font().pointSize(), 9);
     const double pixelsPerTwip = dialog.logicalDpiX() / 1440.0;
-    QCOMPARE(dialog.width(), qRound(7005 * pixelsPerTwip));
+    // The drawn width, grown only where the installed font needs more room.
+    QVERIFY(dialog.width() >= qRound(7005 * pixelsPerTwip));
     QCOMPARE(dialog.height(), qRound(clientHeight * dialog.logicalDpiY() / 1440.0));
 
     auto *frame = dialog.findChild<QGroupBox *>(QStringLiteral("frameMsg"));
@@ -144,6 +145,9 @@ void TestGaugeDialogs::layout() {
         QCOMPARE(label->text(), steps[i]);
         QCOMPARE(label->parentWidget(), frame);
         QCOMPARE(label->x(), qRound(240 * pixelsPerTwip));
+        QVERIFY2(label->width() >= label->sizeHint().width(), "the instruction is cut");
+        QVERIFY(label->geometry().right() < frame->width());
+        QVERIFY(frame->geometry().right() < dialog.width());
     }
     QLabel *status = messageLabel(&dialog, int(steps.size()) + 1);
     QVERIFY(status);
