@@ -1,27 +1,8 @@
-#include "app/cli.h"
+#include "cli_run.h"
 #include "image/image_file_format.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = RunCli(QStringList{"qx2480-cli"} + arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
-}
-}  // namespace
 
 class TestCli : public QObject {
     Q_OBJECT

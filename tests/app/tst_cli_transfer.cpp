@@ -1,4 +1,4 @@
-#include "app/cli.h"
+#include "cli_run.h"
 #include "link/clone_stream.h"
 #include "link/transfer_commands.h"
 #include "simulated_radio.h"
@@ -13,23 +13,6 @@ using namespace CloneStream;
 namespace {
 const QString kSimulator = QStringLiteral(QX2480_SIM);
 const QString kCli = QStringLiteral(QX2480_CLI);
-
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = RunCli(QStringList{"qx2480-cli"} + arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
-}
 }  // namespace
 
 class TestCliTransfer : public QObject {

@@ -1,4 +1,4 @@
-#include "app/cli.h"
+#include "cli_run.h"
 #include "image/channel_codec.h"
 #include "image/dtmf_codec.h"
 #include "image/image_file_format.h"
@@ -13,23 +13,6 @@
 #include <QtTest>
 
 namespace {
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = RunCli(QStringList{"qx2480-cli"} + arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
-}
-
 const QString kHeader = QStringLiteral(
     "Band\tCh\tTag\tFreq\tShift\tStep\tTone\tCTCSS\tDCS\tTxPwr\tSkip\tPacket\tStatus");
 

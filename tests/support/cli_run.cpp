@@ -1,0 +1,16 @@
+#include "cli_run.h"
+
+#include "app/cli.h"
+
+#include <QTextStream>
+
+CliRun runCli(const QStringList &arguments) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int code = RunCli(QStringList{"qx2480-cli"} + arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {code, out, err};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What one in-process run of qx2480-cli returned and printed.
+struct CliRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// Runs qx2480-cli with `arguments` (without the program name).
+CliRun runCli(const QStringList &arguments);
