@@ -131,7 +131,9 @@ void MainWindow::updateClock() {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    if (!ConfirmQuit(m_state, m_dialogs)) {
+    // A running transfer holds the port and the image until its own dialog
+    // ends it; quitting under it would leave both half done.
+    if (!m_state.mainWindowEnabled() || !ConfirmQuit(m_state, m_dialogs)) {
         event->ignore();
         return;
     }

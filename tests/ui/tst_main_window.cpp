@@ -331,15 +331,18 @@ void TestMainWindow::quit_data() {
     QTest::addColumn<bool>("edited");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("quits");
-    QTest::newRow("unchanged: no question") << false << int(Dialogs::Cancel) << true;
-    QTest::newRow("edited, OK") << true << int(Dialogs::Ok) << true;
-    QTest::newRow("edited, Cancel") << true << int(Dialogs::Cancel) << false;
+    QTest::addColumn<bool>("transferRunning");
+    QTest::newRow("unchanged: no question") << false << int(Dialogs::Cancel) << true << false;
+    QTest::newRow("edited, OK") << true << int(Dialogs::Ok) << true << false;
+    QTest::newRow("edited, Cancel") << true << int(Dialogs::Cancel) << false << false;
+    QTest::newRow("during a transfer") << false << int(Dialogs::Ok) << false << true;
 }
 
 void TestMainWindow::quit() {
     QFETCH(bool, edited);
     QFETCH(int, answer);
     QFETCH(bool, quits);
+    QFETCH(bool, transferRunning);
     Editor editor;
     editor.openImageFile();
     editor.state.setDataChanged(edited);
@@ -348,6 +351,7 @@ void TestMainWindow::quit() {
     editor.window->show();
     list->show();
     editor.dialogs.answers.enqueue(answer);
+    editor.state.setMainWindowEnabled(!transferRunning);
 
     editor.action(QStringLiteral("mnuExit"))->trigger();
     const QStringList question = {QStringLiteral("Data Changed, Quit Without Saving?")};
