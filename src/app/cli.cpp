@@ -15,7 +15,9 @@ struct CliCommand {
 
 const CliCommand kCommands[] = {
     {"dump", "dump FILE.eep            print the image as 512 lines of hexadecimal", CliDump},
-    {"channels", "channels FILE.eep [--band vhf|uhf]  list the channels as tab-separated text",
+    {"channels",
+     "channels FILE.eep [--band vhf|uhf]\n"
+     "                           list the channels as tab-separated text",
      CliChannels},
     {"show", "show FILE.eep            print every field of the image as JSON", CliShow},
     {"download",
