@@ -1,7 +1,7 @@
 #include "app/channel_list_model.h"
 
-#include "image/channel_codec.h"
-#include "image/channel_row.h"
+#include "image/record_codec.h"
+#include "text/channel_row.h"
 
 #include <array>
 
@@ -47,7 +47,7 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const {
         case Qt::TextAlignmentRole:
             return int(Qt::AlignHCenter | Qt::AlignTop);
         case ChannelStatusRole:
-            return GetChannelStatus(m_image, m_band, channel);
+            return GetChannelStatus(m_image, ChannelRecord(m_image, m_band, channel));
         default:
             return {};
     }

@@ -1,7 +1,7 @@
 #include "app/cli.h"
-#include "image/channel_codec.h"
-#include "image/channel_row.h"
-#include "image/code_texts.h"
+#include "image/record_codec.h"
+#include "text/channel_row.h"
+#include "text/code_texts.h"
 
 #include <QList>
 
@@ -45,7 +45,8 @@ void printBand(const CloneImage &image, Band band, QTextStream &out) {
         const QStringList cells =
             QStringList{QString::fromLatin1(BandName(band)), ChannelLabel(regular, channel)} +
             ChannelRowTexts(image, band, channel) +
-            QStringList{ChannelStatusText(GetChannelStatus(image, band, channel))};
+            QStringList{
+                ChannelStatusText(GetChannelStatus(image, ChannelRecord(image, band, channel)))};
         out << cells.join(QLatin1Char('\t')) << '\n';
     }
 }

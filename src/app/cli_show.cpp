@@ -1,10 +1,9 @@
 #include "app/cli.h"
-#include "image/channel_codec.h"
-#include "image/channel_row.h"
 #include "image/dtmf_codec.h"
 #include "image/radio_config.h"
+#include "image/record_codec.h"
 #include "image/settings_codec.h"
-#include "image/vfo_home_codec.h"
+#include "text/channel_row.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,25 +16,23 @@ QString bandKey(Band band) {
     return QString::fromLatin1(BandName(band));
 }
 
-// The fields channel records share with the VFO and Home records, read
-// through the getters of whichever record `where` names.
-template <typename... Where>
-QJsonObject sharedFields(const CloneImage &image, Band band, Where... where) {
+// The fields channel records share with the VFO and Home records.
+QJsonObject sharedFields(const RecordValues &record, Band band) {
     QJsonObject fields{
-        {"OffsetDirection", GetOffsetDirection(image, where...)},
-        {"RxFrequency", GetRxFrequency(image, where...)},
-        {"TxFrequency", GetTxFrequency(image, where...)},
-        {"RepeaterOffset", GetRepeaterOffset(image, where...)},
-        {"RxStep", GetRxStep(image, where...)},
-        {"TxStep", GetTxStep(image, where...)},
-        {"ToneMode", GetToneMode(image, where...)},
-        {"CtcssIndex", GetCtcssIndex(image, where...)},
-        {"DcsIndex", GetDcsIndex(image, where...)},
-        {"PacketSpeed", GetPacketSpeed(image, where...)},
-        {"TxPower", GetTxPower(image, where...)},
+        {"OffsetDirection", record.offsetDirection},
+        {"RxFrequency", record.rxFrequency},
+        {"TxFrequency", record.txFrequency},
+        {"RepeaterOffset", record.repeaterOffset},
+        {"RxStep", record.rxStep},
+        {"TxStep", record.txStep},
+        {"ToneMode", record.toneMode},
+        {"CtcssIndex", record.ctcssIndex},
+        {"DcsIndex", record.dcsIndex},
+        {"PacketSpeed", record.packetSpeed},
+        {"TxPower", record.txPower},
     };
     if (band == Band::Vhf)
-        fields.insert("AmReceive", GetAmReceive(image, where...));
+        fields.insert("AmReceive", record.amReceive);
     return fields;
 }
 
@@ -44,12 +41,13 @@ QJsonArray bandChannels(const CloneImage &image, Band band) {
     const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
     QJsonArray channels;
     for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
-        QJsonObject fields = sharedFields(image, band, band, channel);
+        const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
+        QJsonObject fields = sharedFields(record, band);
         fields.insert("label", ChannelLabel(regular, channel));
-        fields.insert("ChannelStatus", GetChannelStatus(image, band, channel));
-        fields.insert("ScanSkip", GetScanSkip(image, band, channel));
-        fields.insert("TagDisplay", GetTagDisplay(image, band, channel));
-        fields.insert("Tag", GetTag(image, band, channel));
+        fields.insert("ChannelStatus", record.status);
+        fields.insert("ScanSkip", record.scanSkip);
+        fields.insert("TagDisplay", record.tagDisplay);
+        fields.insert("Tag", record.tag);
         channels.append(fields);
     }
     return channels;
@@ -62,9 +60,11 @@ QJsonValue channels(const CloneImage &image) {
                        {"UHF", bandChannels(image, Band::Uhf)}};
 }
 
-QJsonObject records(const CloneImage &image, VfoHomeRecord vhf, VfoHomeRecord uhf) {
-    return {{"VHF", sharedFields(image, Band::Vhf, vhf)},
-            {"UHF", sharedFields(image, Band::Uhf, uhf)}};
+QJsonObject records(const CloneImage &image, RecordRef (*record)(Band)) {
+    QJsonObject perBand;
+    for (Band band : kBands)
+        perBand.insert(bandKey(band), sharedFields(ReadRecord(image, record(band)), band));
+    return perBand;
 }
 
 QJsonObject config(const CloneImage &image) {
@@ -157,8 +157,8 @@ int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         {"divide", QJsonObject{{"VHF", divide.vhf}, {"UHF", divide.uhf}}},
         {"config", config(*image)},
         {"channels", channels(*image)},
-        {"vfo", records(*image, VfoHomeRecord::VhfVfo, VfoHomeRecord::UhfVfo)},
-        {"home", records(*image, VfoHomeRecord::VhfHome, VfoHomeRecord::UhfHome)},
+        {"vfo", records(*image, VfoRecord)},
+        {"home", records(*image, HomeRecord)},
         {"settings", settings(*image)},
         {"cwId", GetCwIdText(*image)},
         {"dtmf", dtmf(*image)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/band.h"
+#include "image/memory_map.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -46,19 +47,6 @@ struct MemoryDivide {
     int vhf = 0;
     int uhf = 0;
 };
-
-namespace MemoryMap {
-constexpr int kDivideVhfCount = 256;
-constexpr int kDivideVhfRecords = 258;
-constexpr int kDivideUhfCount = 260;
-constexpr int kDivideUhfRecords = 262;
-constexpr int kDivideLastVhfRecord = 264;
-constexpr int kChannelArea = 800;
-constexpr int kChannelRecordSize = 26;
-constexpr int kChannelRecords = 260;
-constexpr int kPmsChannels = 10;
-constexpr int kRegularChannels = 240;
-}  // namespace MemoryMap
 
 MemoryDivide GetMemoryDivide(const CloneImage &image);
 void SetMemoryDivide(CloneImage &image, int vhfCount, int uhfCount);

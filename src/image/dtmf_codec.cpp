@@ -1,7 +1,7 @@
 #include "image/dtmf_codec.h"
 
 namespace {
-constexpr int kDtmfArea = 7584;
+using MemoryMap::kDtmfArea;
 constexpr int kDtmfLength = 16;
 constexpr quint8 kUnused = 0xFF;
 constexpr int kLastDigit = 15;

@@ -1,13 +1,8 @@
 #include "image/radio_config.h"
 
-namespace {
-constexpr int k800MHzRangeByte = 34;
-constexpr int kVhfPlanByte = 36;
-constexpr int kVhfWideByte = 37;
-constexpr int kUhfPlanByte = 38;
-constexpr int kUhfWideByte = 39;
-constexpr int kCellularCodeByte = 45;
+using namespace MemoryMap;
 
+namespace {
 constexpr quint8 kRangeFlagMask = 0x01;
 constexpr quint8 kBandPlanMask = 0x07;
 constexpr quint8 kArsVariantMask = 0x08;

@@ -1,8 +1,9 @@
 #include "image/settings_codec.h"
 
 namespace {
-constexpr int kVhfBlock = 384;
-constexpr int kUhfBlock = 448;
+using MemoryMap::kCwIdText;
+constexpr int kVhfBlock = MemoryMap::kVhfSettingsBlock;
+constexpr int kUhfBlock = MemoryMap::kUhfSettingsBlock;
 
 // Positions inside a settings block.
 constexpr int kApo = 1;
@@ -27,7 +28,6 @@ constexpr int kTxNarrow = 32;
 constexpr int kVfoTracking = 33;
 constexpr int kAmControl = 34;
 
-constexpr int kCwIdText = 352;
 constexpr int kCwIdLength = 6;
 
 int at(int position, Band band = Band::Vhf) {

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/channel_list_model.h"
 #include "app/settings.h"
-#include "image/channel_codec.h"
+#include "image/record_codec.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 

@@ -1,5 +1,5 @@
 #include "app/channel_list_model.h"
-#include "image/channel_codec.h"
+#include "image/record_codec.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -8,19 +8,20 @@
 namespace {
 // A Used VHF channel with a bit of everything set.
 void storeExampleChannel(CloneImage &image, Band band, int channel) {
-    SetChannelStatus(image, band, channel, ChannelStatus::Used);
-    SetTag(image, band, channel, QStringLiteral("ABC"));
-    SetTagDisplay(image, band, channel, 1);
-    SetRxFrequency(image, band, channel, 145500000);
-    SetOffsetDirection(image, band, channel, 2);
-    SetRepeaterOffset(image, band, channel, 600000);
-    SetRxStep(image, band, channel, 5);
-    SetToneMode(image, band, channel, 2);
-    SetCtcssIndex(image, band, channel, 12);
-    SetDcsIndex(image, band, channel, 0);
-    SetTxPower(image, band, channel, 3);
-    SetScanSkip(image, band, channel, 0);
-    SetPacketSpeed(image, band, channel, 0);
+    const RecordRef record = ChannelRecord(image, band, channel);
+    SetChannelStatus(image, record, ChannelStatus::Used);
+    SetTag(image, record, QStringLiteral("ABC"));
+    SetTagDisplay(image, record, 1);
+    SetRxFrequency(image, record, 145500000);
+    SetOffsetDirection(image, record, 2);
+    SetRepeaterOffset(image, record, 600000);
+    SetRxStep(image, record, 5);
+    SetToneMode(image, record, 2);
+    SetCtcssIndex(image, record, 12);
+    SetDcsIndex(image, record, 0);
+    SetTxPower(image, record, 3);
+    SetScanSkip(image, record, 0);
+    SetPacketSpeed(image, record, 0);
 }
 
 QStringList rowTexts(const ChannelListModel &model, int channel) {
@@ -121,19 +122,20 @@ void TestChannelListModel::rowTextsFollowTheRecord() {
     QFETCH(QStringList, texts);
     const Band band = uhf ? Band::Uhf : Band::Vhf;
     storeExampleChannel(m_image, band, channel);
+    const RecordRef record = ChannelRecord(m_image, band, channel);
     if (change == "notag")
-        SetTagDisplay(m_image, band, channel, 0);
+        SetTagDisplay(m_image, record, 0);
     if (change == "masked")
-        SetChannelStatus(m_image, band, channel, ChannelStatus::Masked);
+        SetChannelStatus(m_image, record, ChannelStatus::Masked);
     if (change == "open")
-        SetChannelStatus(m_image, band, channel, ChannelStatus::Open);
+        SetChannelStatus(m_image, record, ChannelStatus::Open);
     if (change == "split") {
-        SetOffsetDirection(m_image, band, channel, 3);
-        SetTxFrequency(m_image, band, channel, 435000000);
+        SetOffsetDirection(m_image, record, 3);
+        SetTxFrequency(m_image, record, 435000000);
     }
     if (change == "unknown") {
-        SetToneMode(m_image, band, channel, 9);
-        SetDcsIndex(m_image, band, channel, 200);
+        SetToneMode(m_image, record, 9);
+        SetDcsIndex(m_image, record, 200);
     }
     ChannelListModel model(m_image, band);
     QCOMPARE(rowTexts(model, channel), texts);

@@ -1,9 +1,8 @@
 #include "cli_run.h"
-#include "image/channel_codec.h"
 #include "image/dtmf_codec.h"
 #include "image/image_file_format.h"
+#include "image/record_codec.h"
 #include "image/settings_codec.h"
-#include "image/vfo_home_codec.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,37 +20,39 @@ const QString kHeader = QStringLiteral(
 CloneImage fixture() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
-    SetChannelStatus(image, Band::Vhf, 1, ChannelStatus::Used);
-    SetTag(image, Band::Vhf, 1, "abc");
-    SetTagDisplay(image, Band::Vhf, 1, 1);
-    SetRxFrequency(image, Band::Vhf, 1, 145500000);
-    SetTxFrequency(image, Band::Vhf, 1, 144900000);
-    SetOffsetDirection(image, Band::Vhf, 1, 2);
-    SetRepeaterOffset(image, Band::Vhf, 1, 600000);
-    SetRxStep(image, Band::Vhf, 1, 5);
-    SetTxStep(image, Band::Vhf, 1, 4);
-    SetToneMode(image, Band::Vhf, 1, 2);
-    SetCtcssIndex(image, Band::Vhf, 1, 12);
-    SetAmReceive(image, Band::Vhf, 1, 1);
-    SetTxPower(image, Band::Vhf, 1, 3);
+    const RecordRef vhf1 = ChannelRecord(image, Band::Vhf, 1);
+    SetChannelStatus(image, vhf1, ChannelStatus::Used);
+    SetTag(image, vhf1, "abc");
+    SetTagDisplay(image, vhf1, 1);
+    SetRxFrequency(image, vhf1, 145500000);
+    SetTxFrequency(image, vhf1, 144900000);
+    SetOffsetDirection(image, vhf1, 2);
+    SetRepeaterOffset(image, vhf1, 600000);
+    SetRxStep(image, vhf1, 5);
+    SetTxStep(image, vhf1, 4);
+    SetToneMode(image, vhf1, 2);
+    SetCtcssIndex(image, vhf1, 12);
+    SetAmReceive(image, vhf1, 1);
+    SetTxPower(image, vhf1, 3);
     for (int channel = 2; channel <= 110; ++channel)
-        SetChannelStatus(image, Band::Vhf, channel, ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
     for (int channel = 1; channel <= 149; ++channel)
-        SetChannelStatus(image, Band::Uhf, channel, ChannelStatus::Open);
-    SetChannelStatus(image, Band::Uhf, 150, ChannelStatus::Masked);
-    SetRxFrequency(image, Band::Uhf, 150, 433000000);
-    SetTxFrequency(image, Band::Uhf, 150, 435000000);
-    SetOffsetDirection(image, Band::Uhf, 150, 3);
-    SetToneMode(image, Band::Uhf, 150, 9);
-    SetDcsIndex(image, Band::Uhf, 150, 200);
-    SetScanSkip(image, Band::Uhf, 150, 1);
-    SetPacketSpeed(image, Band::Uhf, 150, 1);
-    SetTag(image, Band::Uhf, 150, "PMS");
+        SetChannelStatus(image, ChannelRecord(image, Band::Uhf, channel), ChannelStatus::Open);
+    const RecordRef uhfPms5h = ChannelRecord(image, Band::Uhf, 150);
+    SetChannelStatus(image, uhfPms5h, ChannelStatus::Masked);
+    SetRxFrequency(image, uhfPms5h, 433000000);
+    SetTxFrequency(image, uhfPms5h, 435000000);
+    SetOffsetDirection(image, uhfPms5h, 3);
+    SetToneMode(image, uhfPms5h, 9);
+    SetDcsIndex(image, uhfPms5h, 200);
+    SetScanSkip(image, uhfPms5h, 1);
+    SetPacketSpeed(image, uhfPms5h, 1);
+    SetTag(image, uhfPms5h, "PMS");
     image.setByte(36, 0x0E);  // VHF plan 6, ARS variant
     image.setByte(45, 2);
-    SetOffsetDirection(image, VfoHomeRecord::VhfVfo, 3);
-    SetRxFrequency(image, VfoHomeRecord::UhfHome, 439000000);
-    SetOffsetDirection(image, VfoHomeRecord::UhfHome, 3);
+    SetOffsetDirection(image, VfoRecord(Band::Vhf), 3);
+    SetRxFrequency(image, HomeRecord(Band::Uhf), 439000000);
+    SetOffsetDirection(image, HomeRecord(Band::Uhf), 3);
     SetApo(image, 4);
     SetRfSql(image, Band::Uhf, 3);
     SetProgramKey(image, 2, 10);

@@ -1,5 +1,4 @@
-#include "image/channel_codec.h"
-#include "image/vfo_home_codec.h"
+#include "image/record_codec.h"
 
 #include <QtTest>
 
@@ -8,50 +7,59 @@ namespace {
 struct Target {
     const char *name;
     int base;  // where the record must start
+    RecordKind kind;
     Band band;
-    bool channel;
     int vhfCount;
-    int number;
-    VfoHomeRecord record;
+    int number;  // channel number; 0 for VFO and Home records
+
+    RecordRef ref(const CloneImage &image) const {
+        switch (kind) {
+            case RecordKind::Channel:
+                return ChannelRecord(image, band, number);
+            case RecordKind::Vfo:
+                return VfoRecord(band);
+            case RecordKind::Home:
+                break;
+        }
+        return HomeRecord(band);
+    }
+    bool channel() const { return kind == RecordKind::Channel; }
 };
 
 const Target kTargets[] = {
-    {"VHF 1 of 120/120", 800, Band::Vhf, true, 120, 1, {}},
-    {"VHF PMS5H of 100/140", 3634, Band::Vhf, true, 100, 110, {}},
-    {"UHF 1 of 100/140", 3660, Band::Uhf, true, 100, 1, {}},
-    {"UHF 1 of 1/239", 1086, Band::Uhf, true, 1, 1, {}},
-    {"UHF PMS5H of 239/1", 7534, Band::Uhf, true, 239, 11, {}},
-    {"VHF VFO", 576, Band::Vhf, false, 120, 0, VfoHomeRecord::VhfVfo},
-    {"UHF VFO", 608, Band::Uhf, false, 120, 0, VfoHomeRecord::UhfVfo},
-    {"VHF Home", 640, Band::Vhf, false, 120, 0, VfoHomeRecord::VhfHome},
-    {"UHF Home", 672, Band::Uhf, false, 120, 0, VfoHomeRecord::UhfHome},
+    {"VHF 1 of 120/120", 800, RecordKind::Channel, Band::Vhf, 120, 1},
+    {"VHF PMS5H of 100/140", 3634, RecordKind::Channel, Band::Vhf, 100, 110},
+    {"UHF 1 of 100/140", 3660, RecordKind::Channel, Band::Uhf, 100, 1},
+    {"UHF 1 of 1/239", 1086, RecordKind::Channel, Band::Uhf, 1, 1},
+    {"UHF PMS5H of 239/1", 7534, RecordKind::Channel, Band::Uhf, 239, 11},
+    {"VHF VFO", 576, RecordKind::Vfo, Band::Vhf, 120, 0},
+    {"UHF VFO", 608, RecordKind::Vfo, Band::Uhf, 120, 0},
+    {"VHF Home", 640, RecordKind::Home, Band::Vhf, 120, 0},
+    {"UHF Home", 672, RecordKind::Home, Band::Uhf, 120, 0},
 };
 
-// A field of bits; the record getters and setters are null for fields that
-// only channel records have.
+// A field of bits and its getter and setter.
 struct BitFieldCase {
     const char *name;
     int byte;
     quint8 mask;
     bool vhfOnly;
-    int (*getChannel)(const CloneImage &, Band, int);
-    void (*setChannel)(CloneImage &, Band, int, int);
-    int (*getRecord)(const CloneImage &, VfoHomeRecord);
-    void (*setRecord)(CloneImage &, VfoHomeRecord, int);
+    bool channelOnly;
+    int (*get)(const CloneImage &, const RecordRef &);
+    void (*set)(CloneImage &, const RecordRef &, int);
 };
 
 const BitFieldCase kBitFields[] = {
-    {"scan skip", 0, 0x20, false, GetScanSkip, SetScanSkip, nullptr, nullptr},
-    {"tag display", 0, 0x02, false, GetTagDisplay, SetTagDisplay, nullptr, nullptr},
-    {"Rx step", 12, 0x0F, false, GetRxStep, SetRxStep, GetRxStep, SetRxStep},
-    {"Tx step", 12, 0xF0, false, GetTxStep, SetTxStep, GetTxStep, SetTxStep},
-    {"tone mode", 13, 0x0F, false, GetToneMode, SetToneMode, GetToneMode, SetToneMode},
-    {"CTCSS", 14, 0xFF, false, GetCtcssIndex, SetCtcssIndex, GetCtcssIndex, SetCtcssIndex},
-    {"DCS", 15, 0xFF, false, GetDcsIndex, SetDcsIndex, GetDcsIndex, SetDcsIndex},
-    {"AM receive", 16, 0x80, true, GetAmReceive, SetAmReceive, GetAmReceive, SetAmReceive},
-    {"packet speed", 16, 0x10, false, GetPacketSpeed, SetPacketSpeed, GetPacketSpeed,
-     SetPacketSpeed},
-    {"Tx power", 16, 0x0F, false, GetTxPower, SetTxPower, GetTxPower, SetTxPower},
+    {"scan skip", 0, 0x20, false, true, GetScanSkip, SetScanSkip},
+    {"tag display", 0, 0x02, false, true, GetTagDisplay, SetTagDisplay},
+    {"Rx step", 12, 0x0F, false, false, GetRxStep, SetRxStep},
+    {"Tx step", 12, 0xF0, false, false, GetTxStep, SetTxStep},
+    {"tone mode", 13, 0x0F, false, false, GetToneMode, SetToneMode},
+    {"CTCSS", 14, 0xFF, false, false, GetCtcssIndex, SetCtcssIndex},
+    {"DCS", 15, 0xFF, false, false, GetDcsIndex, SetDcsIndex},
+    {"AM receive", 16, 0x80, true, false, GetAmReceive, SetAmReceive},
+    {"packet speed", 16, 0x10, false, false, GetPacketSpeed, SetPacketSpeed},
+    {"Tx power", 16, 0x0F, false, false, GetTxPower, SetTxPower},
 };
 
 // Every byte different from its neighbours, so a stray write shows.
@@ -89,6 +97,10 @@ private slots:
     void tag_data();
     void tag();
     void bandOnlyBitsStayWithTheirBand();
+    void wholeRecordRoundTrips_data();
+    void wholeRecordRoundTrips();
+    void uhfStoreSets800MHzFlagFromRx_data();
+    void uhfStoreSets800MHzFlagFromRx();
 };
 
 void TestRecordCodec::bitFields_data() {
@@ -97,7 +109,8 @@ void TestRecordCodec::bitFields_data() {
     for (const Target &target : kTargets) {
         for (int field = 0; field < int(std::size(kBitFields)); ++field) {
             const BitFieldCase &bits = kBitFields[field];
-            if ((!target.channel && !bits.getRecord) || (bits.vhfOnly && target.band != Band::Vhf))
+            if ((!target.channel() && bits.channelOnly) ||
+                (bits.vhfOnly && target.band != Band::Vhf))
                 continue;
             QTest::addRow("%s, %s", target.name, bits.name) << &target << field;
         }
@@ -110,19 +123,12 @@ void TestRecordCodec::bitFields() {
     QFETCH(const Target *, target);
     QFETCH(int, field);
     const BitFieldCase &bits = kBitFields[field];
-    const auto get = [&](const CloneImage &image) {
-        return target->channel ? bits.getChannel(image, target->band, target->number)
-                               : bits.getRecord(image, target->record);
-    };
-    const auto set = [&](CloneImage &image, int value) {
-        if (target->channel)
-            bits.setChannel(image, target->band, target->number, value);
-        else
-            bits.setRecord(image, target->record, value);
-    };
+    CloneImage image = patternImage(*target);
+    const RecordRef record = target->ref(image);
+    const auto get = [&](const CloneImage &img) { return bits.get(img, record); };
+    const auto set = [&](CloneImage &img, int value) { bits.set(img, record, value); };
     const int shift = shiftOf(bits.mask);
     const int at = target->base + bits.byte;
-    CloneImage image = patternImage(*target);
     for (int old = 0; old < 256; ++old) {
         image.setByte(at, quint8(old));
         QCOMPARE(get(image), (old & bits.mask) >> shift);
@@ -169,10 +175,11 @@ void TestRecordCodec::channelStatus() {
     const Target &target = kTargets[2];
     CloneImage image = patternImage(target);
     image.setByte(target.base, quint8(byte0));
-    QCOMPARE(GetChannelStatus(image, target.band, target.number), status);
+    const RecordRef record = target.ref(image);
+    QCOMPARE(GetChannelStatus(image, record), status);
     CloneImage expected = image;
     expected.setByte(target.base, quint8(written));
-    SetChannelStatus(image, target.band, target.number, setTo);
+    SetChannelStatus(image, record, setTo);
     QVERIFY(image == expected);
 }
 
@@ -206,26 +213,19 @@ void TestRecordCodec::offsetDirection() {
     CloneImage image = patternImage(t);
     image.setByte(t.base, quint8(byte0));
     image.setByte(t.base + 13, quint8(byte13));
-    const auto get = [&](const CloneImage &img) {
-        return t.channel ? GetOffsetDirection(img, t.band, t.number)
-                         : GetOffsetDirection(img, t.record);
-    };
-    QCOMPARE(get(image), direction);
+    const RecordRef record = t.ref(image);
+    QCOMPARE(GetOffsetDirection(image, record), direction);
 
     const int expectedBits[4][2] = {{0, 0x00}, {0, 0x10}, {0, 0x20}, {1, 0x00}};
     for (int code = 0; code < 4; ++code) {
         CloneImage written = image;
-        if (t.channel)
-            SetOffsetDirection(written, t.band, t.number, code);
-        else
-            SetOffsetDirection(written, t.record, code);
+        SetOffsetDirection(written, record, code);
         CloneImage expected = image;
         expected.setByte(t.base, quint8((byte0 & 0xFE) | expectedBits[code][0]));
         expected.setByte(t.base + 13, quint8((byte13 & 0xCF) | expectedBits[code][1]));
         QVERIFY2(written == expected, qPrintable(QString::number(code)));
-        const bool splitShown =
-            t.channel || t.record == VfoHomeRecord::VhfHome || t.record == VfoHomeRecord::UhfHome;
-        QCOMPARE(get(written), code == 3 && !splitShown ? 0 : code);
+        const bool splitShown = t.kind != RecordKind::Vfo;
+        QCOMPARE(GetOffsetDirection(written, record), code == 3 && !splitShown ? 0 : code);
     }
 }
 
@@ -261,20 +261,10 @@ void TestRecordCodec::frequencies() {
     CloneImage image = patternImage(t);
     CloneImage expected = image;
     expected.setBytes(t.base + (tx ? 6 : 2), stored);
-    if (t.channel && tx)
-        SetTxFrequency(image, t.band, t.number, hertz);
-    else if (t.channel)
-        SetRxFrequency(image, t.band, t.number, hertz);
-    else if (tx)
-        SetTxFrequency(image, t.record, hertz);
-    else
-        SetRxFrequency(image, t.record, hertz);
+    const RecordRef record = t.ref(image);
+    (tx ? SetTxFrequency : SetRxFrequency)(image, record, hertz);
     QVERIFY(image == expected);
-    const qint64 read =
-        t.channel ? (tx ? GetTxFrequency(image, t.band, t.number)
-                        : GetRxFrequency(image, t.band, t.number))
-                  : (tx ? GetTxFrequency(image, t.record) : GetRxFrequency(image, t.record));
-    QCOMPARE(read, readBack);
+    QCOMPARE((tx ? GetTxFrequency : GetRxFrequency)(image, record), readBack);
 }
 
 void TestRecordCodec::repeaterOffset_data() {
@@ -305,14 +295,9 @@ void TestRecordCodec::repeaterOffset() {
     CloneImage image = patternImage(t);
     CloneImage expected = image;
     expected.setBytes(t.base + 10, stored);
-    if (t.channel)
-        SetRepeaterOffset(image, t.band, t.number, hertz);
-    else
-        SetRepeaterOffset(image, t.record, hertz);
+    SetRepeaterOffset(image, t.ref(image), hertz);
     QVERIFY(image == expected);
-    QCOMPARE(
-        t.channel ? GetRepeaterOffset(image, t.band, t.number) : GetRepeaterOffset(image, t.record),
-        readBack);
+    QCOMPARE(GetRepeaterOffset(image, t.ref(image)), readBack);
 }
 
 void TestRecordCodec::tag_data() {
@@ -341,10 +326,10 @@ void TestRecordCodec::tag() {
     if (text.isNull()) {
         image = expected;
     } else {
-        SetTag(image, t.band, t.number, text);
+        SetTag(image, t.ref(image), text);
         QVERIFY(image == expected);
     }
-    QCOMPARE(GetTag(image, t.band, t.number), readBack);
+    QCOMPARE(GetTag(image, t.ref(image)), readBack);
 }
 
 // AM receive (bit 7) belongs to VHF records, the 800 MHz flag (bit 6) to UHF
@@ -355,24 +340,95 @@ void TestRecordCodec::bandOnlyBitsStayWithTheirBand() {
         image.setByte(t.base + 16, 0x80);
         const CloneImage original = image;
         for (int flag : {1, 0}) {
-            if (t.channel) {
-                SetAmReceive(image, t.band, t.number, flag);
-                Set800MHzFlag(image, t.band, t.number, flag);
-            } else {
-                SetAmReceive(image, t.record, flag);
-                Set800MHzFlag(image, t.record, flag);
-            }
+            SetAmReceive(image, t.ref(image), flag);
+            Set800MHzFlag(image, t.ref(image), flag);
             const int byte16 = image.byte(t.base + 16);
             if (t.band == Band::Vhf)
                 QCOMPARE(byte16, flag ? 0x80 : 0x00);
             else
                 QCOMPARE(byte16, flag ? 0xC0 : 0x80);
-            const int am =
-                t.channel ? GetAmReceive(image, t.band, t.number) : GetAmReceive(image, t.record);
-            QCOMPARE(am, t.band == Band::Vhf ? flag : 0);
+            QCOMPARE(GetAmReceive(image, t.ref(image)), t.band == Band::Vhf ? flag : 0);
             image.setByte(t.base + 16, 0x80);
             QVERIFY2(image == original, t.name);
         }
+    }
+}
+
+void TestRecordCodec::wholeRecordRoundTrips_data() {
+    QTest::addColumn<const Target *>("target");
+    for (const Target &target : kTargets)
+        QTest::newRow(target.name) << &target;
+}
+
+// Writing every field and reading them back gives the same values, and no
+// byte outside the record's own fields changes: a channel owns byte 0, bytes
+// 2..16 and its tag; a VFO or Home slot owns byte 0 bit 0 and bytes 2..16.
+void TestRecordCodec::wholeRecordRoundTrips() {
+    QFETCH(const Target *, target);
+    CloneImage image = patternImage(*target);
+    const CloneImage original = image;
+    const RecordRef record = target->ref(image);
+    RecordValues values;
+    values.status = ChannelStatus::Masked;
+    values.scanSkip = 1;
+    values.tagDisplay = 1;
+    values.tag = QStringLiteral("QX 24 ");
+    values.offsetDirection = target->kind == RecordKind::Vfo ? 2 : 3;
+    values.rxFrequency = 145012500;
+    values.txFrequency = 439000000;
+    values.repeaterOffset = 7600000;
+    values.rxStep = 2;
+    values.txStep = 6;
+    values.toneMode = 4;
+    values.ctcssIndex = 49;
+    values.dcsIndex = 103;
+    values.amReceive = target->band == Band::Vhf;
+    values.packetSpeed = 1;
+    values.txPower = 2;
+    WriteRecord(image, record, values);
+
+    RecordValues expected = values;
+    if (!target->channel()) {
+        expected.status = ChannelStatus::Used;
+        expected.scanSkip = expected.tagDisplay = 0;
+        expected.tag.clear();
+    }
+    QVERIFY(ReadRecord(image, record) == expected);
+
+    const int end = target->channel() ? 24 : 17;
+    for (int offset = 0; offset < CloneImage::kSize; ++offset) {
+        const int inRecord = offset - target->base;
+        if (inRecord == 0 || (inRecord >= 2 && inRecord < end && inRecord != 17))
+            continue;
+        QVERIFY2(image.byte(offset) == original.byte(offset), qPrintable(QString::number(offset)));
+    }
+    if (!target->channel())
+        QCOMPARE(image.byte(target->base) & 0xFE, original.byte(target->base) & 0xFE);
+}
+
+void TestRecordCodec::uhfStoreSets800MHzFlagFromRx_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<qint64>("rx");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("UHF channel at 800.0000") << 2 << qint64(800000000) << 1;
+    QTest::newRow("UHF channel at 799.9950") << 2 << qint64(799995000) << 0;
+    QTest::newRow("UHF VFO at 850") << 6 << qint64(850000000) << 1;
+    QTest::newRow("UHF Home at 433") << 8 << qint64(433000000) << 0;
+    QTest::newRow("VHF channel never") << 0 << qint64(850000000) << -1;
+}
+
+void TestRecordCodec::uhfStoreSets800MHzFlagFromRx() {
+    QFETCH(int, target);
+    QFETCH(qint64, rx);
+    QFETCH(int, flag);
+    const Target &t = kTargets[target];
+    for (const int before : {0x00, 0x40}) {
+        CloneImage image = patternImage(t);
+        image.setByte(t.base + 16, quint8(before));
+        RecordValues values = ReadRecord(image, t.ref(image));
+        values.rxFrequency = rx;
+        WriteRecord(image, t.ref(image), values);
+        QCOMPARE(image.byte(t.base + 16) & 0x40, flag < 0 ? before : flag * 0x40);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/app_state.h"
 #include "app/settings.h"
-#include "image/channel_codec.h"
+#include "image/record_codec.h"
 #include "scripted_dialogs.h"
 #include "ui/channel_list_window.h"
 #include "ui/main_window.h"
@@ -28,11 +28,11 @@ struct Editor {
         CloneImage &image = state.image();
         SetMemoryDivide(image, 100, 140);
         for (int channel = 1; channel <= 110; ++channel)
-            SetChannelStatus(image, Band::Vhf, channel, ChannelStatus::Open);
-        SetChannelStatus(image, Band::Vhf, 3, ChannelStatus::Used);
-        SetRxFrequency(image, Band::Vhf, 3, 145500000);
-        SetChannelStatus(image, Band::Vhf, 4, ChannelStatus::Masked);
-        SetRxFrequency(image, Band::Vhf, 4, 146000000);
+            SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
+        SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Masked);
+        SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
         state.setImagePresent(true);
         window = std::make_unique<MainWindow>(state, dialogs, settingsPath);
         state.EnableImageCommands();
@@ -164,8 +164,10 @@ void TestChannelListWindow::refreshKeepsTheCurrentCell() {
     ChannelListWindow *list = editor.openList(Band::Vhf);
     QTableView *grid = list->grid();
     grid->setCurrentIndex(grid->model()->index(5, 3));
-    SetChannelStatus(editor.state.image(), Band::Vhf, 60, ChannelStatus::Used);
-    SetRxFrequency(editor.state.image(), Band::Vhf, 60, 144390000);
+    SetChannelStatus(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 60),
+                     ChannelStatus::Used);
+    SetRxFrequency(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 60),
+                   144390000);
     list->RefreshChannelRow(60);
     QCOMPARE(editor.cell(grid, 59, 2), QStringLiteral("144.3900"));
     QCOMPARE(grid->model()->index(59, 2).data(Qt::ForegroundRole).value<QBrush>().color(),

@@ -1,9 +1,9 @@
-#include "image/channel_row.h"
+#include "text/channel_row.h"
 
 #include "freq/frequency_text.h"
-#include "image/channel_codec.h"
-#include "image/code_texts.h"
 #include "image/offset_direction.h"
+#include "image/record_codec.h"
+#include "text/code_texts.h"
 
 QString PmsLabel(int pmsChannel) {
     const QChar limit = pmsChannel % 2 ? QLatin1Char('L') : QLatin1Char('H');
@@ -30,21 +30,19 @@ QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency) {
 }
 
 QStringList ChannelRowTexts(const CloneImage &image, Band band, int channel) {
-    if (GetChannelStatus(image, band, channel) == ChannelStatus::Open)
+    const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
+    if (record.status == ChannelStatus::Open)
         return QStringList(kChannelRowTexts, QStringLiteral("---"));
-    const QString tag =
-        GetTagDisplay(image, band, channel) ? GetTag(image, band, channel) : QString();
     return {
-        tag,
-        FormatFrequency(GetRxFrequency(image, band, channel)),
-        ShiftText(GetOffsetDirection(image, band, channel), GetRepeaterOffset(image, band, channel),
-                  GetTxFrequency(image, band, channel)),
-        StepText(GetRxStep(image, band, channel)),
-        ToneModeText(GetToneMode(image, band, channel)),
-        CtcssText(GetCtcssIndex(image, band, channel)),
-        DcsText(GetDcsIndex(image, band, channel)),
-        TxPowerText(GetTxPower(image, band, channel)),
-        SkipText(GetScanSkip(image, band, channel)),
-        PacketText(GetPacketSpeed(image, band, channel)),
+        record.tagDisplay ? record.tag : QString(),
+        FormatFrequency(record.rxFrequency),
+        ShiftText(record.offsetDirection, record.repeaterOffset, record.txFrequency),
+        StepText(record.rxStep),
+        ToneModeText(record.toneMode),
+        CtcssText(record.ctcssIndex),
+        DcsText(record.dcsIndex),
+        TxPowerText(record.txPower),
+        SkipText(record.scanSkip),
+        PacketText(record.packetSpeed),
     };
 }

@@ -1,6 +1,6 @@
-#include "image/channel_codec.h"
-#include "image/channel_row.h"
-#include "image/code_texts.h"
+#include "image/record_codec.h"
+#include "text/channel_row.h"
+#include "text/code_texts.h"
 
 #include <QtTest>
 
@@ -130,19 +130,20 @@ void TestChannelRow::rowTexts() {
     SetMemoryDivide(image, 100, 140);
     const Band band = Band::Uhf;
     const int channel = 150;
-    SetChannelStatus(image, band, channel, status);
-    SetTag(image, band, channel, "abc");
-    SetTagDisplay(image, band, channel, tagDisplay);
-    SetRxFrequency(image, band, channel, 145500000);
-    SetTxFrequency(image, band, channel, 435000000);
-    SetOffsetDirection(image, band, channel, direction);
-    SetRepeaterOffset(image, band, channel, 600000);
-    SetRxStep(image, band, channel, 5);
-    SetTxStep(image, band, channel, 1);
-    SetToneMode(image, band, channel, 2);
-    SetCtcssIndex(image, band, channel, 12);
-    SetDcsIndex(image, band, channel, 0);
-    SetTxPower(image, band, channel, 3);
+    const RecordRef record = ChannelRecord(image, band, channel);
+    SetChannelStatus(image, record, status);
+    SetTag(image, record, "abc");
+    SetTagDisplay(image, record, tagDisplay);
+    SetRxFrequency(image, record, 145500000);
+    SetTxFrequency(image, record, 435000000);
+    SetOffsetDirection(image, record, direction);
+    SetRepeaterOffset(image, record, 600000);
+    SetRxStep(image, record, 5);
+    SetTxStep(image, record, 1);
+    SetToneMode(image, record, 2);
+    SetCtcssIndex(image, record, 12);
+    SetDcsIndex(image, record, 0);
+    SetTxPower(image, record, 3);
     QCOMPARE(ChannelRowTexts(image, band, channel), texts);
 }
 

@@ -1,4 +1,4 @@
-#include "image/code_texts.h"
+#include "text/code_texts.h"
 
 #include "freq/steps.h"
 
