@@ -2,6 +2,8 @@
 
 #include "app/messages.h"
 
+#include <QUndoStack>
+
 namespace {
 bool isImageCommand(Command command) {
     switch (command) {
@@ -51,10 +53,20 @@ bool refuse(bool childOpen, Dialogs &dialogs) {
 }
 }  // namespace
 
-AppState::AppState(QObject *parent) : QObject(parent) {}
+AppState::AppState(QObject *parent) : QObject(parent) {
+    QUndoStack *history = m_document.undoStack();
+    connect(history, &QUndoStack::canUndoChanged, this, &AppState::commandsChanged);
+    connect(history, &QUndoStack::canRedoChanged, this, &AppState::commandsChanged);
+    connect(history, &QUndoStack::undoTextChanged, this, &AppState::commandsChanged);
+    connect(history, &QUndoStack::redoTextChanged, this, &AppState::commandsChanged);
+}
 
 void AppState::setWindowOpen(WindowBit window, bool open) {
     m_openWindows = open ? quint8(m_openWindows | window) : quint8(m_openWindows & ~window);
+}
+
+bool AppState::editorOrDialogOpen() const {
+    return anyChildOpen(*this, kListWindows);
 }
 
 void AppState::LockCommands(LockKind kind) {
@@ -67,7 +79,7 @@ void AppState::LockCommands(LockKind kind) {
             m_settingsDialogLock = true;
             break;
         case LockKind::DtmfDialog:
-            return;
+            break;
     }
     emit commandsChanged();
 }
@@ -89,7 +101,7 @@ void AppState::UnlockCommands(LockKind kind) {
                 m_settingsDialogLock = false;
             break;
         case LockKind::DtmfDialog:
-            return;
+            break;
     }
     emit commandsChanged();
 }
@@ -106,6 +118,11 @@ void AppState::DisableImageCommands() {
 }
 
 bool AppState::isEnabled(Command command) const {
+    if (command == Command::Undo || command == Command::Redo) {
+        const QUndoStack *history = m_document.undoStack();
+        const bool possible = command == Command::Undo ? history->canUndo() : history->canRedo();
+        return possible && m_mainWindowEnabled && !editorOrDialogOpen();
+    }
     if (isImageCommand(command) && !m_imageCommandsEnabled)
         return false;
     if ((command == Command::Common || command == Command::Divide) && m_channelWindowLock)
@@ -136,5 +153,6 @@ bool CheckUploadClosed(const AppState &state, Dialogs &dialogs) {
 
 bool ConfirmQuit(const AppState &state, Dialogs &dialogs) {
     // Asked after a download too: an edit is an edit, wherever the image came from.
-    return !state.dataChanged() || ShowMsg(dialogs, MsgQuitWithoutSaving) != Dialogs::Cancel;
+    return !state.document().dataChanged() ||
+           ShowMsg(dialogs, MsgQuitWithoutSaving) != Dialogs::Cancel;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
-#include "image/clone_image.h"
+#include "app/image_document.h"
 
 #include <QObject>
 #include <QString>
@@ -26,6 +26,8 @@ enum class Command {
     ComPort,
     HelpVersion,
     HelpHelp,
+    Undo,
+    Redo,
 };
 
 // One bit per list or editor window in the open-window mask.
@@ -48,22 +50,16 @@ enum class LockKind {
     DivideDialog = 4,
 };
 
-// The application-wide state: the clone image, the flags that tell what it
-// holds, which child windows are open, and the commands that follow from it.
+// The application-wide state: the image document, which child windows are
+// open, and the commands that follow from both.
 class AppState : public QObject {
     Q_OBJECT
 public:
     explicit AppState(QObject *parent = nullptr);
 
-    CloneImage &image() { return m_image; }
-    const CloneImage &image() const { return m_image; }
-
-    bool imagePresent() const { return m_imagePresent; }
-    void setImagePresent(bool present) { m_imagePresent = present; }
-    bool fileLoaded() const { return m_fileLoaded; }
-    void setFileLoaded(bool loaded) { m_fileLoaded = loaded; }
-    bool dataChanged() const { return m_dataChanged; }
-    void setDataChanged(bool changed) { m_dataChanged = changed; }
+    ImageDocument &document() { return m_document; }
+    const ImageDocument &document() const { return m_document; }
+    const CloneImage &image() const { return m_document.image(); }
 
     quint8 openWindows() const { return m_openWindows; }
     void setWindowOpen(WindowBit window, bool open);
@@ -80,12 +76,11 @@ public:
     void DisableImageCommands();
     bool isEnabled(Command command) const;
 
-    // Disabled while a transfer runs; the window binds to it.
+    // Disabled while a transfer runs; the window binds to it, and Undo and
+    // Redo follow it.
     bool mainWindowEnabled() const { return m_mainWindowEnabled; }
     void setMainWindowEnabled(bool enabled);
 
-    QString rememberedFilePath() const { return m_rememberedFilePath; }
-    void setRememberedFilePath(const QString &path) { m_rememberedFilePath = path; }
     QString programFolder() const { return m_programFolder; }
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
 
@@ -101,10 +96,10 @@ signals:
     void portChanged();
 
 private:
-    CloneImage m_image;
-    bool m_imagePresent = false;
-    bool m_fileLoaded = false;
-    bool m_dataChanged = false;
+    // Undo and redo would change the image under a window's working copy.
+    bool editorOrDialogOpen() const;
+
+    ImageDocument m_document;
     quint8 m_openWindows = 0;
     bool m_commonOpen = false;
     bool m_dtmfOpen = false;
@@ -113,7 +108,6 @@ private:
     bool m_channelWindowLock = false;   // Common and Memory Divide off
     bool m_settingsDialogLock = false;  // Memory, VFO and Home views off
     bool m_mainWindowEnabled = true;
-    QString m_rememberedFilePath;
     QString m_programFolder;
     int m_portNumber = 1;
     QString m_portName;

@@ -1,5 +1,7 @@
 #include "app/channel_list_model.h"
 
+#include "app/image_document.h"
+
 #include "image/record_codec.h"
 #include "text/channel_row.h"
 
@@ -9,17 +11,43 @@ namespace {
 const std::array<const char *, ChannelListModel::kColumns> kHeaders = {
     "Ch", "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS", "TxPwr", "Skip", "Packet"};
 
+constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
+
 int regularCount(const CloneImage &image, Band band) {
     const MemoryDivide divide = GetMemoryDivide(image);
     return band == Band::Vhf ? divide.vhf : divide.uhf;
 }
 }  // namespace
 
-ChannelListModel::ChannelListModel(const CloneImage &image, Band band, QObject *parent)
+ChannelListModel::ChannelListModel(const ImageDocument &document, Band band, QObject *parent)
     : QAbstractTableModel(parent),
-      m_image(image),
+      m_document(document),
       m_band(band),
-      m_regularCount(regularCount(image, band)) {}
+      m_regularCount(regularCount(document.image(), band)) {
+    connect(&document, &ImageDocument::imageChanged, this, &ChannelListModel::imageChanged);
+}
+
+void ChannelListModel::imageChanged(int first, int count) {
+    const CloneImage &image = m_document.image();
+    const int last = first + count - 1;
+    if (first <= kLastDivideByte && last >= MemoryMap::kDivideVhfCount) {
+        beginResetModel();
+        m_regularCount = regularCount(image, m_band);
+        endResetModel();
+        return;
+    }
+    int firstRow = -1;
+    int lastRow = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        const int base = ChannelRecordOffset(image, m_band, channelAt(row));
+        if (base <= last && base + MemoryMap::kChannelRecordSize > first) {
+            firstRow = firstRow < 0 ? row : firstRow;
+            lastRow = row;
+        }
+    }
+    if (firstRow >= 0)
+        emit dataChanged(index(firstRow, 0), index(lastRow, kColumns - 1));
+}
 
 void ChannelListModel::RefreshChannelRow(int channel) {
     const int row = rowOf(channel);
@@ -43,11 +71,12 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const {
         case Qt::DisplayRole:
             if (index.column() == 0)
                 return ChannelLabel(m_regularCount, channel);
-            return ChannelRowTexts(m_image, m_band, channel).at(index.column() - 1);
+            return ChannelRowTexts(m_document.image(), m_band, channel).at(index.column() - 1);
         case Qt::TextAlignmentRole:
             return int(Qt::AlignHCenter | Qt::AlignTop);
         case ChannelStatusRole:
-            return GetChannelStatus(m_image, ChannelRecord(m_image, m_band, channel));
+            return GetChannelStatus(m_document.image(),
+                                    ChannelRecord(m_document.image(), m_band, channel));
         default:
             return {};
     }

@@ -1,26 +1,29 @@
 #pragma once
 
 #include "image/band.h"
-#include "image/clone_image.h"
+
+class ImageDocument;
 
 #include <QAbstractTableModel>
 
 // One band's channels as a read-only table: column 0 the channel label, then
 // the ten data texts. Rows are channels 1..n+10, so row r is channel r + 1.
-// The split is read once: nothing re-partitions the image while a list shows it.
+// It follows the document: an edit refreshes the rows whose records it
+// touched, and a change of the split (say, an undone memory divide) rebuilds
+// the table.
 class ChannelListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role { ChannelStatusRole = Qt::UserRole + 1 };
     static constexpr int kColumns = 11;
 
-    ChannelListModel(const CloneImage &image, Band band, QObject *parent = nullptr);
+    ChannelListModel(const ImageDocument &document, Band band, QObject *parent = nullptr);
 
     Band band() const { return m_band; }
     int channelAt(int row) const { return row + 1; }
     int rowOf(int channel) const { return channel - 1; }
 
-    // Brings one channel's row up to date after an editor stored it.
+    // Brings one channel's row up to date with its record.
     void RefreshChannelRow(int channel);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -30,7 +33,9 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    const CloneImage &m_image;
+    void imageChanged(int first, int count);
+
+    const ImageDocument &m_document;
     Band m_band;
     int m_regularCount;
 };

@@ -127,7 +127,7 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
         const std::optional<CloneImage> base = LoadImageForCli(args->base, err);
         if (!base)
             return kFailure;
-        state.image() = *base;
+        state.document().replace(*base);
     }
     state.setPort(1, args->port);
     // Opened before the radio is asked for anything, so a download is never
@@ -160,7 +160,7 @@ int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) 
     const std::optional<CloneImage> image = LoadImageForCli(args->files[0], err);
     if (!image)
         return kFailure;
-    state.image() = *image;
+    state.document().replace(*image);
     state.setPort(1, args->port);
     CommLink link;
     ConsoleDialogs dialogs(out, err);

@@ -8,7 +8,7 @@
 
 namespace {
 Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
-    return {title, QStringLiteral("EEPROM File(*.eep)"), state.rememberedFilePath(),
+    return {title, QStringLiteral("EEPROM File(*.eep)"), state.document().rememberedFilePath(),
             state.programFolder()};
 }
 
@@ -25,7 +25,7 @@ ReadResult readInto(AppState &state, const QString &path) {
     const std::optional<CloneImage> image = DecodeImageFile(data);
     if (!image)
         return ReadResult::Refused;
-    state.image() = *image;
+    state.document().replace(*image);
     return ReadResult::Accepted;
 }
 
@@ -40,7 +40,7 @@ bool ReadImageFile(AppState &state, Dialogs &dialogs) {
     const QString path = dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
     if (path.isEmpty())
         return false;
-    state.setRememberedFilePath(path);
+    state.document().setRememberedFilePath(path);
     for (;;) {
         switch (readInto(state, path)) {
             case ReadResult::Accepted:
@@ -62,27 +62,27 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs) {
         if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return false;
     }
-    state.setFileLoaded(false);
-    state.setDataChanged(false);
-    state.setRememberedFilePath(path);
+    state.document().setFileLoaded(false);
+    state.document().setDataChanged(false);
+    state.document().setRememberedFilePath(path);
     return true;
 }
 
 void OpenImageFileCommand(AppState &state, Dialogs &dialogs) {
     if (CheckAllClosed(state, dialogs))
         return;
-    if (state.dataChanged() && ShowMsg(dialogs, MsgReadWithoutSaving) == Dialogs::Cancel)
+    if (state.document().dataChanged() && ShowMsg(dialogs, MsgReadWithoutSaving) == Dialogs::Cancel)
         return;
     if (ReadImageFile(state, dialogs)) {
-        if (!state.imagePresent()) {
-            state.setImagePresent(true);
+        if (!state.document().imagePresent()) {
+            state.document().setImagePresent(true);
             state.EnableImageCommands();
         }
-        state.setFileLoaded(true);
-        state.setDataChanged(false);
-    } else if (!state.imagePresent()) {
+        state.document().setFileLoaded(true);
+        state.document().setDataChanged(false);
+    } else if (!state.document().imagePresent()) {
         state.DisableImageCommands();
-        state.setFileLoaded(false);
+        state.document().setFileLoaded(false);
     }
 }
 

@@ -83,7 +83,9 @@ bool DownloadImage(AppState &state, Dialogs &dialogs, CommLink &link, TransferGa
     }
     gauge.closeGauge();
     link.CommClose();
-    commitStreamedBytes(state.image(), staging);
+    CloneImage received = state.image();
+    commitStreamedBytes(received, staging);
+    state.document().replace(received);
     state.setMainWindowEnabled(true);
     ShowMsg(dialogs, MsgReceiveCompleted);
     return true;

@@ -63,7 +63,8 @@ bool UploadImage(AppState &state, Dialogs &dialogs, CommLink &link, TransferGaug
             gauge.closeGauge();
             return false;
         }
-        PrepareUpload(state.image());
+        state.document().edit(QStringLiteral("Prepare upload"), PrepareUpload,
+                              ImageDocument::MarkChanged::No);
         state.setMainWindowEnabled(false);
         const std::optional<int> failure = sendStream(link, gauge, state.image());
         link.disableRecvTimer();

@@ -57,7 +57,7 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const QString &
       m_state(state),
       m_band(band),
       m_settingsPath(settingsPath),
-      m_model(new ChannelListModel(state.image(), band, this)),
+      m_model(new ChannelListModel(state.document(), band, this)),
       m_grid(new QTableView(this)) {
     const bool vhf = band == Band::Vhf;
     setObjectName(vhf ? QStringLiteral("frmVHF") : QStringLiteral("frmUHF"));

@@ -100,7 +100,7 @@ void MainWindow::connectCommands() {
 void MainWindow::applySettings() {
     const MainSettings settings = ReadMainSettings(m_settingsPath);
     resize(TwipsToPixels(QSize(settings.width, settings.height), this));
-    m_state.setRememberedFilePath(settings.filePath);
+    m_state.document().setRememberedFilePath(settings.filePath);
     m_state.setPort(settings.port, settings.portName);
 }
 
@@ -109,8 +109,9 @@ void MainWindow::writeSettings() {
     // that the next start does not open as a sliver or cover the screen.
     const bool normal = !(isMinimized() || isMaximized());
     const QSize size = PixelsToTwips(normal ? this->size() : normalGeometry().size(), this);
-    WriteMainSettings(m_settingsPath, {m_state.portNumber(), size.width(), size.height(),
-                                       m_state.rememberedFilePath(), m_state.portName()});
+    WriteMainSettings(m_settingsPath,
+                      {m_state.portNumber(), size.width(), size.height(),
+                       m_state.document().rememberedFilePath(), m_state.portName()});
 }
 
 void MainWindow::updateCommands() {

@@ -2,6 +2,7 @@
 #include "scripted_dialogs.h"
 
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -25,6 +26,8 @@ private slots:
     void channelWindowLock();
     void settingsDialogLock();
     void dtmfDialogChangesNothing();
+    void undoWaitsForEditorsAndTransfers_data();
+    void undoWaitsForEditorsAndTransfers();
     void closedChecks_data();
     void closedChecks();
     void quitAsksOnlyAboutChangedData_data();
@@ -100,16 +103,62 @@ void TestAppState::settingsDialogLock() {
     QVERIFY(allEnabled(state, kBandViews, true));
 }
 
+// Only Undo and Redo wait while the DTMF dialog holds its working copy.
 void TestAppState::dtmfDialogChangesNothing() {
     AppState state;
     state.EnableImageCommands();
-    QSignalSpy changed(&state, &AppState::commandsChanged);
+    state.document().edit(
+        QStringLiteral("Edit"), [](CloneImage &image) { image.setByte(1, 1); },
+        ImageDocument::MarkChanged::Yes);
+    const auto enabledStates = [&state] {
+        QList<bool> enabled;
+        for (int command = 0; command <= int(Command::HelpHelp); ++command)
+            enabled << state.isEnabled(Command(command));
+        return enabled;
+    };
+    const QList<bool> before = enabledStates();
+    QVERIFY(state.isEnabled(Command::Undo));
     state.setDtmfOpen(true);
     state.LockCommands(LockKind::DtmfDialog);
-    QVERIFY(allEnabled(state, kBandViews + kCommonDivide, true));
+    QCOMPARE(enabledStates(), before);
+    QVERIFY(!state.isEnabled(Command::Undo));
     state.setDtmfOpen(false);
     state.UnlockCommands(LockKind::DtmfDialog);
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(enabledStates(), before);
+    QVERIFY(state.isEnabled(Command::Undo));
+}
+
+void TestAppState::undoWaitsForEditorsAndTransfers_data() {
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<bool>("transfer");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("nothing open") << 0 << false << true;
+    QTest::newRow("both lists") << int(VhfListWindow | UhfListWindow) << false << true;
+    QTest::newRow("a VFO editor") << int(UhfVfoWindow) << false << false;
+    QTest::newRow("a channel editor beside its list")
+        << int(VhfListWindow | VhfChannelWindow) << false << false;
+    QTest::newRow("a transfer") << 0 << true << false;
+}
+
+// Undo and Redo would change the image under a window's working copy, or
+// under a running transfer.
+void TestAppState::undoWaitsForEditorsAndTransfers() {
+    QFETCH(int, windows);
+    QFETCH(bool, transfer);
+    QFETCH(bool, enabled);
+    AppState state;
+    state.EnableImageCommands();
+    for (int edit = 0; edit < 2; ++edit) {
+        state.document().edit(
+            QStringLiteral("Edit"), [edit](CloneImage &image) { image.setByte(edit, 1); },
+            ImageDocument::MarkChanged::Yes);
+    }
+    state.document().undoStack()->undo();
+    for (int bit = 1; bit <= 0x80; bit <<= 1)
+        state.setWindowOpen(WindowBit(bit), windows & bit);
+    state.setMainWindowEnabled(!transfer);
+    QCOMPARE(state.isEnabled(Command::Undo), enabled);
+    QCOMPARE(state.isEnabled(Command::Redo), enabled);
 }
 
 void TestAppState::closedChecks_data() {
@@ -167,7 +216,8 @@ void TestAppState::quitAsksOnlyAboutChangedData() {
     QFETCH(bool, asked);
     QFETCH(bool, mayQuit);
     AppState state;
-    state.setDataChanged(dataChanged);  // after a download too: no file-loaded flag needed
+    state.document().setDataChanged(
+        dataChanged);  // after a download too: no file-loaded flag needed
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(answer);
     QCOMPARE(ConfirmQuit(state, dialogs), mayQuit);

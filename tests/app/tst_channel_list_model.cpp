@@ -1,8 +1,10 @@
 #include "app/channel_list_model.h"
+#include "app/image_document.h"
 #include "image/record_codec.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -41,10 +43,14 @@ private slots:
     void headersAndAlignment();
     void rowTextsFollowTheRecord_data();
     void rowTextsFollowTheRecord();
-    void refreshSignalsOnlyThatRow();
+    void editRefreshesOnlyItsRows();
+    void editOutsideTheChannelsRefreshesNothing();
+    void undoneDivideRebuildsTheTable();
 
 private:
+    // The image as the test builds it; the document shows it to the model.
     CloneImage m_image;
+    ImageDocument m_document;
 };
 
 void TestChannelListModel::init() {
@@ -70,7 +76,8 @@ void TestChannelListModel::rowsAndLabels() {
     QFETCH(bool, uhf);
     QFETCH(QStringList, labels);
     SetMemoryDivide(m_image, vhfCount, 240 - vhfCount);
-    ChannelListModel model(m_image, uhf ? Band::Uhf : Band::Vhf);
+    m_document.replace(m_image);
+    ChannelListModel model(m_document, uhf ? Band::Uhf : Band::Vhf);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), labels.size());
     QCOMPARE(model.columnCount(), 11);
@@ -79,7 +86,8 @@ void TestChannelListModel::rowsAndLabels() {
 }
 
 void TestChannelListModel::headersAndAlignment() {
-    ChannelListModel model(m_image, Band::Vhf);
+    m_document.replace(m_image);
+    ChannelListModel model(m_document, Band::Vhf);
     QStringList headers;
     for (int column = 0; column < 11; ++column)
         headers << model.headerData(column, Qt::Horizontal).toString();
@@ -137,21 +145,61 @@ void TestChannelListModel::rowTextsFollowTheRecord() {
         SetToneMode(m_image, record, 9);
         SetDcsIndex(m_image, record, 200);
     }
-    ChannelListModel model(m_image, band);
+    m_document.replace(m_image);
+    ChannelListModel model(m_document, band);
     QCOMPARE(rowTexts(model, channel), texts);
     QCOMPARE(model.index(model.rowOf(channel), 4).data(ChannelListModel::ChannelStatusRole).toInt(),
              status);
 }
 
-void TestChannelListModel::refreshSignalsOnlyThatRow() {
-    ChannelListModel model(m_image, Band::Vhf);
+void TestChannelListModel::editRefreshesOnlyItsRows() {
+    m_document.replace(m_image);
+    ChannelListModel model(m_document, Band::Uhf);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    storeExampleChannel(m_image, Band::Vhf, 12);
-    model.RefreshChannelRow(12);
+    m_document.edit(
+        QStringLiteral("Edit UHF channel 12"),
+        [](CloneImage &image) { storeExampleChannel(image, Band::Uhf, 12); },
+        ImageDocument::MarkChanged::Yes);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed[0][0].toModelIndex(), model.index(11, 1));
-    QCOMPARE(changed[0][1].toModelIndex(), model.index(11, 10));
+    QCOMPARE(changed[0][0].toModelIndex().row(), 11);
+    QCOMPARE(changed[0][1].toModelIndex().row(), 11);
+    QCOMPARE(changed[0][1].toModelIndex().column(), 10);
     QCOMPARE(rowTexts(model, 12).at(2), QStringLiteral("145.5000"));
+
+    m_document.undoStack()->undo();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(rowTexts(model, 12).at(2), QStringLiteral("---"));
+}
+
+void TestChannelListModel::editOutsideTheChannelsRefreshesNothing() {
+    m_document.replace(m_image);
+    ChannelListModel model(m_document, Band::Vhf);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    m_document.edit(
+        QStringLiteral("Edit UHF channel 1"),
+        [](CloneImage &image) { storeExampleChannel(image, Band::Uhf, 1); },
+        ImageDocument::MarkChanged::Yes);
+    m_document.edit(
+        QStringLiteral("Edit VHF VFO"),
+        [](CloneImage &image) { SetRxFrequency(image, VfoRecord(Band::Vhf), 145000000); },
+        ImageDocument::MarkChanged::Yes);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(reset.count(), 0);
+}
+
+void TestChannelListModel::undoneDivideRebuildsTheTable() {
+    m_document.replace(m_image);
+    m_document.edit(
+        QStringLiteral("Memory Divide"),
+        [](CloneImage &image) { SetMemoryDivide(image, 130, 110); },
+        ImageDocument::MarkChanged::Yes);
+    ChannelListModel model(m_document, Band::Uhf);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 120);
+    m_document.undoStack()->undo();
+    QCOMPARE(model.rowCount(), 150);
+    QCOMPARE(model.index(149, 0).data().toString(), QStringLiteral("PMS5H"));
 }
 
 QTEST_GUILESS_MAIN(TestChannelListModel)

@@ -73,29 +73,29 @@ void TestFileCommands::openReadsAndComplements() {
     data[1] = char(0xED);
     data[2] = char(0x00);
     writeFile(path("radio.eep"), data);
-    m_state->setDataChanged(false);
+    m_state->document().setDataChanged(false);
     m_dialogs.fileNames.enqueue(path("radio.eep"));
     OpenImageFileCommand(*m_state, m_dialogs);
 
     QCOMPARE(m_state->image().bytes(0, 4), QByteArray::fromHex("0012ff00"));
-    QVERIFY(m_state->imagePresent());
-    QVERIFY(m_state->fileLoaded());
-    QVERIFY(!m_state->dataChanged());
+    QVERIFY(m_state->document().imagePresent());
+    QVERIFY(m_state->document().fileLoaded());
+    QVERIFY(!m_state->document().dataChanged());
     QVERIFY(m_state->isEnabled(Command::ViewMenu));
-    QCOMPARE(m_state->rememberedFilePath(), path("radio.eep"));
+    QCOMPARE(m_state->document().rememberedFilePath(), path("radio.eep"));
     QVERIFY(m_dialogs.shown.isEmpty());
 }
 
 void TestFileCommands::saveThenOpenRoundTrip() {
-    m_state->image() = patternImage(3);
-    m_state->setImagePresent(true);
-    m_state->setFileLoaded(true);
-    m_state->setDataChanged(true);
+    m_state->document().replace(patternImage(3));
+    m_state->document().setImagePresent(true);
+    m_state->document().setFileLoaded(true);
+    m_state->document().setDataChanged(true);
     m_dialogs.fileNames.enqueue(path("saved.eep"));
     SaveImageFileCommand(*m_state, m_dialogs);
-    QVERIFY(!m_state->fileLoaded());
-    QVERIFY(!m_state->dataChanged());
-    QCOMPARE(m_state->rememberedFilePath(), path("saved.eep"));
+    QVERIFY(!m_state->document().fileLoaded());
+    QVERIFY(!m_state->document().dataChanged());
+    QCOMPARE(m_state->document().rememberedFilePath(), path("saved.eep"));
     QCOMPARE(readFile(path("saved.eep")), EncodeImageFile(patternImage(3)));
 
     init();
@@ -114,7 +114,7 @@ void TestFileCommands::refusedFileKeepsThePreviousImage_data() {
 void TestFileCommands::refusedFileKeepsThePreviousImage() {
     QFETCH(int, size);
     openImage(patternImage(1), path("good.eep"));
-    m_state->setDataChanged(true);
+    m_state->document().setDataChanged(true);
     m_dialogs.answers.enqueue(Dialogs::Ok);  // read on without saving
 
     writeFile(path("bad.eep"), QByteArray(size, '\x55'));
@@ -125,11 +125,11 @@ void TestFileCommands::refusedFileKeepsThePreviousImage() {
     QCOMPARE(m_dialogs.texts().last(), "File Read Error" + path("bad.eep"));
     QCOMPARE(m_dialogs.shown.last().buttons, Dialogs::Buttons::RetryCancel);
     QVERIFY(m_state->image() == patternImage(1));
-    QVERIFY(m_state->imagePresent());
-    QVERIFY(m_state->fileLoaded());
-    QVERIFY(m_state->dataChanged());
+    QVERIFY(m_state->document().imagePresent());
+    QVERIFY(m_state->document().fileLoaded());
+    QVERIFY(m_state->document().dataChanged());
     QVERIFY(m_state->isEnabled(Command::FileSave));
-    QCOMPARE(m_state->rememberedFilePath(), path("bad.eep"));
+    QCOMPARE(m_state->document().rememberedFilePath(), path("bad.eep"));
 }
 
 void TestFileCommands::refusedFileWithoutImageLeavesNoImage() {
@@ -137,8 +137,8 @@ void TestFileCommands::refusedFileWithoutImageLeavesNoImage() {
     m_dialogs.fileNames.enqueue(path("short.eep"));
     m_dialogs.answers.enqueue(Dialogs::Cancel);
     OpenImageFileCommand(*m_state, m_dialogs);
-    QVERIFY(!m_state->imagePresent());
-    QVERIFY(!m_state->fileLoaded());
+    QVERIFY(!m_state->document().imagePresent());
+    QVERIFY(!m_state->document().fileLoaded());
     QVERIFY(!m_state->isEnabled(Command::ViewMenu));
     QVERIFY(!m_state->isEnabled(Command::FileSave));
     QVERIFY(!m_state->isEnabled(Command::RadioSend));
@@ -165,7 +165,7 @@ void TestFileCommands::retryReadsTheSamePathAgain() {
     QCOMPARE(dialogs.shown.size(), 2);
     QCOMPARE(dialogs.fileRequests.size(), 1);
     QVERIFY(m_state->image() == patternImage(9));
-    QVERIFY(m_state->imagePresent());
+    QVERIFY(m_state->document().imagePresent());
 }
 
 void TestFileCommands::unopenableFileChangesNothing() {
@@ -174,27 +174,27 @@ void TestFileCommands::unopenableFileChangesNothing() {
     OpenImageFileCommand(*m_state, m_dialogs);
     QVERIFY(m_dialogs.shown.isEmpty());
     QVERIFY(m_state->image() == patternImage(2));
-    QVERIFY(m_state->fileLoaded());
+    QVERIFY(m_state->document().fileLoaded());
 }
 
 void TestFileCommands::cancelledOpenDialog() {
     OpenImageFileCommand(*m_state, m_dialogs);
-    QVERIFY(!m_state->imagePresent());
+    QVERIFY(!m_state->document().imagePresent());
     QVERIFY(!m_state->isEnabled(Command::FileSave));
 
     openImage(patternImage(4), path("good.eep"));
-    m_state->setDataChanged(true);
+    m_state->document().setDataChanged(true);
     m_dialogs.answers.enqueue(Dialogs::Ok);
     OpenImageFileCommand(*m_state, m_dialogs);
-    QVERIFY(m_state->fileLoaded());
-    QVERIFY(m_state->dataChanged());
+    QVERIFY(m_state->document().fileLoaded());
+    QVERIFY(m_state->document().dataChanged());
     QVERIFY(m_state->image() == patternImage(4));
-    QCOMPARE(m_state->rememberedFilePath(), path("good.eep"));
+    QCOMPARE(m_state->document().rememberedFilePath(), path("good.eep"));
 }
 
 void TestFileCommands::saveOverLongerFile() {
     writeFile(path("long.eep"), QByteArray(9000, 'x'));
-    m_state->image() = patternImage(5);
+    m_state->document().replace(patternImage(5));
     m_dialogs.fileNames.enqueue(path("long.eep"));
     QVERIFY(WriteImageFile(*m_state, m_dialogs));
     QCOMPARE(readFile(path("long.eep")), EncodeImageFile(patternImage(5)));
@@ -202,7 +202,7 @@ void TestFileCommands::saveOverLongerFile() {
 
 void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry() {
     openImage(patternImage(6), path("good.eep"));
-    m_state->setDataChanged(true);
+    m_state->document().setDataChanged(true);
     const QString unwritable = m_dir.filePath(QStringLiteral("no/such/folder/x.eep"));
     m_dialogs.fileNames.enqueue(unwritable);
     m_dialogs.answers << Dialogs::Retry << Dialogs::Cancel;
@@ -211,9 +211,9 @@ void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry() {
     QCOMPARE(m_dialogs.texts(),
              QStringList({"File Write Error" + unwritable, "File Write Error" + unwritable}));
     QCOMPARE(m_dialogs.shown[0].buttons, Dialogs::Buttons::RetryCancel);
-    QVERIFY(m_state->dataChanged());
-    QVERIFY(m_state->fileLoaded());
-    QCOMPARE(m_state->rememberedFilePath(), path("good.eep"));
+    QVERIFY(m_state->document().dataChanged());
+    QVERIFY(m_state->document().fileLoaded());
+    QCOMPARE(m_state->document().rememberedFilePath(), path("good.eep"));
     QCOMPARE(readFile(path("good.eep")), EncodeImageFile(patternImage(6)));
 }
 
@@ -237,8 +237,8 @@ void TestFileCommands::dataChangedQuestion() {
     QFETCH(bool, asked);
     QFETCH(bool, read);
     openImage(patternImage(7), path("first.eep"));
-    m_state->setFileLoaded(fromFile);
-    m_state->setDataChanged(edited);
+    m_state->document().setFileLoaded(fromFile);
+    m_state->document().setDataChanged(edited);
     writeFile(path("second.eep"), EncodeImageFile(patternImage(8)));
     m_dialogs.fileNames.enqueue(path("second.eep"));
     if (asked)
@@ -250,7 +250,7 @@ void TestFileCommands::dataChangedQuestion() {
               : QStringList{};
     QCOMPARE(m_dialogs.texts(), expected);
     QVERIFY(m_state->image() == (read ? patternImage(8) : patternImage(7)));
-    QCOMPARE(m_state->dataChanged(), !read && edited);
+    QCOMPARE(m_state->document().dataChanged(), !read && edited);
 }
 
 void TestFileCommands::childWindowsBlockOpenAndSave() {
@@ -272,7 +272,7 @@ void TestFileCommands::dialogsArePresetWithTheLastFile() {
     QCOMPARE(m_dialogs.fileRequests[0].presetPath, QString());
     QCOMPARE(m_dialogs.fileRequests[0].initialFolder, m_dir.path());
 
-    m_state->setImagePresent(true);
+    m_state->document().setImagePresent(true);
     m_dialogs.fileNames.enqueue(path("a.eep"));
     WriteImageFile(*m_state, m_dialogs);
     OpenImageFileCommand(*m_state, m_dialogs);

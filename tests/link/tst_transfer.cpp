@@ -87,9 +87,9 @@ void TestTransfer::cleanDownload() {
     QFETCH(QStringList, faults);
     SimulatedRadio radio(kSimulator);
     Editor editor(radio.start(QStringList{"send", m_radioFile} + faults));
-    editor.state.image() = m_before;
-    editor.state.setDataChanged(true);
-    editor.state.setFileLoaded(true);
+    editor.state.document().replace(m_before);
+    editor.state.document().setDataChanged(true);
+    editor.state.document().setFileLoaded(true);
 
     QVERIFY(DownloadImage(editor.state, editor.dialogs, editor.link, editor.gauge));
     QCOMPARE(radio.finish(), 0);
@@ -105,8 +105,8 @@ void TestTransfer::cleanDownload() {
     QCOMPARE(editor.gauge.shown, 1);
     QVERIFY(editor.gauge.closed >= 1);
     QVERIFY(editor.state.mainWindowEnabled());
-    QVERIFY(editor.state.dataChanged());
-    QVERIFY(editor.state.fileLoaded());
+    QVERIFY(editor.state.document().dataChanged());
+    QVERIFY(editor.state.document().fileLoaded());
     QVERIFY(!editor.link.isOpen());
 }
 
@@ -131,7 +131,7 @@ void TestTransfer::failedDownloadLeavesImage() {
     QFETCH(QStringList, messages);
     SimulatedRadio radio(kSimulator);
     Editor editor(radio.start(QStringList{"send", m_radioFile} + faults));
-    editor.state.image() = m_before;
+    editor.state.document().replace(m_before);
     if (cancelAfterMs > 0)
         cancelAfter(editor.link, cancelAfterMs);
 
@@ -141,7 +141,7 @@ void TestTransfer::failedDownloadLeavesImage() {
     QVERIFY(wall.elapsed() < 3000);  // a port error never waits for Cancel
     QCOMPARE(editor.dialogs.texts(), messages);
     QVERIFY(editor.state.image() == m_before);
-    QVERIFY(!editor.state.imagePresent());
+    QVERIFY(!editor.state.document().imagePresent());
     QVERIFY(editor.state.mainWindowEnabled());
     QVERIFY(editor.gauge.closed >= 1);
     QVERIFY(!editor.link.isOpen());
@@ -154,7 +154,7 @@ void TestTransfer::cancelWhileWaitingForRadio() {
     // A radio in receive mode never sends: the download waits for it.
     SimulatedRadio radio(kSimulator);
     Editor editor(radio.start({"receive", m_dir.filePath("unused.eep")}));
-    editor.state.image() = m_before;
+    editor.state.document().replace(m_before);
     cancelAfter(editor.link, 200);
     QVERIFY(!DownloadImage(editor.state, editor.dialogs, editor.link, editor.gauge));
     QCOMPARE(editor.dialogs.texts(), QStringList{});
@@ -178,7 +178,7 @@ void TestTransfer::cleanUpload() {
     const QString received = m_dir.filePath("received.eep");
     SimulatedRadio radio(kSimulator);
     Editor editor(radio.start({"receive", received}));
-    editor.state.image() = m_before;
+    editor.state.document().replace(m_before);
     editor.gauge.onShow = [&editor] { editor.link.start(); };
 
     QVERIFY(UploadImage(editor.state, editor.dialogs, editor.link, editor.gauge));
@@ -193,7 +193,7 @@ void TestTransfer::cleanUpload() {
     QCOMPARE(editor.gauge.value, 247);
     QCOMPARE(editor.gauge.messages.value(5), QStringLiteral("Now...Writing Data to QX-2480M"));
     QVERIFY(editor.state.mainWindowEnabled());
-    QVERIFY(!editor.state.dataChanged());
+    QVERIFY(!editor.state.document().dataChanged());
     QVERIFY(!editor.link.isOpen());
 }
 
@@ -222,7 +222,7 @@ void TestTransfer::failedUpload() {
     const QString received = m_dir.filePath("refused.eep");
     SimulatedRadio radio(kSimulator);
     Editor editor(radio.start(QStringList{"receive", received} + faults));
-    editor.state.image() = m_before;
+    editor.state.document().replace(m_before);
     editor.gauge.onShow = [&editor] { editor.link.start(); };
     if (cancelAfterMs > 0)
         cancelAfter(editor.link, cancelAfterMs);
@@ -242,7 +242,7 @@ void TestTransfer::failedUpload() {
 void TestTransfer::cancelBeforeOkNeverOpensPort() {
     // A port that cannot be opened would show "Communication Port Error".
     Editor editor(m_dir.filePath("no-such-port"));
-    editor.state.image() = m_before;
+    editor.state.document().replace(m_before);
     editor.gauge.onShow = [&editor] { editor.link.cancel(); };
     QVERIFY(!UploadImage(editor.state, editor.dialogs, editor.link, editor.gauge));
     QCOMPARE(editor.dialogs.texts(), QStringList{});
@@ -254,7 +254,7 @@ void TestTransfer::cancelBeforeOkNeverOpensPort() {
 void TestTransfer::unopenablePort() {
     const QString device = m_dir.filePath("no-such-port");
     Editor editor(device);
-    editor.state.image() = m_before;
+    editor.state.document().replace(m_before);
     QVERIFY(!DownloadImage(editor.state, editor.dialogs, editor.link, editor.gauge));
     QCOMPARE(editor.dialogs.shown.size(), 1);
     const QStringList lines = editor.dialogs.texts().constFirst().split('\n');
@@ -336,7 +336,7 @@ void TestTransfer::commandsFollowTheWindows() {
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start({"send", m_radioFile}));
     QVERIFY(DownloadCommand(state, dialogs, link, factory));
-    QVERIFY(state.imagePresent());
+    QVERIFY(state.document().imagePresent());
     QVERIFY(state.isEnabled(Command::RadioSend));
     QVERIFY(state.mainWindowEnabled());
 

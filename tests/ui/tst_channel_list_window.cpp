@@ -25,7 +25,7 @@ struct Editor {
     std::unique_ptr<MainWindow> window;
 
     Editor() {
-        CloneImage &image = state.image();
+        CloneImage image;
         SetMemoryDivide(image, 100, 140);
         for (int channel = 1; channel <= 110; ++channel)
             SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
@@ -33,7 +33,8 @@ struct Editor {
         SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
         SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Masked);
         SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
-        state.setImagePresent(true);
+        state.document().replace(image);
+        state.document().setImagePresent(true);
         window = std::make_unique<MainWindow>(state, dialogs, settingsPath);
         state.EnableImageCommands();
         window->show();
@@ -58,7 +59,7 @@ private slots:
     void statusColoursComeFromThePalette();
     void doubleClickAndEnterRequestTheEditor();
     void keyboardMovesThroughTheRows();
-    void refreshKeepsTheCurrentCell();
+    void editRefreshesItsRowAndKeepsTheCurrentCell();
     void sizeRoundTripsThroughTheSettingsFile();
     void narrowWindowLeavesNoNegativeGrid();
     void invalidSplitIsRefused();
@@ -159,16 +160,20 @@ void TestChannelListWindow::keyboardMovesThroughTheRows() {
     QCOMPARE(grid->currentIndex().row(), 0);
 }
 
-void TestChannelListWindow::refreshKeepsTheCurrentCell() {
+// An edit of the document reaches the row by itself; no editor has to ask.
+void TestChannelListWindow::editRefreshesItsRowAndKeepsTheCurrentCell() {
     Editor editor;
     ChannelListWindow *list = editor.openList(Band::Vhf);
     QTableView *grid = list->grid();
     grid->setCurrentIndex(grid->model()->index(5, 3));
-    SetChannelStatus(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 60),
-                     ChannelStatus::Used);
-    SetRxFrequency(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 60),
-                   144390000);
-    list->RefreshChannelRow(60);
+    editor.state.document().edit(
+        QStringLiteral("Edit VHF channel 60"),
+        [](CloneImage &image) {
+            const RecordRef channel = ChannelRecord(image, Band::Vhf, 60);
+            SetChannelStatus(image, channel, ChannelStatus::Used);
+            SetRxFrequency(image, channel, 144390000);
+        },
+        ImageDocument::MarkChanged::Yes);
     QCOMPARE(editor.cell(grid, 59, 2), QStringLiteral("144.3900"));
     QCOMPARE(grid->model()->index(59, 2).data(Qt::ForegroundRole).value<QBrush>().color(),
              grid->palette().color(QPalette::WindowText));
@@ -202,7 +207,9 @@ void TestChannelListWindow::narrowWindowLeavesNoNegativeGrid() {
 
 void TestChannelListWindow::invalidSplitIsRefused() {
     Editor editor;
-    editor.state.image().setWord(MemoryMap::kDivideLastVhfRecord, 0xFFFF);
+    CloneImage image = editor.state.image();
+    image.setWord(MemoryMap::kDivideLastVhfRecord, 0xFFFF);
+    editor.state.document().replace(image);
     QVERIFY(!editor.openList(Band::Uhf));
     QCOMPARE(editor.dialogs.texts(), QStringList{"Memory Divide Data Error"});
     QCOMPARE(editor.state.openWindows(), quint8(0));

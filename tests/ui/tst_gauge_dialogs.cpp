@@ -220,7 +220,7 @@ void TestGaugeDialogs::downloadThroughTheDialog() {
     QCOMPARE(radio.finish(), 0);
     QCOMPARE(editor.dialogs.texts(), QStringList{"Data Receive Completed"});
     QCOMPARE(editor.state.image().bytes(224, 7936), m_radio.bytes(224, 7936));
-    QVERIFY(editor.state.imagePresent());
+    QVERIFY(editor.state.document().imagePresent());
     QVERIFY(editor.mainWindow.isEnabled());
     QVERIFY(!openGauge("frmGaugeD"));
 }
@@ -230,7 +230,7 @@ void TestGaugeDialogs::uploadStartsWithOk() {
     const QString received = m_dir.filePath("received.eep");
     SimulatedRadio radio(kSimulator);
     editor.state.setPort(1, radio.start({"receive", received}));
-    editor.state.image() = m_radio;
+    editor.state.document().replace(m_radio);
     bool waitedForOk = false;
     actOnGauge("frmGaugeU", 150, [&](GaugeDialog *dialog) {
         waitedForOk = messageLabel(dialog, 5)->text().isEmpty() && !editor.link.isOpen() &&
@@ -259,7 +259,7 @@ void TestGaugeDialogs::cancelWhileDownloadWaits() {
     SimulatedRadio radio(kSimulator);  // receiving: it never sends
     editor.state.setPort(1, radio.start({"receive", m_dir.filePath("unused.eep")}));
     const CloneImage before = PatternImage(1);
-    editor.state.image() = before;
+    editor.state.document().replace(before);
     actOnGauge("frmGaugeD", 150, [closeBox](GaugeDialog *dialog) {
         if (closeBox)
             dialog->close();
@@ -270,7 +270,7 @@ void TestGaugeDialogs::cancelWhileDownloadWaits() {
                              editor.gauges(Direction::Download)));
     QCOMPARE(editor.dialogs.texts(), QStringList{});
     QVERIFY(editor.state.image() == before);
-    QVERIFY(!editor.state.imagePresent());
+    QVERIFY(!editor.state.document().imagePresent());
     QVERIFY(editor.mainWindow.isEnabled());
     QVERIFY(!editor.link.isOpen());
     QVERIFY(!openGauge("frmGaugeD"));
@@ -306,7 +306,7 @@ void TestGaugeDialogs::radioCommandsOfTheMainWindow() {
     QCOMPARE(sender.finish(), 0);
     QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
     QCOMPARE(state.image().bytes(224, 7936), m_radio.bytes(224, 7936));
-    QVERIFY(state.imagePresent());
+    QVERIFY(state.document().imagePresent());
     QVERIFY(window.findChild<QAction *>("mnuRadioSend")->isEnabled());
     QVERIFY(window.isEnabled());
 

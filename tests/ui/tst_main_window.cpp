@@ -93,7 +93,7 @@ struct Editor {
         file.close();
         dialogs.fileNames.enqueue(path);
         button(QStringLiteral("tlbkeyFileOpen"))->click();
-        QVERIFY(state.imagePresent());
+        QVERIFY(state.document().imagePresent());
     }
     void openMenu(const char *name) {
         emit window->findChild<QMenu *>(QLatin1String(name))->aboutToShow();
@@ -345,7 +345,7 @@ void TestMainWindow::quit() {
     QFETCH(bool, transferRunning);
     Editor editor;
     editor.openImageFile();
-    editor.state.setDataChanged(edited);
+    editor.state.document().setDataChanged(edited);
     auto *list = new RegisteredListWindow(editor.state);
     editor.window->mdiArea()->addSubWindow(list);
     editor.window->show();
@@ -364,7 +364,7 @@ void TestMainWindow::quit() {
 void TestMainWindow::settingsAppliedAndWritten() {
     Editor editor("[Main]\nCOM_PORT=3\nWIDTH=9000\nHIGHT=7200\nFILEPATH=/radio/old.eep\n");
     QCOMPARE(editor.window->size(), TwipsToPixels(QSize(9000, 7200), editor.window.get()));
-    QCOMPARE(editor.state.rememberedFilePath(), QStringLiteral("/radio/old.eep"));
+    QCOMPARE(editor.state.document().rememberedFilePath(), QStringLiteral("/radio/old.eep"));
 
     const int dpi = editor.window->logicalDpiX();
     editor.window->resize(TwipsToPixels(8100, dpi), TwipsToPixels(6300, dpi));
@@ -385,13 +385,16 @@ void TestMainWindow::settingsAppliedAndWritten() {
     MainWindow next(state, dialogs, editor.settingsPath);
     QCOMPARE(next.size(), editor.window->size());
     QCOMPARE(state.portNumber(), 2);
-    QCOMPARE(state.rememberedFilePath(), editor.dir.filePath(QStringLiteral("radio.eep")));
+    QCOMPARE(state.document().rememberedFilePath(),
+             editor.dir.filePath(QStringLiteral("radio.eep")));
 }
 
 void TestMainWindow::imageDump() {
     Editor editor;
-    editor.state.image().setByte(0x21, 10);
-    editor.state.image().setByte(CloneImage::kSize - 1, 0xAB);
+    CloneImage image;
+    image.setByte(0x21, 10);
+    image.setByte(CloneImage::kSize - 1, 0xAB);
+    editor.state.document().replace(image);
     editor.window->showImageDump();
     auto *dump = editor.window->findChild<QWidget *>(QStringLiteral("frmDebug"));
     QVERIFY(dump && dump->isVisible());

@@ -1,0 +1,83 @@
+#include "app/image_document.h"
+
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+// Each step keeps one whole image (8 KiB), so a long history stays small.
+constexpr int kUndoSteps = 200;
+
+struct ByteRange {
+    int first = 0;
+    int count = 0;
+};
+
+ByteRange differingBytes(const CloneImage &a, const CloneImage &b) {
+    int first = 0;
+    while (first < CloneImage::kSize && a.byte(first) == b.byte(first))
+        ++first;
+    int last = CloneImage::kSize - 1;
+    while (last > first && a.byte(last) == b.byte(last))
+        --last;
+    return first == CloneImage::kSize ? ByteRange{} : ByteRange{first, last - first + 1};
+}
+}  // namespace
+
+// Undo and redo both swap the image the step holds with the document's, so
+// one snapshot serves both directions.
+class ImageDocument::Step : public QUndoCommand {
+public:
+    Step(ImageDocument &document, const QString &label, const CloneImage &other, MarkChanged mark)
+        : QUndoCommand(label), m_document(document), m_other(other), m_mark(mark) {}
+
+    void undo() override { m_document.swapImage(m_other, m_mark); }
+    void redo() override { m_document.swapImage(m_other, m_mark); }
+
+private:
+    ImageDocument &m_document;
+    CloneImage m_other;
+    MarkChanged m_mark;
+};
+
+ImageDocument::ImageDocument(QObject *parent) : QObject(parent), m_undoStack(new QUndoStack(this)) {
+    m_undoStack->setUndoLimit(kUndoSteps);
+}
+
+ImageDocument::~ImageDocument() = default;
+
+void ImageDocument::edit(const QString &label, const std::function<void(CloneImage &)> &change,
+                         MarkChanged mark) {
+    CloneImage changed = m_image;
+    change(changed);
+    if (changed == m_image) {
+        if (mark == MarkChanged::Yes)
+            setDataChanged(true);
+        return;
+    }
+    m_undoStack->push(new Step(*this, label, changed, mark));
+}
+
+void ImageDocument::replace(const CloneImage &image) {
+    m_undoStack->clear();
+    m_image = image;
+    emit imageChanged(0, CloneImage::kSize);
+}
+
+// An undo never clears the flag: the image then differs from what it was a
+// moment ago, whatever the file on disk holds.
+void ImageDocument::swapImage(CloneImage &other, MarkChanged mark) {
+    const ByteRange range = differingBytes(m_image, other);
+    std::swap(m_image, other);
+    if (mark == MarkChanged::Yes)
+        setDataChanged(true);
+    if (range.count > 0)
+        emit imageChanged(range.first, range.count);
+}
+
+void ImageDocument::setDataChanged(bool changed) {
+    if (m_dataChanged == changed)
+        return;
+    m_dataChanged = changed;
+    emit dataChangedFlagChanged(changed);
+}
