@@ -22,5 +22,6 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -29,12 +29,13 @@ ReadResult readInto(AppState &state, const QString &path) {
     return ReadResult::Accepted;
 }
 
-bool writeFrom(const AppState &state, const QString &path) {
+}  // namespace
+
+bool SaveImageTo(const QString &path, const CloneImage &image) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) &&
-           file.write(EncodeImageFile(state.image())) == kImageFileSize && file.commit();
+           file.write(EncodeImageFile(image)) == kImageFileSize && file.commit();
 }
-}  // namespace
 
 bool ReadImageFile(AppState &state, Dialogs &dialogs) {
     const QString path = dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
@@ -58,7 +59,7 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs) {
     const QString path = dialogs.saveFileName(fileRequest(state, QStringLiteral("File Save")));
     if (path.isEmpty())
         return false;
-    while (!writeFrom(state, path)) {
+    while (!SaveImageTo(path, state.image())) {
         if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return false;
     }
