@@ -26,10 +26,6 @@ const std::array<const char *, ChannelListModel::kColumns> kWidestTexts = {
     "PMS5H", "WWWWWW", "999.9950", "999.9950", "12.5kHz", "ENC+DEC",
     "254.1", "754",    "HIGH",     "Skip",     "9600bps"};
 
-WindowBit listBit(Band band) {
-    return band == Band::Vhf ? VhfListWindow : UhfListWindow;
-}
-
 // Greys Masked and Open rows with a colour of the grid's own palette, so the
 // rows stay readable whatever colour scheme the desktop uses.
 class StatusColours : public QIdentityProxyModel {
@@ -54,8 +50,8 @@ private:
 ChannelListWindow::ChannelListWindow(AppState &state, Band band, const QString &settingsPath,
                                      QWidget *parent)
     : QMdiSubWindow(parent),
-      m_state(state),
       m_band(band),
+      m_registration(state, band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList),
       m_settingsPath(settingsPath),
       m_model(new ChannelListModel(state.document(), band, this)),
       m_grid(new QTableView(this)) {
@@ -65,10 +61,8 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const QString &
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(CourierNewFont());
 
-    m_state.setWindowOpen(listBit(band), true);
     const WindowSize size = ReadListSize(m_settingsPath, band);
     resize(TwipsToPixels(QSize(size.width, size.height), this));
-    m_state.LockCommands(LockKind::ChannelWindow);
     setupGrid();
     setWidget(m_grid);
 }
@@ -132,8 +126,7 @@ void ChannelListWindow::resizeEvent(QResizeEvent *event) {
 }
 
 void ChannelListWindow::closeEvent(QCloseEvent *event) {
-    m_state.setWindowOpen(listBit(m_band), false);
-    m_state.UnlockCommands(LockKind::ChannelWindow);
+    m_registration.release();
     const QSize twips = PixelsToTwips(size(), this);
     WriteListSize(m_settingsPath, m_band, {twips.width(), twips.height()});
     QMdiSubWindow::closeEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/child_windows.h"
 #include "image/band.h"
 
 #include <QMdiSubWindow>
@@ -37,8 +38,8 @@ private:
     void setupGrid();
     void requestEditor(int row);
 
-    AppState &m_state;
     const Band m_band;
+    WindowRegistration m_registration;
     const QString m_settingsPath;
     ChannelListModel *m_model;
     QTableView *m_grid;
