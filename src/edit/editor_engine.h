@@ -21,10 +21,12 @@
 // the caller makes one edit of its document.
 //
 // Binding a window: forward each widget's event to the method of the same
-// name (focus received, key typed, focus lost, item picked, clicked), beep
+// name (focus received, key typed, cursor moved, focus lost, item picked,
+// clicked; a focus that only leaves the window is no focus change), beep
 // when the outcome says so, then show every control whose revision is newer
-// than the last one shown (with the widget's signals blocked: the engine has
-// already run every rule the change calls for).
+// than the last one shown, with the widget's signals blocked: the engine has
+// already run every rule the change calls for. OK is focusOut(), then a
+// document edit named storeLabel() that calls store().
 class EditorEngine {
 public:
     EditorEngine(const CloneImage &image, EditorKind kind, Band band);
