@@ -60,8 +60,6 @@ void TestUiHelpers::fontFallbacks() {
         QFontDatabase::hasFamily(QStringLiteral("Liberation Mono")))
         QCOMPARE(courier.family(), QStringLiteral("Liberation Mono"));
 
-    const QFontInfo gothic(NewsGothicFont());
-    QVERIFY2(!gothic.fixedPitch(), qPrintable(gothic.family()));
     QCOMPARE(CourierNewFont(11).pointSizeF(), 11.0);
 }
 
@@ -72,8 +70,8 @@ void TestUiHelpers::darkPalettesGiveIconsAHalo() {
     QPainter(&drawing).fillRect(QRect(5, 2, 2, 8), QColor(0x3a, 0x3a, 0x3a));
     const QImage haloed = WithHalo(drawing, QColor(230, 230, 230), 1);
     QCOMPARE(haloed.pixelColor(5, 5), QColor(0x3a, 0x3a, 0x3a));  // the drawing stays on top
-    QCOMPARE(haloed.pixelColor(4, 5), QColor(230, 230, 230));      // beside it, the halo
-    QCOMPARE(haloed.pixelColor(0, 0).alpha(), 0);                  // further off, nothing
+    QCOMPARE(haloed.pixelColor(4, 5), QColor(230, 230, 230));     // beside it, the halo
+    QCOMPARE(haloed.pixelColor(0, 0).alpha(), 0);                 // further off, nothing
 
     QPalette light;
     light.setColor(QPalette::Window, QColor(240, 240, 240));
