@@ -144,10 +144,14 @@ Outcome EditorEngine::selectText(TextBox box, int start, int length) {
     });
 }
 
+// A frequency or offset box judges whatever it holds when the focus leaves
+// it; the tag has no such check, so what it takes passes its key filter here.
 Outcome EditorEngine::editText(TextBox box, const QString &text) {
     return event([this, box, &text] {
         if (m_focus != box)
             return NotFocused();
+        if (box == TextBox::txtTag)
+            return TakeText(textBox(box), text, kTagKeys);
         TextBoxState &state = textBox(box);
         state.text = text.left(state.maxLength);
         state.selectionStart = int(state.text.size());
