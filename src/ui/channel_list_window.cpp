@@ -51,12 +51,12 @@ private:
 };
 }  // namespace
 
-ChannelListWindow::ChannelListWindow(AppState &state, Band band, const QString &settingsPath,
+ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsLocation &settings,
                                      QWidget *parent)
     : QMdiSubWindow(parent),
       m_state(state),
       m_band(band),
-      m_settingsPath(settingsPath),
+      m_settings(settings),
       m_model(new ChannelListModel(state.document(), band, this)),
       m_grid(new QTableView(this)) {
     const bool vhf = band == Band::Vhf;
@@ -66,7 +66,7 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const QString &
     setFont(CourierNewFont());
 
     m_state.setWindowOpen(listBit(band), true);
-    const WindowSize size = ReadListSize(m_settingsPath, band);
+    const WindowSize size = ReadListSize(m_settings, band);
     resize(TwipsToPixels(QSize(size.width, size.height), this));
     m_state.LockCommands(LockKind::ChannelWindow);
     setupGrid();
@@ -135,6 +135,6 @@ void ChannelListWindow::closeEvent(QCloseEvent *event) {
     m_state.setWindowOpen(listBit(m_band), false);
     m_state.UnlockCommands(LockKind::ChannelWindow);
     const QSize twips = PixelsToTwips(size(), this);
-    WriteListSize(m_settingsPath, m_band, {twips.width(), twips.height()});
+    WriteListSize(m_settings, m_band, {twips.width(), twips.height()});
     QMdiSubWindow::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings.h"
 #include "image/band.h"
 
 #include <QMdiSubWindow>
@@ -14,7 +15,7 @@ class QTableView;
 class ChannelListWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    ChannelListWindow(AppState &state, Band band, const QString &settingsPath,
+    ChannelListWindow(AppState &state, Band band, const SettingsLocation &settings,
                       QWidget *parent = nullptr);
 
     Band band() const { return m_band; }
@@ -39,7 +40,7 @@ private:
 
     AppState &m_state;
     const Band m_band;
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
     ChannelListModel *m_model;
     QTableView *m_grid;
 };

@@ -23,12 +23,14 @@
 #include <QStatusBar>
 #include <QTimer>
 
-MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const QString &settingsPath,
+#include <cstdio>
+
+MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
                        QWidget *parent)
     : QMainWindow(parent),
       m_state(state),
       m_dialogs(dialogs),
-      m_settingsPath(settingsPath),
+      m_settings(settings),
       m_mdiArea(new QMdiArea(this)),
       m_actions(this),
       m_portMenu(new PortMenu(m_actions.radioMenu(), state, dialogs)),
@@ -98,7 +100,9 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::applySettings() {
-    const MainSettings settings = ReadMainSettings(m_settingsPath);
+    if (const QString note = UnusedSettingsFileNote(m_settings); !note.isEmpty())
+        std::fprintf(stderr, "qx2480: %s\n", qPrintable(note));
+    const MainSettings settings = ReadMainSettings(m_settings);
     resize(TwipsToPixels(QSize(settings.width, settings.height), this));
     m_state.document().setRememberedFilePath(settings.filePath);
     m_state.setPort(settings.port, settings.portName);
@@ -109,9 +113,8 @@ void MainWindow::writeSettings() {
     // that the next start does not open as a sliver or cover the screen.
     const bool normal = !(isMinimized() || isMaximized());
     const QSize size = PixelsToTwips(normal ? this->size() : normalGeometry().size(), this);
-    WriteMainSettings(m_settingsPath,
-                      {m_state.portNumber(), size.width(), size.height(),
-                       m_state.document().rememberedFilePath(), m_state.portName()});
+    WriteMainSettings(m_settings, {m_state.portNumber(), size.width(), size.height(),
+                                   m_state.document().rememberedFilePath(), m_state.portName()});
 }
 
 void MainWindow::updateCommands() {
@@ -181,7 +184,7 @@ void MainWindow::showMemoryList(Band band) {
             ShowInvalidDivideMsg(m_dialogs);
             return;
         }
-        list = new ChannelListWindow(m_state, band, m_settingsPath);
+        list = new ChannelListWindow(m_state, band, m_settings);
         m_mdiArea->addSubWindow(list);
     }
     list->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings.h"
 #include "image/band.h"
 #include "link/transfer_commands.h"
 #include "ui/gauge_dialog.h"
@@ -23,7 +24,7 @@ class QMdiArea;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(AppState &state, Dialogs &dialogs, const QString &settingsPath,
+    MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
                QWidget *parent = nullptr);
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
@@ -60,7 +61,7 @@ private:
 
     AppState &m_state;
     Dialogs &m_dialogs;
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
     QMdiArea *m_mdiArea;
     MainActions m_actions;
     PortMenu *m_portMenu;

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
+#include "captured_stderr.h"
 #include "link/comm_link.h"
 #include "scripted_dialogs.h"
 #include "ui/main_window.h"
@@ -119,6 +120,7 @@ private slots:
     void quit_data();
     void quit();
     void settingsAppliedAndWritten();
+    void unusedSettingsFileIsNamedOnce();
     void imageDump();
     void aboutBox();
     void helpOpensTheGuide();
@@ -387,6 +389,30 @@ void TestMainWindow::settingsAppliedAndWritten() {
     QCOMPARE(state.portNumber(), 2);
     QCOMPARE(state.document().rememberedFilePath(),
              editor.dir.filePath(QStringLiteral("radio.eep")));
+}
+
+// A settings file too large to be one is not read, and is never replaced
+// by the few keys the editor writes; the user is told once, at the start.
+void TestMainWindow::unusedSettingsFileIsNamedOnce() {
+    Editor editor;
+    QFile file(editor.settingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Main]\nCOM_PORT=3\n");
+    QVERIFY(file.resize(16 * 1024 * 1024));
+    file.close();
+    QString said;
+    {
+        const CapturedStderr stderrText;
+        AppState state;
+        ScriptedDialogs dialogs;
+        MainWindow window(state, dialogs, editor.settingsPath);
+        QCOMPARE(state.portNumber(), 1);
+        window.show();
+        QVERIFY(window.close());
+        said = stderrText.text();
+    }
+    QCOMPARE(said.count(editor.settingsPath), 1);
+    QCOMPARE(QFileInfo(editor.settingsPath).size(), 16 * 1024 * 1024);
 }
 
 void TestMainWindow::imageDump() {
