@@ -6,6 +6,7 @@
 #include "image/record_codec.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/window_fit.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -66,11 +67,21 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
     setFont(CourierNewFont());
 
     m_state.setWindowOpen(listBit(band), true);
-    const WindowSize size = ReadListSize(m_settings, band);
-    resize(TwipsToPixels(QSize(size.width, size.height), this));
     m_state.LockCommands(LockKind::ChannelWindow);
     setupGrid();
     setWidget(m_grid);
+    const WindowSize size = ReadListSize(m_settings, band);
+    resize(TwipsToPixels(QSize(size.width, size.height), this));
+}
+
+void ChannelListWindow::showEvent(QShowEvent *event) {
+    // Only inside the area does the window have its title bar, and so its
+    // true smallest size: the stored size is fitted when it first shows.
+    if (!m_sizeFitted) {
+        m_sizeFitted = true;
+        resize(FitToScreen(size(), minimumSizeHint(), this));
+    }
+    QMdiSubWindow::showEvent(event);
 }
 
 void ChannelListWindow::setupGrid() {
@@ -125,6 +136,9 @@ bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void ChannelListWindow::resizeEvent(QResizeEvent *event) {
     QMdiSubWindow::resizeEvent(event);
+    // A sub-window has no normal geometry of its own to ask for at closing.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        m_normalSize = event->size();
     // A window squeezed below its own frame leaves the grid empty, never of
     // negative size.
     if (m_grid->width() < 0 || m_grid->height() < 0)
@@ -134,7 +148,8 @@ void ChannelListWindow::resizeEvent(QResizeEvent *event) {
 void ChannelListWindow::closeEvent(QCloseEvent *event) {
     m_state.setWindowOpen(listBit(m_band), false);
     m_state.UnlockCommands(LockKind::ChannelWindow);
-    const QSize twips = PixelsToTwips(size(), this);
+    // A minimised or maximised list is remembered at its normal size.
+    const QSize twips = PixelsToTwips(m_normalSize, this);
     WriteListSize(m_settings, m_band, {twips.width(), twips.height()});
     QMdiSubWindow::closeEvent(event);
 }

@@ -32,6 +32,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -43,4 +44,6 @@ private:
     const SettingsLocation m_settings;
     ChannelListModel *m_model;
     QTableView *m_grid;
+    QSize m_normalSize;
+    bool m_sizeFitted = false;
 };

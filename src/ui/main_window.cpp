@@ -12,6 +12,7 @@
 #include "ui/help_window.h"
 #include "ui/port_menu.h"
 #include "ui/twips.h"
+#include "ui/window_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +21,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include <cstdio>
 
@@ -103,9 +106,19 @@ void MainWindow::applySettings() {
     if (const QString note = UnusedSettingsFileNote(m_settings); !note.isEmpty())
         std::fprintf(stderr, "qx2480: %s\n", qPrintable(note));
     const MainSettings settings = ReadMainSettings(m_settings);
-    resize(TwipsToPixels(QSize(settings.width, settings.height), this));
+    resize(FitToScreen(TwipsToPixels(QSize(settings.width, settings.height), this),
+                       smallestUsableSize(), this));
     m_state.document().setRememberedFilePath(settings.filePath);
     m_state.setPort(settings.port, settings.portName);
+}
+
+// Room for the whole menu bar, toolbar and status bar.
+QSize MainWindow::smallestUsableSize() const {
+    const QSize menus = menuBar()->sizeHint();
+    const QSize tools = findChild<QToolBar *>(QStringLiteral("tlbToolbar"))->sizeHint();
+    return QSize(qMax(menus.width(), tools.width()),
+                 menus.height() + tools.height() + statusBar()->sizeHint().height())
+        .expandedTo(minimumSizeHint());
 }
 
 void MainWindow::writeSettings() {

@@ -40,6 +40,7 @@ private:
     void buildStatusBar();
     void connectCommands();
     void applySettings();
+    QSize smallestUsableSize() const;
     void writeSettings();
     void updateCommands();
     void updatePortPanel();

@@ -15,10 +15,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -120,6 +123,8 @@ private slots:
     void quit_data();
     void quit();
     void settingsAppliedAndWritten();
+    void storedSizeIsFittedToTheScreen_data();
+    void storedSizeIsFittedToTheScreen();
     void unusedSettingsFileIsNamedOnce();
     void imageDump();
     void aboutBox();
@@ -389,6 +394,24 @@ void TestMainWindow::settingsAppliedAndWritten() {
     QCOMPARE(state.portNumber(), 2);
     QCOMPARE(state.document().rememberedFilePath(),
              editor.dir.filePath(QStringLiteral("radio.eep")));
+}
+
+void TestMainWindow::storedSizeIsFittedToTheScreen_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("larger than any screen") << QByteArray("[Main]\nWIDTH=32767\nHIGHT=32767\n");
+    QTest::newRow("a sliver") << QByteArray("[Main]\nWIDTH=15\nHIGHT=15\n");
+    QTest::newRow("zero") << QByteArray("[Main]\nWIDTH=0\nHIGHT=0\n");
+}
+
+void TestMainWindow::storedSizeIsFittedToTheScreen() {
+    QFETCH(QByteArray, settings);
+    Editor editor(settings);
+    const QSize size = editor.window->size();
+    QVERIFY(size.boundedTo(editor.window->screen()->availableGeometry().size()) == size);
+    const QSize menus = editor.window->menuBar()->sizeHint();
+    const QSize tools = editor.window->findChild<QToolBar *>("tlbToolbar")->sizeHint();
+    QVERIFY(size.width() >= qMax(menus.width(), tools.width()));
+    QVERIFY(size.height() >= menus.height() + tools.height());
 }
 
 // A settings file too large to be one is not read, and is never replaced
