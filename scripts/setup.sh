@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
-          fonts-liberation fonts-dejavu-core)
+          fonts-liberation fonts-dejavu-core desktop-file-utils appstream)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

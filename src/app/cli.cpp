@@ -18,6 +18,11 @@ const CliCommand kCommands[] = {
      "                           list the channels as tab-separated text",
      CliChannels},
     {"show", "show FILE.eep            print every field of the image as JSON", CliShow},
+    {"set",
+     "set FILE.eep TARGET NAME=VALUE... [-o OUT.eep]\n"
+     "                           edit a VFO, Home or channel record as its window does\n"
+     "                           and save; set --help lists targets, names and values",
+     CliSet},
     {"download",
      "download --port DEVICE [--base IN.eep] -o OUT.eep\n"
      "                           read the radio's memory into OUT.eep; waits until the\n"

@@ -26,5 +26,6 @@ void ReportFileError(QTextStream &err, const char *what, const QString &path,
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err);

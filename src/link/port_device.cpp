@@ -1,11 +1,19 @@
 #include "link/port_device.h"
 
+QString ComPortName(int portNumber) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(portNumber);
+#else
+    return QStringLiteral("ttyS%1").arg(portNumber - 1);
+#endif
+}
+
 QString PortDeviceName(int portNumber, const QString &portName) {
     if (!portName.isEmpty())
         return portName;
 #ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(portNumber);
+    return ComPortName(portNumber);
 #else
-    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+    return QStringLiteral("/dev/") + ComPortName(portNumber);
 #endif
 }

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// COM1..COM4 are the first four serial ports of the system, by the name the
+// system lists them under ("ttyS0", or "COM1" on Windows).
+QString ComPortName(int portNumber);
+
 // The device behind the chosen port: a device chosen by name is used as it
-// is; COM1..COM4 are the first four serial ports of the system.
+// is; COM1..COM4 open the system's first four serial ports.
 QString PortDeviceName(int portNumber, const QString &portName);

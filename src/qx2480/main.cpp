@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qx2480.Editor"));
     SingleInstance instance;
     if (!instance.tryLock())
         return 0;  // the editor already runs; the first one stays in charge

@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 namespace {
-QLabel *addLabel(QDialog *dialog, const char *name, const QRect &twips) {
+QLabel *addLabel(QDialog *dialog, const char *name, int left, int top, int width, int height) {
     auto *label = new QLabel(dialog);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(TwipsToPixels(twips, dialog));
+    PlaceInTwips(label, left, top, width, height);
     return label;
 }
 }  // namespace
@@ -29,16 +29,16 @@ AboutDialog::AboutDialog(QWidget *mainWindow) : QDialog(mainWindow) {
     setFont(CourierNewFont());
     setFixedSize(TwipsToPixels(QSize(5730, 1530), this));
 
-    QLabel *icon = addLabel(this, "picIcon", QRect(240, 240, 540, 540));
+    QLabel *icon = addLabel(this, "picIcon", 240, 240, 540, 540);
     icon->setPixmap(windowIcon().pixmap(48));
     icon->setScaledContents(true);
-    addLabel(this, "lblTitle", QRect(960, 240, 3885, 240))
+    addLabel(this, "lblTitle", 960, 240, 3885, 240)
         ->setText(VersionLine(QX_VERSION_MAJOR, QX_VERSION_MINOR));
-    addLabel(this, "lblVersion", QRect(960, 480, 3885, 240));
+    addLabel(this, "lblVersion", 960, 480, 3885, 240);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(TwipsToPixels(QRect(4200, 1080, 1380, 345), this));
+    PlaceInTwips(ok, 4200, 1080, 1380, 345);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

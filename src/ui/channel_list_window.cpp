@@ -27,10 +27,6 @@ const std::array<const char *, ChannelListModel::kColumns> kWidestTexts = {
     "PMS5H", "WWWWWW", "999.9950", "999.9950", "12.5kHz", "ENC+DEC",
     "254.1", "754",    "HIGH",     "Skip",     "9600bps"};
 
-WindowBit listBit(Band band) {
-    return band == Band::Vhf ? VhfListWindow : UhfListWindow;
-}
-
 // Greys Masked and Open rows with a colour of the grid's own palette, so the
 // rows stay readable whatever colour scheme the desktop uses.
 class StatusColours : public QIdentityProxyModel {
@@ -55,8 +51,8 @@ private:
 ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsLocation &settings,
                                      QWidget *parent)
     : QMdiSubWindow(parent),
-      m_state(state),
       m_band(band),
+      m_registration(state, band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList),
       m_settings(settings),
       m_model(new ChannelListModel(state.document(), band, this)),
       m_grid(new QTableView(this)) {
@@ -66,12 +62,10 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(CourierNewFont());
 
-    m_state.setWindowOpen(listBit(band), true);
-    m_state.LockCommands(LockKind::ChannelWindow);
-    setupGrid();
-    setWidget(m_grid);
     const WindowSize size = ReadListSize(m_settings, band);
     resize(TwipsToPixels(QSize(size.width, size.height), this));
+    setupGrid();
+    setWidget(m_grid);
 }
 
 void ChannelListWindow::showEvent(QShowEvent *event) {
@@ -146,8 +140,7 @@ void ChannelListWindow::resizeEvent(QResizeEvent *event) {
 }
 
 void ChannelListWindow::closeEvent(QCloseEvent *event) {
-    m_state.setWindowOpen(listBit(m_band), false);
-    m_state.UnlockCommands(LockKind::ChannelWindow);
+    m_registration.release();
     // A minimised or maximised list is remembered at its normal size.
     const QSize twips = PixelsToTwips(m_normalSize, this);
     WriteListSize(m_settings, m_band, {twips.width(), twips.height()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/child_windows.h"
 #include "app/settings.h"
 #include "image/band.h"
 
@@ -39,8 +40,8 @@ private:
     void setupGrid();
     void requestEditor(int row);
 
-    AppState &m_state;
     const Band m_band;
+    WindowRegistration m_registration;
     const SettingsLocation m_settings;
     ChannelListModel *m_model;
     QTableView *m_grid;

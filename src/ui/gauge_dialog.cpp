@@ -11,10 +11,6 @@
 #include <QPushButton>
 
 namespace {
-QRect twipsRect(const QWidget *widget, int left, int top, int width, int height) {
-    return TwipsToPixels(QRect(left, top, width, height), widget);
-}
-
 struct Layout {
     const char *objectName;
     const char *caption;
@@ -78,11 +74,11 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
     setObjectName(QLatin1String(layout.objectName));
     setWindowTitle(QLatin1String(layout.caption));
     setFont(CourierNewFont());
-    setFixedSize(twipsRect(this, 0, 0, kClientWidth, layout.clientHeight).size());
+    setFixedSize(TwipsToPixels(QSize(kClientWidth, layout.clientHeight), this));
 
     auto *frame = new QGroupBox(QLatin1String(layout.frameCaption), this);
     frame->setObjectName(QStringLiteral("frameMsg"));
-    frame->setGeometry(twipsRect(this, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight));
+    PlaceInTwips(frame, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight);
 
     m_labels.append(nullptr);
     int overflow = 0;
@@ -109,23 +105,23 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
     if (direction == Direction::Upload) {
         auto *ok = new QPushButton(QStringLiteral("&OK"), this);
         ok->setObjectName(QStringLiteral("cmdOK"));
-        ok->setGeometry(twipsRect(this, 1320, layout.buttonTop, kButtonWidth, kButtonHeight));
+        PlaceInTwips(ok, 1320, layout.buttonTop, kButtonWidth, kButtonHeight);
         connect(ok, &QPushButton::clicked, this, [this] { m_link.start(); });
-        cancel->setGeometry(twipsRect(this, 3480, layout.buttonTop, kButtonWidth, kButtonHeight));
+        PlaceInTwips(cancel, 3480, layout.buttonTop, kButtonWidth, kButtonHeight);
     } else {
-        cancel->setGeometry(twipsRect(this, 2760, layout.buttonTop, kButtonWidth, kButtonHeight));
+        PlaceInTwips(cancel, 2760, layout.buttonTop, kButtonWidth, kButtonHeight);
     }
 
     m_bar->setObjectName(QStringLiteral("prbAccess"));
     m_bar->setTextVisible(false);
-    m_bar->setGeometry(twipsRect(this, kBarLeft, layout.barTop, kWideWidth, kLineHeight));
+    PlaceInTwips(m_bar, kBarLeft, layout.barTop, kWideWidth, kLineHeight);
 }
 
 QLabel *GaugeDialog::addLabel(int index, int left, int top, int width, const QString &text) {
     auto *label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("lblMessage"));
     label->setProperty("index", index);
-    label->setGeometry(twipsRect(this, left, top, width, kLineHeight));
+    PlaceInTwips(label, left, top, width, kLineHeight);
     m_labels.append(label);
     return label;
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace {
 struct CommandText {
@@ -20,6 +21,8 @@ const CommandText kCommands[] = {
     {Command::FileOpen, "mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open"},
     {Command::FileSave, "mnuFileSave", "&Save", "tlbkeyFileSave", "File Save"},
     {Command::Exit, "mnuExit", "&Exit", "", ""},
+    {Command::Undo, "mnuEditUndo", "&Undo", "tlbkeyUndo", "Undo"},
+    {Command::Redo, "mnuEditRedo", "&Redo", "tlbkeyRedo", "Redo"},
     {Command::MemoryVhf, "mnuMemoryVHF", "&VHF", "tlbkeyMemoryVHF", "Memory VHF"},
     {Command::MemoryUhf, "mnuMemoryUHF", "&UHF", "tlbkeyMemoryUHF", "Memory UHF"},
     {Command::VfoVhf, "mnuVFOVHF", "&VHF", "tlbkeyVFOVHF", "VFO VHF"},
@@ -35,19 +38,34 @@ const CommandText kCommands[] = {
     {Command::HelpHelp, "mnuHelpHelp", "&Help", "", ""},
 };
 
+// The platform's keys, and the ones users of every platform expect besides.
+QList<QKeySequence> withKeys(QKeySequence::StandardKey standard, const QList<QKeySequence> &extra) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence &key : extra) {
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
 // The desktop's usual keys; the captions stay as the radio owners know them.
-QKeySequence::StandardKey shortcutOf(Command command) {
+QList<QKeySequence> shortcutsOf(Command command) {
     switch (command) {
         case Command::FileOpen:
-            return QKeySequence::Open;
+            return QKeySequence::keyBindings(QKeySequence::Open);
         case Command::FileSave:
-            return QKeySequence::Save;
+            return QKeySequence::keyBindings(QKeySequence::Save);
         case Command::Exit:
-            return QKeySequence::Quit;
+            return QKeySequence::keyBindings(QKeySequence::Quit);
         case Command::HelpHelp:
-            return QKeySequence::HelpContents;
+            return QKeySequence::keyBindings(QKeySequence::HelpContents);
+        case Command::Undo:
+            return withKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+        case Command::Redo:
+            return withKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                 QKeySequence(Qt::CTRL | Qt::Key_Y)});
         default:
-            return QKeySequence::UnknownKey;
+            return {};
     }
 }
 
@@ -78,14 +96,22 @@ const QList<Command> kToolbarGroups[] = {
     {Command::MemoryVhf, Command::MemoryUhf, Command::VfoVhf, Command::VfoUhf, Command::HomeVhf,
      Command::HomeUhf, Command::Common, Command::Dtmf, Command::Divide},
     {Command::RadioGet, Command::RadioSend},
+    {Command::Undo, Command::Redo},
 };
+
+// "Undo Edit VHF channel 12": the command says what it would take back.
+void nameTheStep(QAction *action, const QString &verb, const QString &step) {
+    const QString text = step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    action->setText(QLatin1Char('&') + text);
+    action->setToolTip(text);
+}
 }  // namespace
 
 MainActions::MainActions(QMainWindow *window) {
     for (const CommandText &text : kCommands) {
         auto *action = new QAction(QString::fromLatin1(text.caption), window);
         action->setObjectName(QLatin1String(text.menuName));
-        action->setShortcut(shortcutOf(text.command));
+        action->setShortcuts(shortcutsOf(text.command));
         if (*text.buttonKey) {
             action->setIcon(buttonIcon(QLatin1String(text.buttonKey)));
             action->setToolTip(QLatin1String(text.tooltip));
@@ -103,6 +129,10 @@ void MainActions::buildMenus(QMainWindow *window) {
     add(file, Command::FileSave);
     addSeparator(file, "mnuFileBar1");
     add(file, Command::Exit);
+
+    QMenu *edit = addTopMenu(window, "mnuEdit", QStringLiteral("&Edit"));
+    add(edit, Command::Undo);
+    add(edit, Command::Redo);
 
     m_viewMenu = addTopMenu(window, "mnuView", QStringLiteral("&View"));
     QMenu *memory = addMenu(window, m_viewMenu, "mnuViewMemory", QStringLiteral("&Memory"));
@@ -157,4 +187,7 @@ void MainActions::updateEnabled(const AppState &state) {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(state.isEnabled(it.key()));
     m_viewMenu->menuAction()->setEnabled(state.isEnabled(Command::ViewMenu));
+    const QUndoStack *history = state.document().undoStack();
+    nameTheStep(m_actions.value(Command::Undo), QStringLiteral("Undo"), history->undoText());
+    nameTheStep(m_actions.value(Command::Redo), QStringLiteral("Redo"), history->redoText());
 }

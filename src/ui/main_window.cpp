@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <cstdio>
 
@@ -50,6 +52,12 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     m_state.DisableImageCommands();
     updateCommands();
     setEnabled(m_state.mainWindowEnabled());
+}
+
+// The child windows go after this window's own parts; what they tell the
+// application state on their way out must not reach this half-gone window.
+MainWindow::~MainWindow() {
+    disconnect(&m_state, nullptr, this, nullptr);
 }
 
 void MainWindow::buildStatusBar() {
@@ -84,21 +92,17 @@ void MainWindow::connectCommands() {
     bind(Command::Exit, &MainWindow::close);
     bind(Command::MemoryVhf, [this] { showMemoryList(Band::Vhf); });
     bind(Command::MemoryUhf, [this] { showMemoryList(Band::Uhf); });
-    bind(Command::VfoVhf, [this] { showVfoEditor(Band::Vhf); });
-    bind(Command::VfoUhf, [this] { showVfoEditor(Band::Uhf); });
-    bind(Command::HomeVhf, [this] { showHomeEditor(Band::Vhf); });
-    bind(Command::HomeUhf, [this] { showHomeEditor(Band::Uhf); });
-    bind(Command::Common, &MainWindow::showCommonSettings);
-    bind(Command::Dtmf, &MainWindow::showDtmfMemories);
-    bind(Command::Divide, &MainWindow::showMemoryDivide);
     bind(Command::RadioGet, &MainWindow::download);
     bind(Command::RadioSend, &MainWindow::upload);
     bind(Command::HelpVersion, &MainWindow::showAbout);
     bind(Command::HelpHelp, &MainWindow::showHelp);
+    bind(Command::Undo, [this] { m_state.document().undoStack()->undo(); });
+    bind(Command::Redo, [this] { m_state.document().undoStack()->redo(); });
     connect(m_actions.debugAction(), &QAction::triggered, this, &MainWindow::showImageDump);
 
     connect(&m_state, &AppState::commandsChanged, this, &MainWindow::updateCommands);
     connect(&m_state, &AppState::mainWindowEnabledChanged, this, &QWidget::setEnabled);
+    connect(&m_state, &AppState::mainWindowEnabledChanged, this, &MainWindow::updateCommands);
     connect(&m_state, &AppState::portChanged, this, &MainWindow::updatePortPanel);
 }
 
@@ -132,6 +136,10 @@ void MainWindow::writeSettings() {
 
 void MainWindow::updateCommands() {
     m_actions.updateEnabled(m_state);
+    // This version has no windows for these yet; their commands wait for them.
+    for (Command command : {Command::VfoVhf, Command::VfoUhf, Command::HomeVhf, Command::HomeUhf,
+                            Command::Common, Command::Dtmf, Command::Divide})
+        m_actions.action(command)->setEnabled(false);
     m_portMenu->setEnabled(m_state.isEnabled(Command::ComPort));
 }
 
@@ -186,33 +194,37 @@ GaugeFactory MainWindow::transferGauges(GaugeDialog::Direction direction) {
     return [this, direction] { return std::make_unique<GaugeDialog>(direction, *m_link, this); };
 }
 
-// The View commands' windows arrive with the channel lists, the editors and
-// the settings dialogs; each opens its window here, or brings it to the front.
-void MainWindow::showMemoryList(Band band) {
-    QPointer<ChannelListWindow> &list = band == Band::Vhf ? m_vhfList : m_uhfList;
-    if (!list) {
-        // A list addresses channel records through the divide words: an image
-        // from elsewhere whose words are not a real split is not shown at all.
-        if (!IsValidMemoryDivide(m_state.image())) {
-            ShowInvalidDivideMsg(m_dialogs);
+void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow *()> &create) {
+    QPointer<QMdiSubWindow> &window = m_children[which];
+    if (!window) {
+        window = create();
+        if (!window)
             return;
-        }
-        list = new ChannelListWindow(m_state, band, m_settings);
-        m_mdiArea->addSubWindow(list);
+        m_mdiArea->addSubWindow(window);
     }
-    list->show();
-    m_mdiArea->setActiveSubWindow(list);
-    list->raise();
+    window->show();
+    m_mdiArea->setActiveSubWindow(window);
+    window->raise();
+}
+
+void MainWindow::showMemoryList(Band band) {
+    showSingle(band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList,
+               [this, band]() -> QMdiSubWindow * {
+                   // A list addresses channel records through the divide words: an
+                   // image from elsewhere whose words are not a real split is not
+                   // shown at all.
+                   if (!IsValidMemoryDivide(m_state.image())) {
+                       ShowInvalidDivideMsg(m_dialogs);
+                       return nullptr;
+                   }
+                   return new ChannelListWindow(m_state, band, m_settings);
+               });
 }
 
 ChannelListWindow *MainWindow::channelList(Band band) const {
-    return band == Band::Vhf ? m_vhfList : m_uhfList;
+    const ChildWindow list = band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList;
+    return qobject_cast<ChannelListWindow *>(m_children.value(list));
 }
-void MainWindow::showVfoEditor(Band) {}
-void MainWindow::showHomeEditor(Band) {}
-void MainWindow::showCommonSettings() {}
-void MainWindow::showDtmfMemories() {}
-void MainWindow::showMemoryDivide() {}
 
 void MainWindow::showAbout() {
     AboutDialog about(this);

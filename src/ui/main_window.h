@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/child_windows.h"
 #include "app/settings.h"
 #include "image/band.h"
 #include "link/transfer_commands.h"
 #include "ui/gauge_dialog.h"
 #include "ui/main_actions.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <functional>
 
 class AppState;
 class ChannelListWindow;
@@ -17,6 +21,7 @@ class HelpWindow;
 class PortMenu;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 
 // The editor's frame (`mdiMain`): menus, toolbar and status bar around the
 // area that holds the child windows. It runs the commands; what they may do
@@ -26,6 +31,7 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
                QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
     // The band's open channel list, or null.
@@ -51,12 +57,10 @@ private:
     void download();
     void upload();
     GaugeFactory transferGauges(GaugeDialog::Direction direction);
+    // Opens a child window once; later calls only bring it to the front.
+    // `create` may refuse (return null), and then nothing opens.
+    void showSingle(ChildWindow which, const std::function<QMdiSubWindow *()> &create);
     void showMemoryList(Band band);
-    void showVfoEditor(Band band);
-    void showHomeEditor(Band band);
-    void showCommonSettings();
-    void showDtmfMemories();
-    void showMemoryDivide();
     void showAbout();
     void showHelp();
 
@@ -72,6 +76,5 @@ private:
     QLabel *m_timePanel = nullptr;
     QPointer<HelpWindow> m_help;
     QPointer<DumpWindow> m_dump;
-    QPointer<ChannelListWindow> m_vhfList;
-    QPointer<ChannelListWindow> m_uhfList;
+    QHash<ChildWindow, QPointer<QMdiSubWindow>> m_children;
 };

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/messages.h"
+#include "link/port_device.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -11,20 +12,10 @@
 namespace {
 constexpr int kComItems = 4;
 
-// COM1..COM4 stand for the platform's first four serial ports; the system
-// list leaves those out so that no port is offered twice.
-QString comItemPortName(int number) {
-#ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(number);
-#else
-    return QStringLiteral("ttyS%1").arg(number - 1);
-#endif
-}
-
 // The COM item that stands for the named port, or 0.
 int comItemFor(const QString &name) {
     for (int number = 1; number <= kComItems; ++number) {
-        if (name == comItemPortName(number))
+        if (name == ComPortName(number))
             return number;
     }
     return 0;

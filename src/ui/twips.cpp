@@ -28,3 +28,7 @@ QRect TwipsToPixels(const QRect &twips, const QWidget *widget) {
     return {TwipsToPixels(twips.x(), dpiX), TwipsToPixels(twips.y(), dpiY),
             TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY)};
 }
+
+void PlaceInTwips(QWidget *control, int left, int top, int width, int height) {
+    control->setGeometry(TwipsToPixels(QRect(left, top, width, height), control));
+}

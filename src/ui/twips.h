@@ -16,3 +16,7 @@ int PixelsToTwips(int pixels, int dotsPerInch);
 QSize TwipsToPixels(const QSize &twips, const QWidget *widget);
 QSize PixelsToTwips(const QSize &pixels, const QWidget *widget);
 QRect TwipsToPixels(const QRect &twips, const QWidget *widget);
+
+// Places a control at a position and size in twips inside its window, as
+// form layouts are drawn.
+void PlaceInTwips(QWidget *control, int left, int top, int width, int height);

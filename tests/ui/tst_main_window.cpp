@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/child_windows.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "captured_stderr.h"
@@ -31,22 +32,19 @@ namespace {
 // Registers and locks like a channel list window does, and undoes both on close.
 class RegisteredListWindow : public QMdiSubWindow {
 public:
-    explicit RegisteredListWindow(AppState &state) : m_state(state) {
+    explicit RegisteredListWindow(AppState &state) : m_registration(state, ChildWindow::VhfList) {
         setAttribute(Qt::WA_DeleteOnClose);
         setWidget(new QWidget);
-        m_state.setWindowOpen(VhfListWindow, true);
-        m_state.LockCommands(LockKind::ChannelWindow);
     }
 
 protected:
     void closeEvent(QCloseEvent *event) override {
-        m_state.setWindowOpen(VhfListWindow, false);
-        m_state.UnlockCommands(LockKind::ChannelWindow);
+        m_registration.release();
         QMdiSubWindow::closeEvent(event);
     }
 
 private:
-    AppState &m_state;
+    WindowRegistration m_registration;
 };
 
 // A freshly started editor with its own settings file.
@@ -117,6 +115,7 @@ private slots:
     void everyCommand();
     void viewMenuFollowsTheImage();
     void channelWindowLocksCommonAndDivide();
+    void undoAndRedoFromTheEditMenu();
     void portCommand();
     void portFromSettings_data();
     void portFromSettings();
@@ -137,30 +136,35 @@ void TestMainWindow::everyCommand_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<bool>("withoutImage");
+    QTest::addColumn<bool>("withImage");
     QTest::addColumn<int>("shortcut");
     const auto row = [](const char *name, const char *caption, const char *key, const char *tooltip,
-                        bool withoutImage, QKeySequence::StandardKey shortcut) {
+                        bool withoutImage, bool withImage, QKeySequence::StandardKey shortcut) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption)
                             << QString::fromLatin1(key) << QString::fromLatin1(tooltip)
-                            << withoutImage << int(shortcut);
+                            << withoutImage << withImage << int(shortcut);
     };
     const auto none = QKeySequence::UnknownKey;
-    row("mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open", true, QKeySequence::Open);
-    row("mnuFileSave", "&Save", "tlbkeyFileSave", "File Save", false, QKeySequence::Save);
-    row("mnuExit", "&Exit", "", "", true, QKeySequence::Quit);
-    row("mnuMemoryVHF", "&VHF", "tlbkeyMemoryVHF", "Memory VHF", false, none);
-    row("mnuMemoryUHF", "&UHF", "tlbkeyMemoryUHF", "Memory UHF", false, none);
-    row("mnuVFOVHF", "&VHF", "tlbkeyVFOVHF", "VFO VHF", false, none);
-    row("mnuVFOUHF", "&UHF", "tlbkeyVFOUHF", "VFO UHF", false, none);
-    row("mnuHomeVHF", "&VHF", "tlbkeyHomeVHF", "Home VHF", false, none);
-    row("mnuHomeUHF", "&UHF", "tlbkeyHomeUHF", "Home UHF", false, none);
-    row("mnuViewCommon", "&Common", "tlbkeyCommon", "Common", false, none);
-    row("mnuViewDTMF", "D&TMF", "tlbkeyDTMF", "DTMF", false, none);
-    row("mnuViewDevide", "Memory &Divide", "tlbkeyDevide", "Divide", false, none);
-    row("mnuRadioGet", "&Download", "tlbkeyRadioGet", "Download", true, none);
-    row("mnuRadioSend", "&Upload", "tlbkeyRadioSend", "Upload", false, none);
-    row("mnuHelpVersion", "&Version", "", "", true, none);
-    row("mnuHelpHelp", "&Help", "", "", true, QKeySequence::HelpContents);
+    row("mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open", true, true, QKeySequence::Open);
+    row("mnuFileSave", "&Save", "tlbkeyFileSave", "File Save", false, true, QKeySequence::Save);
+    row("mnuExit", "&Exit", "", "", true, true, QKeySequence::Quit);
+    // Nothing to undo yet after opening a file.
+    row("mnuEditUndo", "&Undo", "tlbkeyUndo", "Undo", false, false, QKeySequence::Undo);
+    row("mnuEditRedo", "&Redo", "tlbkeyRedo", "Redo", false, false, QKeySequence::Redo);
+    row("mnuMemoryVHF", "&VHF", "tlbkeyMemoryVHF", "Memory VHF", false, true, none);
+    row("mnuMemoryUHF", "&UHF", "tlbkeyMemoryUHF", "Memory UHF", false, true, none);
+    // The editors and dialogs of these commands are not built yet.
+    row("mnuVFOVHF", "&VHF", "tlbkeyVFOVHF", "VFO VHF", false, false, none);
+    row("mnuVFOUHF", "&UHF", "tlbkeyVFOUHF", "VFO UHF", false, false, none);
+    row("mnuHomeVHF", "&VHF", "tlbkeyHomeVHF", "Home VHF", false, false, none);
+    row("mnuHomeUHF", "&UHF", "tlbkeyHomeUHF", "Home UHF", false, false, none);
+    row("mnuViewCommon", "&Common", "tlbkeyCommon", "Common", false, false, none);
+    row("mnuViewDTMF", "D&TMF", "tlbkeyDTMF", "DTMF", false, false, none);
+    row("mnuViewDevide", "Memory &Divide", "tlbkeyDevide", "Divide", false, false, none);
+    row("mnuRadioGet", "&Download", "tlbkeyRadioGet", "Download", true, true, none);
+    row("mnuRadioSend", "&Upload", "tlbkeyRadioSend", "Upload", false, true, none);
+    row("mnuHelpVersion", "&Version", "", "", true, true, none);
+    row("mnuHelpHelp", "&Help", "", "", true, true, QKeySequence::HelpContents);
 }
 
 void TestMainWindow::everyCommand() {
@@ -169,12 +173,22 @@ void TestMainWindow::everyCommand() {
     QFETCH(QString, key);
     QFETCH(QString, tooltip);
     QFETCH(bool, withoutImage);
+    QFETCH(bool, withImage);
     QFETCH(int, shortcut);
     Editor editor;
     QAction *action = editor.action(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
-    QCOMPARE(action->shortcut(), QKeySequence(QKeySequence::StandardKey(shortcut)));
+    for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::StandardKey(shortcut)))
+        QVERIFY2(action->shortcuts().contains(keys), qPrintable(keys.toString()));
+    if (shortcut == QKeySequence::UnknownKey)
+        QVERIFY(action->shortcuts().isEmpty());
+    if (name == QLatin1String("mnuEditUndo"))
+        QVERIFY(action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+    if (name == QLatin1String("mnuEditRedo")) {
+        QVERIFY(action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+        QVERIFY(action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+    }
     QCOMPARE(action->isEnabled(), withoutImage);
     if (!key.isEmpty()) {
         QToolButton *button = editor.button(key);
@@ -185,9 +199,9 @@ void TestMainWindow::everyCommand() {
         QCOMPARE(button->isEnabled(), withoutImage);
     }
     editor.openImageFile();
-    QVERIFY(action->isEnabled());
+    QCOMPARE(action->isEnabled(), withImage);
     if (!key.isEmpty())
-        QVERIFY(editor.button(key)->isEnabled());
+        QCOMPARE(editor.button(key)->isEnabled(), withImage);
 }
 
 void TestMainWindow::viewMenuFollowsTheImage() {
@@ -221,7 +235,7 @@ void TestMainWindow::channelWindowLocksCommonAndDivide() {
     Editor editor;
     editor.openImageFile();
     const QStringList locked = {"mnuViewCommon", "mnuViewDevide"};
-    const QStringList free = {"mnuMemoryVHF", "mnuVFOUHF", "mnuHomeVHF", "mnuViewDTMF"};
+    const QStringList free = {"mnuMemoryVHF", "mnuMemoryUHF"};
 
     auto *list = new RegisteredListWindow(editor.state);
     editor.window->mdiArea()->addSubWindow(list);
@@ -251,10 +265,45 @@ void TestMainWindow::channelWindowLocksCommonAndDivide() {
     QVERIFY(editor.dialogs.shown.isEmpty());
     QVERIFY(editor.window->isEnabled());
 
+    // The lock is released; the dialogs themselves are not built yet.
     list->close();
-    for (const QString &name : locked)
-        QVERIFY2(editor.action(name)->isEnabled(), qPrintable(name));
-    QVERIFY(editor.button(QStringLiteral("tlbkeyCommon"))->isEnabled());
+    QVERIFY(editor.state.isEnabled(Command::Common));
+    QVERIFY(editor.state.isEnabled(Command::Divide));
+}
+
+void TestMainWindow::undoAndRedoFromTheEditMenu() {
+    Editor editor;
+    editor.openImageFile();
+    QAction *undo = editor.action(QStringLiteral("mnuEditUndo"));
+    QAction *redo = editor.action(QStringLiteral("mnuEditRedo"));
+    const CloneImage opened = editor.state.image();
+    editor.state.document().edit(
+        QStringLiteral("Edit VHF channel 12"), [](CloneImage &image) { image.setByte(1500, 7); },
+        ImageDocument::MarkChanged::Yes);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Edit VHF channel 12"));
+    QCOMPARE(editor.button(QStringLiteral("tlbkeyUndo"))->toolTip(),
+             QStringLiteral("Undo Edit VHF channel 12"));
+    QVERIFY(!redo->isEnabled());
+
+    {
+        // An editor holds a working copy of the image: no undo under it.
+        WindowRegistration vfoEditor(editor.state, ChildWindow::UhfVfo);
+        QVERIFY(!undo->isEnabled());
+    }
+    QVERIFY(undo->isEnabled());
+
+    editor.window->show();
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    QTest::keyClick(editor.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(editor.state.image() == opened);
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Edit VHF channel 12"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(editor.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(editor.state.image().byte(1500), 7);
+    QVERIFY(editor.state.document().dataChanged());
 }
 
 void TestMainWindow::portCommand() {

@@ -1,4 +1,4 @@
-#include "app/key_filters.h"
+#include "edit/key_filters.h"
 
 namespace {
 constexpr quint16 kBackspace = 8;

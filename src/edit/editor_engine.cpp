@@ -1,0 +1,371 @@
+#include "edit/editor_engine.h"
+
+#include "edit/editor_captions.h"
+#include "edit/key_filters.h"
+#include "freq/frequency_text.h"
+
+namespace {
+constexpr int kFrequencyLength = 8;
+constexpr int kOffsetLength = 5;
+constexpr int kTagLength = 6;
+constexpr quint16 kBackspace = 8;
+
+QString keyName(QChar key) {
+    if (key.isPrint())
+        return QStringLiteral("'%1'").arg(key);
+    return QStringLiteral("with code %1").arg(key.unicode());
+}
+
+template <typename T, std::size_t N>
+void stamp(std::array<T, N> &after, const std::array<T, N> &before, int revision) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!after[i].sameAs(before[i]))
+            after[i].revision = revision;
+    }
+}
+}  // namespace
+
+struct EditorEngine::State {
+    std::array<TextBoxState, kTextBoxes> texts;
+    std::array<ListState, kLists> lists;
+    std::array<CheckBoxState, kCheckBoxes> checks;
+    StatusButtonsState status;
+    ControlState fieldFrame;
+};
+
+EditorEngine::EditorEngine(const CloneImage &image, EditorKind kind, Band band)
+    : m_image(image), m_kind(kind), m_band(band), m_caption(EditorCaption(kind, band)) {
+    textBox(TextBox::txtRxFreq).maxLength = kFrequencyLength;
+    textBox(TextBox::txtTxFreq).maxLength = kFrequencyLength;
+    textBox(TextBox::txtRptSftFreq).maxLength = kOffsetLength;
+    textBox(TextBox::txtTag).maxLength = kTagLength;
+    resetFixedLists();
+}
+
+bool EditorEngine::has(TextBox box) const {
+    return box != TextBox::txtTag || m_kind == EditorKind::Channel;
+}
+
+bool EditorEngine::has(CheckBox box) const {
+    if (box == CheckBox::chkAMRx)
+        return m_band == Band::Vhf;
+    return m_kind == EditorKind::Channel;
+}
+
+bool EditorEngine::inFieldFrame() const {
+    return m_fieldFrame.enabled && m_fieldFrame.visible;
+}
+
+bool EditorEngine::isAvailable(TextBox box) const {
+    return !availability(box).refused();
+}
+
+bool EditorEngine::isAvailable(List list) const {
+    return !availability(list).refused();
+}
+
+bool EditorEngine::isAvailable(CheckBox box) const {
+    return !availability(box).refused();
+}
+
+Outcome EditorEngine::unavailable(bool absent, bool hidden) const {
+    const char *reason = absent   ? "the editor has no such field"
+                         : hidden ? "the field is hidden"
+                                  : "the field is disabled";
+    return {Outcome::Refusal::Unavailable, QString::fromLatin1(reason), false};
+}
+
+Outcome EditorEngine::availability(TextBox box) const {
+    const TextBoxState &state = text(box);
+    if (has(box) && state.enabled && state.visible && inFieldFrame())
+        return {};
+    return unavailable(!has(box), !state.visible || !m_fieldFrame.visible);
+}
+
+Outcome EditorEngine::availability(List list) const {
+    const ListState &state = this->list(list);
+    if (state.enabled && state.visible && inFieldFrame())
+        return {};
+    return unavailable(false, !state.visible || !m_fieldFrame.visible);
+}
+
+Outcome EditorEngine::availability(CheckBox box) const {
+    const CheckBoxState &state = check(box);
+    if (has(box) && state.enabled && state.visible && inFieldFrame())
+        return {};
+    return unavailable(!has(box), !state.visible || !m_fieldFrame.visible);
+}
+
+Outcome EditorEngine::event(const std::function<Outcome()> &body) {
+    const State before{m_texts, m_lists, m_checks, m_status, m_fieldFrame};
+    const Outcome outcome = body();
+    stampChanges(before);
+    return outcome;
+}
+
+void EditorEngine::stampChanges(const State &before) {
+    ++m_revision;
+    stamp(m_texts, before.texts, m_revision);
+    stamp(m_lists, before.lists, m_revision);
+    stamp(m_checks, before.checks, m_revision);
+    if (!m_status.sameAs(before.status))
+        m_status.revision = m_revision;
+    if (!m_fieldFrame.sameLook(before.fieldFrame))
+        m_fieldFrame.revision = m_revision;
+}
+
+void EditorEngine::loadRecord() {
+    event([this] {
+        m_focus.reset();
+        loadFields(ReadRecord(m_image, record()));
+        return Outcome{};
+    });
+}
+
+Outcome EditorEngine::focusIn(TextBox box) {
+    return event([this, box] {
+        if (m_focus == box)
+            return Outcome{};
+        Outcome outcome = leaveFocus();
+        const Outcome available = availability(box);
+        if (available.refused()) {
+            outcome.add(available);
+            return outcome;
+        }
+        m_focus = box;
+        SelectOnFocus(box);
+        return outcome;
+    });
+}
+
+Outcome EditorEngine::typeKey(TextBox box, QChar key) {
+    return event([this, box, key] {
+        if (m_focus != box)
+            return Outcome{Outcome::Refusal::Unavailable,
+                           QStringLiteral("the field does not have the focus"), false};
+        quint16 code = key.unicode();
+        const bool accepted = box == TextBox::txtTag ? TagKeyFilter(code) : FreqKeyFilter(code);
+        if (!accepted)
+            return Outcome{Outcome::Refusal::Key,
+                           QStringLiteral("the key %1 is refused").arg(keyName(key)), true};
+        TextBoxState &state = textBox(box);
+        QString typed = state.text;
+        int cursor = state.selectionStart;
+        if (code == kBackspace) {
+            if (state.selectionLength == 0 && cursor > 0)
+                typed.remove(--cursor, 1);
+            else
+                typed.remove(cursor, state.selectionLength);
+        } else {
+            // The tag box types an accepted small letter as its capital.
+            const QChar typedKey = box == TextBox::txtTag ? QChar(code).toUpper() : QChar(code);
+            typed.replace(cursor++, state.selectionLength, typedKey);
+            if (typed.size() > state.maxLength)
+                return Outcome{
+                    Outcome::Refusal::Full,
+                    QStringLiteral("the field takes at most %1 characters").arg(state.maxLength),
+                    true};
+        }
+        state.text = typed;
+        state.selectionStart = cursor;
+        state.selectionLength = 0;
+        return Outcome{};
+    });
+}
+
+Outcome EditorEngine::selectText(TextBox box, int start, int length) {
+    return event([this, box, start, length] {
+        if (m_focus != box)
+            return Outcome{Outcome::Refusal::Unavailable,
+                           QStringLiteral("the field does not have the focus"), false};
+        TextBoxState &state = textBox(box);
+        state.selectionStart = qBound(0, start, int(state.text.size()));
+        state.selectionLength = qBound(0, length, int(state.text.size()) - state.selectionStart);
+        return Outcome{};
+    });
+}
+
+Outcome EditorEngine::editText(TextBox box, const QString &text) {
+    return event([this, box, &text] {
+        if (m_focus != box)
+            return Outcome{Outcome::Refusal::Unavailable,
+                           QStringLiteral("the field does not have the focus"), false};
+        TextBoxState &state = textBox(box);
+        state.text = text.left(state.maxLength);
+        state.selectionStart = int(state.text.size());
+        state.selectionLength = 0;
+        return Outcome{};
+    });
+}
+
+Outcome EditorEngine::focusOut() {
+    return event([this] { return leaveFocus(); });
+}
+
+Outcome EditorEngine::leaveFocus() {
+    if (!m_focus)
+        return {};
+    const TextBox box = *m_focus;
+    m_focus.reset();
+    TextBoxState &state = textBox(box);
+    state.selectionStart = int(state.text.size());
+    state.selectionLength = 0;
+    const bool changed = state.text != state.remembered;
+    switch (box) {
+        case TextBox::txtRxFreq:
+            return changed ? RxFreqLostFocus() : Outcome{};
+        case TextBox::txtTxFreq:
+            return changed ? TxFreqLostFocus() : Outcome{};
+        case TextBox::txtRptSftFreq:
+            return OffsetLostFocus();
+        case TextBox::txtTag:
+            break;
+    }
+    return {};
+}
+
+Outcome EditorEngine::enter(TextBox box, const QString &typed) {
+    Outcome outcome = focusIn(box);
+    if (outcome.refused())
+        return outcome;
+    const QString keys = typed.isEmpty() ? QString(QChar(kBackspace)) : typed;
+    for (QChar key : keys) {
+        const Outcome typedKey = typeKey(box, key);
+        if (typedKey.refused())
+            return typedKey;
+    }
+    return focusOut();
+}
+
+Outcome EditorEngine::select(List list, int index) {
+    return event([this, list, index] {
+        Outcome outcome = availability(list);
+        if (outcome.refused())
+            return outcome;
+        if (index < 0 || index >= this->list(list).items.size())
+            return Outcome{Outcome::Refusal::Item, QStringLiteral("the list has no such item"),
+                           false};
+        outcome = leaveFocus();
+        if (index == this->list(list).selected)
+            return outcome;
+        listBox(list).selected = index;
+        switch (list) {
+            case List::cmbTxOffset:
+                ApplyOffsetMode();
+                TxFollowsRx();
+                break;
+            case List::cmbToneMode:
+                ApplyToneMode();
+                break;
+            case List::cmbRxStep:
+                RxStepChanged();
+                break;
+            case List::cmbTxStep:
+                TxStepChanged();
+                break;
+            default:
+                break;
+        }
+        return outcome;
+    });
+}
+
+Outcome EditorEngine::click(CheckBox box) {
+    return event([this, box] {
+        Outcome outcome = availability(box);
+        if (outcome.refused())
+            return outcome;
+        outcome = leaveFocus();
+        CheckBoxState &state = checkBox(box);
+        state.value = state.value ? 0 : 1;
+        if (box == CheckBox::chkTag)
+            ApplyTagCheck();
+        return outcome;
+    });
+}
+
+Outcome EditorEngine::clickStatus(int status) {
+    return event([this, status] {
+        if (!hasStatusButtons() || status < ChannelStatus::Used || status > ChannelStatus::Open)
+            return unavailable(true, false);
+        if (!m_status.buttonEnabled[status])
+            return unavailable(false, false);
+        Outcome outcome = leaveFocus();
+        // Clicking the button already selected changes nothing: it must not
+        // re-apply a status (which would free channel 1's scan-skip box) or
+        // reset an Open channel from the VFO.
+        if (status == m_status.selected)
+            return outcome;
+        m_status.selected = status;
+        ChannelStatusChanged(status);
+        return outcome;
+    });
+}
+
+Outcome EditorEngine::pickChannel(int index, const std::function<void()> &storeShown) {
+    return event([this, index, &storeShown] {
+        if (m_kind != EditorKind::Channel || index < 0 || index >= m_channelEntries.size())
+            return Outcome{Outcome::Refusal::Item, QStringLiteral("the list has no such channel"),
+                           false};
+        Outcome outcome = leaveFocus();
+        if (index + 1 == m_channel)
+            return outcome;
+        storeShown();
+        loadChannelFields(index + 1);
+        return outcome;
+    });
+}
+
+void EditorEngine::loadChannel(int channel) {
+    event([this, channel] {
+        loadChannelFields(channel);
+        return Outcome{};
+    });
+}
+
+qint64 EditorEngine::frequencyOf(TextBox box) const {
+    return ParseMegahertz(text(box).text).value_or(0);
+}
+
+RecordValues EditorEngine::values() const {
+    RecordValues values;
+    values.status = m_status.selected < 0 ? ChannelStatus::Used : m_status.selected;
+    values.scanSkip = check(CheckBox::chkScanSkip).value;
+    values.tagDisplay = check(CheckBox::chkTag).value;
+    values.tag = text(TextBox::txtTag).text;
+    values.offsetDirection = list(List::cmbTxOffset).code();
+    values.rxFrequency = frequencyOf(TextBox::txtRxFreq);
+    values.txFrequency = frequencyOf(TextBox::txtTxFreq);
+    values.repeaterOffset = frequencyOf(TextBox::txtRptSftFreq);
+    values.rxStep = list(List::cmbRxStep).code();
+    values.txStep = list(List::cmbTxStep).code();
+    values.toneMode = list(List::cmbToneMode).code();
+    values.ctcssIndex = list(List::cmbTSQFreq).code();
+    values.dcsIndex = list(List::cmbDCSCode).code();
+    values.amReceive = m_band == Band::Vhf ? check(CheckBox::chkAMRx).value : 0;
+    values.packetSpeed = list(List::cmbPacketSpeed).code();
+    values.txPower = list(List::cmbTxPower).code();
+    return values;
+}
+
+RecordRef EditorEngine::record() const {
+    switch (m_kind) {
+        case EditorKind::Vfo:
+            return VfoRecord(m_band);
+        case EditorKind::Home:
+            return HomeRecord(m_band);
+        case EditorKind::Channel:
+            break;
+    }
+    return ChannelRecord(m_image, m_band, m_channel);
+}
+
+void EditorEngine::store(CloneImage &image) const {
+    const RecordRef where =
+        m_kind == EditorKind::Channel ? ChannelRecord(image, m_band, m_channel) : record();
+    WriteRecord(image, where, values());
+}
+
+QString EditorEngine::storeLabel() const {
+    return QStringLiteral("Edit ") + m_caption.simplified();
+}

@@ -1,0 +1,124 @@
+#include "edit/editor_captions.h"
+#include "edit/editor_engine.h"
+#include "freq/frequency_text.h"
+#include "image/offset_direction.h"
+#include "image/radio_config.h"
+#include "text/code_texts.h"
+
+namespace {
+constexpr int kPacketSpeeds = 2;
+
+QList<ListItem> items(int count, QString (*text)(int)) {
+    QList<ListItem> result;
+    for (int code = 0; code < count; ++code)
+        result.append({text(code), code});
+    return result;
+}
+
+QString offsetModeText(int code) {
+    static const char *const kTexts[] = {"None", "Plus", "Minus", "Transmit"};
+    return QString::fromLatin1(kTexts[code]);
+}
+}  // namespace
+
+void EditorEngine::resetFixedLists() {
+    // Only the Home and channel editors offer the split ("Transmit").
+    const int offsetModes =
+        m_kind == EditorKind::Vfo ? OffsetDirectionCode::Split : OffsetDirectionCode::Split + 1;
+    listBox(List::cmbTxOffset).items = items(offsetModes, offsetModeText);
+    listBox(List::cmbToneMode).items = items(kToneModeCount, ToneModeText);
+    listBox(List::cmbTSQFreq).items = items(kCtcssToneCount, CtcssText);
+    listBox(List::cmbDCSCode).items = items(kDcsCodeCount, DcsText);
+    listBox(List::cmbTxPower).items = items(kTxPowerCount, TxPowerText);
+    listBox(List::cmbPacketSpeed).items = items(kPacketSpeeds, PacketText);
+}
+
+// A stored code no item stands for (an image from another source) gets an
+// item of its own, "?9", so that a store writes it back unchanged unless the
+// user picks another item.
+void EditorEngine::selectCode(List list, int code) {
+    ListState &state = listBox(list);
+    int index = state.indexOfCode(code);
+    if (index < 0) {
+        state.items.append({QLatin1Char('?') + QString::number(code), code});
+        index = int(state.items.size()) - 1;
+    }
+    state.selected = index;
+}
+
+void EditorEngine::setText(TextBox box, const QString &text) {
+    TextBoxState &state = textBox(box);
+    state.text = text;
+    state.selectionStart = int(text.size());
+    state.selectionLength = 0;
+}
+
+// The VFO editor's LoadVfoToForm and the Home editor's load, in their order:
+// the step lists are built for the frequencies already shown, and the rules
+// that a selection runs read the fields set before it.
+void EditorEngine::loadFields(const RecordValues &values) {
+    resetFixedLists();
+    setText(TextBox::txtRxFreq, FormatFrequency(values.rxFrequency));
+    setText(TextBox::txtTxFreq, FormatFrequency(values.txFrequency));
+    setText(TextBox::txtRptSftFreq, FormatOffset(values.repeaterOffset));
+    SetStepList(TextBox::txtRxFreq, List::cmbRxStep, values.rxStep);
+    SetStepList(TextBox::txtTxFreq, List::cmbTxStep, values.txStep);
+    selectCode(List::cmbTxOffset, values.offsetDirection);
+    ApplyOffsetMode();
+    TxFollowsRx();
+    selectCode(List::cmbToneMode, values.toneMode);
+    ApplyToneMode();
+    selectCode(List::cmbTSQFreq, values.ctcssIndex);
+    selectCode(List::cmbDCSCode, values.dcsIndex);
+    if (m_band == Band::Vhf) {
+        CheckBoxState &am = checkBox(CheckBox::chkAMRx);
+        am.value = values.amReceive;
+        am.enabled = am.visible = GetVhfWideReceive(m_image) == 1;
+    }
+    selectCode(List::cmbTxPower, values.txPower);
+    selectCode(List::cmbPacketSpeed, values.packetSpeed);
+}
+
+void EditorEngine::loadVfoToForm() {
+    loadFields(ReadRecord(m_image, VfoRecord(m_band)));
+}
+
+// LoadChannel.
+void EditorEngine::loadChannelFields(int channel) {
+    m_focus.reset();
+    const MemoryDivide divide = GetMemoryDivide(m_image);
+    const int regular = m_band == Band::Vhf ? divide.vhf : divide.uhf;
+    m_channel = channel;
+    m_caption = ChannelEditorCaption(m_band, regular, channel);
+    m_channelEntries = ChannelEntryTexts(regular);
+    const RecordValues values = ReadRecord(m_image, record());
+
+    // The first channel of a band is always in use and always scanned as
+    // stored. Its status is remembered like any other, so that a click on
+    // "Used" after a switch from an Open channel does not reset it.
+    const bool first = channel == 1;
+    const int status = first ? ChannelStatus::Used : values.status;
+    m_status.buttonEnabled = {true, !first, !first};
+    checkBox(CheckBox::chkScanSkip).enabled = true;
+    m_rememberedStatus = ChannelStatus::Used;
+    m_status.selected = status;
+    ApplyChannelStatus(status);
+    m_rememberedStatus = status;
+    if (first)
+        checkBox(CheckBox::chkScanSkip).enabled = false;
+
+    checkBox(CheckBox::chkScanSkip).value = values.scanSkip;
+    setText(TextBox::txtTag, values.tag);
+    loadFields(values);
+    checkBox(CheckBox::chkTag).value = values.tagDisplay;
+    setText(TextBox::txtTag, values.tag);
+    ApplyTagCheck();
+}
+
+void EditorEngine::SetFormItemDefoult() {
+    loadVfoToForm();
+    checkBox(CheckBox::chkScanSkip).value = 0;
+    checkBox(CheckBox::chkTag).value = 0;
+    setText(TextBox::txtTag, QString());
+    ApplyTagCheck();
+}

@@ -1,0 +1,65 @@
+#include "edit/editor_state.h"
+
+const char *ObjectName(TextBox box) {
+    switch (box) {
+        case TextBox::txtRxFreq:
+            return "txtRxFreq";
+        case TextBox::txtTxFreq:
+            return "txtTxFreq";
+        case TextBox::txtRptSftFreq:
+            return "txtRptSftFreq";
+        case TextBox::txtTag:
+            break;
+    }
+    return "txtTag";
+}
+
+const char *ObjectName(List list) {
+    switch (list) {
+        case List::cmbTxOffset:
+            return "cmbTxOffset";
+        case List::cmbRxStep:
+            return "cmbRxStep";
+        case List::cmbTxStep:
+            return "cmbTxStep";
+        case List::cmbToneMode:
+            return "cmbToneMode";
+        case List::cmbTSQFreq:
+            return "cmbTSQFreq";
+        case List::cmbDCSCode:
+            return "cmbDCSCode";
+        case List::cmbTxPower:
+            return "cmbTxPower";
+        case List::cmbPacketSpeed:
+            break;
+    }
+    return "cmbPacketSpeed";
+}
+
+const char *ObjectName(CheckBox box) {
+    switch (box) {
+        case CheckBox::chkAMRx:
+            return "chkAMRx";
+        case CheckBox::chkScanSkip:
+            return "chkScanSkip";
+        case CheckBox::chkTag:
+            break;
+    }
+    return "chkTag";
+}
+
+int ListState::indexOfCode(int code) const {
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i].code == code)
+            return i;
+    }
+    return -1;
+}
+
+void Outcome::add(const Outcome &other) {
+    if (!refused() && other.refused()) {
+        refusal = other.refusal;
+        reason = other.reason;
+    }
+    beep = beep || other.beep;
+}

@@ -1,0 +1,163 @@
+#include "edit/editor_engine.h"
+#include "freq/band_rules.h"
+#include "freq/frequency_text.h"
+#include "freq/steps.h"
+#include "image/offset_direction.h"
+#include "text/code_texts.h"
+
+// What happens when a field control changes, apart from the entry checks of
+// the frequency and offset boxes. None of it touches the image.
+
+namespace {
+// From here on a UHF step list lacks the 5 kHz and 15 kHz steps.
+constexpr qint64 kUpperStepsFrom = 800 * kMHz;
+// Above this a UHF frequency rounds against the 800 MHz range's lower limit.
+constexpr qint64 kUpperRangeAbove = 810 * kMHz;
+
+// The fields that the channel status greys or brings back as a group.
+constexpr TextBox kStatusTexts[] = {TextBox::txtRxFreq, TextBox::txtTxFreq, TextBox::txtRptSftFreq};
+constexpr List kStatusLists[] = {List::cmbTxOffset, List::cmbRxStep,  List::cmbTxStep,
+                                 List::cmbToneMode, List::cmbTSQFreq, List::cmbDCSCode};
+}  // namespace
+
+void EditorEngine::setLook(TextBox box, bool enabled, Colour colour) {
+    textBox(box).enabled = enabled;
+    textBox(box).colour = colour;
+}
+
+void EditorEngine::setLook(List list, bool enabled, Colour colour) {
+    listBox(list).enabled = enabled;
+    listBox(list).colour = colour;
+}
+
+// The whole text, however long a loaded text is: a frequency of 1000 MHz
+// or more has more characters than the box takes, and typing over a
+// selection that missed its end would keep the tail ("145.56").
+void EditorEngine::SelectOnFocus(TextBox box) {
+    TextBoxState &state = textBox(box);
+    state.selectionStart = 0;
+    state.selectionLength = int(state.text.size());
+    state.remembered = state.text;
+}
+
+void EditorEngine::ApplyOffsetMode() {
+    switch (list(List::cmbTxOffset).code()) {
+        case OffsetDirectionCode::None:
+            setLook(TextBox::txtTxFreq, false, Colour::Inactive);
+            setLook(List::cmbTxStep, false, Colour::Inactive);
+            setLook(TextBox::txtRptSftFreq, false, Colour::Inactive);
+            break;
+        case OffsetDirectionCode::Plus:
+        case OffsetDirectionCode::Minus:
+            setLook(TextBox::txtTxFreq, false, Colour::Inactive);
+            setLook(List::cmbTxStep, false, Colour::Inactive);
+            setLook(TextBox::txtRptSftFreq, true, Colour::Window);
+            break;
+        case OffsetDirectionCode::Split:
+            setLook(TextBox::txtTxFreq, true, Colour::Window);
+            setLook(List::cmbTxStep, true, Colour::Window);
+            setLook(TextBox::txtRptSftFreq, false, Colour::Inactive);
+            break;
+        default:
+            break;
+    }
+}
+
+void EditorEngine::TxFollowsRx() {
+    if (list(List::cmbTxOffset).code() == OffsetDirectionCode::Split)
+        return;
+    setText(TextBox::txtTxFreq, text(TextBox::txtRxFreq).text);
+    SetStepList(TextBox::txtTxFreq, List::cmbTxStep, list(List::cmbRxStep).code());
+}
+
+void EditorEngine::ApplyToneMode() {
+    const int mode = list(List::cmbToneMode).code();
+    listBox(List::cmbTSQFreq).enabled = mode >= 1 && mode <= 3;  // ENC, ENC+DEC, BELL
+    listBox(List::cmbDCSCode).enabled = mode == 4;               // DCS
+}
+
+// Rebuilding a list selects without running the list's change rule, so it
+// never rounds the frequency.
+void EditorEngine::SetStepList(TextBox box, List list, int code) {
+    ListState &state = listBox(list);
+    state.items.clear();
+    for (int offered : OfferedSteps(frequencyOf(box)))
+        state.items.append({StepText(offered), offered});
+    state.selected = qMax(0, state.indexOfCode(code));
+}
+
+QString EditorEngine::RoundTextToStep(TextBox box, List list) const {
+    const qint64 frequency = frequencyOf(box);
+    qint64 lower = GetVhfLimits(m_image).lower;
+    if (m_band == Band::Uhf) {
+        lower = frequency > kUpperRangeAbove ? Get800Limits(m_image).lower
+                                             : GetUhfLimits(m_image).lower;
+    }
+    return FormatFrequency(RoundToStep(frequency, this->list(list).code(), lower));
+}
+
+void EditorEngine::RxStepChanged() {
+    ListState &steps = listBox(List::cmbRxStep);
+    if (m_band == Band::Uhf && frequencyOf(TextBox::txtRxFreq) >= kUpperStepsFrom &&
+        (steps.code() == StepCode::k5kHz || steps.code() == StepCode::k15kHz)) {
+        steps.selected = steps.indexOfCode(StepCode::k10kHz);
+    }
+    setText(TextBox::txtRxFreq, RoundTextToStep(TextBox::txtRxFreq, List::cmbRxStep));
+    TxFollowsRx();
+}
+
+void EditorEngine::TxStepChanged() {
+    setText(TextBox::txtTxFreq, RoundTextToStep(TextBox::txtTxFreq, List::cmbTxStep));
+}
+
+void EditorEngine::ApplyTagCheck() {
+    if (check(CheckBox::chkTag).value == 1)
+        setLook(TextBox::txtTag, true, Colour::Window);
+    else
+        setLook(TextBox::txtTag, false, Colour::Inactive);
+}
+
+void EditorEngine::ApplyChannelStatus(int status) {
+    const bool vhf = m_band == Band::Vhf;
+    if (status == ChannelStatus::Open) {
+        m_fieldFrame.visible = false;
+        return;
+    }
+    const bool used = status == ChannelStatus::Used;
+    const Colour colour = used ? Colour::Window : Colour::Inactive;
+    m_fieldFrame.visible = true;
+    m_fieldFrame.enabled = used;
+    for (TextBox box : kStatusTexts)
+        textBox(box).colour = colour;
+    for (List list : kStatusLists)
+        listBox(list).colour = colour;
+    checkBox(CheckBox::chkTag).enabled = used;
+    listBox(List::cmbTxPower).colour = colour;
+    listBox(List::cmbPacketSpeed).colour = colour;
+    checkBox(CheckBox::chkScanSkip).enabled = used;
+    if (vhf)
+        checkBox(CheckBox::chkAMRx).enabled = used;
+    if (!used) {
+        textBox(TextBox::txtTag).colour = Colour::Inactive;
+        return;
+    }
+    ApplyTagCheck();
+    listBox(List::cmbRxStep).enabled = true;
+    if (text(TextBox::txtTxFreq).enabled) {
+        listBox(List::cmbTxStep).enabled = true;
+    } else {
+        textBox(TextBox::txtTxFreq).colour = Colour::Inactive;
+        listBox(List::cmbTxStep).colour = Colour::Inactive;
+    }
+    if (!text(TextBox::txtRptSftFreq).enabled)
+        textBox(TextBox::txtRptSftFreq).colour = Colour::Inactive;
+}
+
+void EditorEngine::ChannelStatusChanged(int status) {
+    if (!m_rememberedStatus)
+        return;
+    if (*m_rememberedStatus == ChannelStatus::Open)
+        SetFormItemDefoult();
+    ApplyChannelStatus(status);
+    m_rememberedStatus = status;
+}
