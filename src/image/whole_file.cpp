@@ -1,6 +1,5 @@
 #include "image/whole_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
