@@ -2,9 +2,7 @@
 
 #include "app/version.h"
 #include "image/image_dump.h"
-#include "image/image_file_format.h"
-
-#include <QFile>
+#include "image/image_file.h"
 
 namespace {
 struct CliCommand {
@@ -75,14 +73,19 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     return kCliUsageError;
 }
 
+void ReportFileError(QTextStream &err, const char *what, const QString &path,
+                     const FileResult &result) {
+    err << what << ": " << path;
+    if (!result.reason.isEmpty())
+        err << ": " << result.reason;
+    err << Qt::endl;
+}
+
 std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err) {
-    QFile file(path);
-    std::optional<CloneImage> image;
-    if (file.open(QIODevice::ReadOnly))
-        image = DecodeImageFile(file.read(kImageFileSize + 1));
-    if (!image)
-        err << "File Read Error: " << path << '\n';
-    return image;
+    const LoadedImage loaded = LoadImageFile(path);
+    if (!loaded.image)
+        ReportFileError(err, "File Read Error", path, loaded.result);
+    return loaded.image;
 }
 
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/clone_image.h"
+#include "image/whole_file.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -14,9 +15,12 @@ constexpr int kCliUsageError = 2;
 
 int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
-// Reads an image file for a command; on failure reports "File Read Error"
-// and the path on `err`.
+// Reads an image file for a command; on failure reports "File Read Error",
+// the path and the reason on `err`.
 std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err);
+// One line on `err`: `what`, the path and, when known, the reason.
+void ReportFileError(QTextStream &err, const char *what, const QString &path,
+                     const FileResult &result);
 
 // One command each: the arguments exclude the program and command names.
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);

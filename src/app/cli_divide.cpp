@@ -1,10 +1,10 @@
 #include "app/cli.h"
 #include "app/cli_set.h"
-#include "app/file_commands.h"
 #include "app/image_document.h"
 #include "app/messages.h"
 #include "edit/memory_divide_core.h"
 #include "image/channel_records.h"
+#include "image/image_file.h"
 
 // qx2480-cli divide: the memory divide dialog, driven through its core: the
 // VHF count is typed into its box, the box is left, and OK re-partitions.
@@ -101,8 +101,8 @@ int CliDivide(const QStringList &arguments, QTextStream &out, QTextStream &err) 
         core.storeLabel(), [&core](CloneImage &edited) { core.store(edited); },
         ImageDocument::MarkChanged::Yes);
     const QString output = parsed->output.isEmpty() ? parsed->file : parsed->output;
-    if (!SaveImageTo(output, document.image())) {
-        err << "File Write Error: " << output << '\n';
+    if (const FileResult saved = SaveImageFile(output, document.image()); !saved.ok()) {
+        ReportFileError(err, "File Write Error", output, saved);
         return kCliFailure;
     }
     printEffect(out, before, GetMemoryDivide(document.image()));

@@ -1,10 +1,10 @@
 #include "app/cli_set.h"
 
 #include "app/cli.h"
-#include "app/file_commands.h"
 #include "app/image_document.h"
 #include "edit/editor_engine.h"
 #include "freq/frequency_text.h"
+#include "image/image_file.h"
 #include "image/memory_map.h"
 #include "text/channel_row.h"
 #include "text/code_texts.h"
@@ -405,8 +405,8 @@ int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         return kCliFailure;
     }
     const QString output = parsed->output.isEmpty() ? parsed->file : parsed->output;
-    if (!SaveImageTo(output, document.image())) {
-        err << "File Write Error: " << output << '\n';
+    if (const FileResult saved = SaveImageFile(output, document.image()); !saved.ok()) {
+        ReportFileError(err, "File Write Error", output, saved);
         return kCliFailure;
     }
     for (const QString &change : changes)

@@ -1,11 +1,10 @@
 #include "app/cli.h"
 #include "app/cli_interrupt.h"
-#include "image/image_file_format.h"
+#include "image/image_file.h"
 #include "link/transfer_commands.h"
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -130,11 +129,10 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
         state.document().replace(*base);
     }
     state.setPort(1, args->port);
-    // Opened before the radio is asked for anything, so a download is never
-    // lost to an unwritable path; nothing replaces OUT.eep until commit().
-    QSaveFile file(args->output);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err << "File Write Error: " << args->output << Qt::endl;
+    // Checked before the radio is asked for anything, so a download is
+    // seldom lost to an unwritable path; OUT.eep is touched only at the end.
+    if (const FileResult writable = CheckWritable(args->output); !writable.ok()) {
+        ReportFileError(err, "File Write Error", args->output, writable);
         return kFailure;
     }
     CommLink link;
@@ -143,8 +141,8 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
     const CancelOnInterrupt interrupt(link);
     if (!DownloadImage(state, dialogs, link, gauge))
         return reportFailure(link, err);
-    if (file.write(EncodeImageFile(state.image())) != kImageFileSize || !file.commit()) {
-        err << "File Write Error: " << args->output << Qt::endl;
+    if (const FileResult saved = SaveImageFile(args->output, state.image()); !saved.ok()) {
+        ReportFileError(err, "File Write Error", args->output, saved);
         return kFailure;
     }
     return 0;

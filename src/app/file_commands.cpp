@@ -1,10 +1,7 @@
 #include "app/file_commands.h"
 
 #include "app/messages.h"
-#include "image/image_file_format.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "image/image_file.h"
 
 namespace {
 Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
@@ -15,27 +12,18 @@ Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
 enum class ReadResult { Accepted, Refused, Unopenable };
 
 ReadResult readInto(AppState &state, const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult::Unopenable;
-    // Read at most one byte more than an image, so a huge file is refused cheaply.
-    const QByteArray data = file.read(kImageFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ReadResult::Refused;
-    const std::optional<CloneImage> image = DecodeImageFile(data);
-    if (!image)
-        return ReadResult::Refused;
-    state.document().replace(*image);
-    return ReadResult::Accepted;
+    const LoadedImage loaded = LoadImageFile(path);
+    if (loaded.image) {
+        state.document().replace(*loaded.image);
+        return ReadResult::Accepted;
+    }
+    // A file that is gone or locked ends the command quietly; anything that
+    // is there but is no image file is named to the user.
+    const FileError error = loaded.result.error;
+    return error == FileError::Missing || error == FileError::CannotOpen ? ReadResult::Unopenable
+                                                                         : ReadResult::Refused;
 }
-
 }  // namespace
-
-bool SaveImageTo(const QString &path, const CloneImage &image) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(EncodeImageFile(image)) == kImageFileSize && file.commit();
-}
 
 bool ReadImageFile(AppState &state, Dialogs &dialogs) {
     const QString path = dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
@@ -59,7 +47,7 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs) {
     const QString path = dialogs.saveFileName(fileRequest(state, QStringLiteral("File Save")));
     if (path.isEmpty())
         return false;
-    while (!SaveImageTo(path, state.image())) {
+    while (!SaveImageFile(path, state.image()).ok()) {
         if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return false;
     }

@@ -7,9 +7,6 @@
 // A refused or unreadable file never touches the clone image, and a failed
 // write never damages the existing file or clears the data-changed flag.
 bool ReadImageFile(AppState &state, Dialogs &dialogs);
-// Writes the image file whole or not at all: the old file stays until the
-// new one is complete.
-bool SaveImageTo(const QString &path, const CloneImage &image);
 bool WriteImageFile(AppState &state, Dialogs &dialogs);
 
 // Files > Open and Files > Save.

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <limits>
 
@@ -41,32 +40,49 @@ int leadingDigits(const QString &text) {
     }
     return int(number);
 }
+
+IniFile iniFile(const SettingsLocation &location) {
+    return IniFile(location.path, location.fallback);
+}
 }  // namespace
 
-QString DefaultSettingsPath(const QString &programFolder) {
+SettingsLocation DefaultSettingsLocation(const QString &programFolder,
+                                         const QString &configFolder) {
     const QFileInfo beside(QDir(programFolder).filePath(kSettingsFileName));
     const bool usable =
         beside.exists() ? beside.isWritable() : QFileInfo(programFolder).isWritable();
     if (usable)
         return beside.filePath();
-    const QString configFolder =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(configFolder);
-    return QDir(configFolder).filePath(kSettingsFileName);
+    const QString own = QDir(configFolder).filePath(kSettingsFileName);
+    if (beside.exists())
+        return {own, beside.filePath()};
+    return own;
 }
 
-int GetIniInt(const QString &section, const QString &key, int defaultValue, const QString &file) {
-    const std::optional<QString> value = IniFile(file).value(section, key);
+int GetIniInt(const QString &section, const QString &key, int defaultValue,
+              const SettingsLocation &file) {
+    const std::optional<QString> value = iniFile(file).value(section, key);
     return value ? leadingDigits(*value) : defaultValue;
 }
 
 QString GetIniString(const QString &section, const QString &key, const QString &defaultValue,
-                     const QString &file) {
-    return IniFile(file).value(section, key).value_or(defaultValue).left(kMaxStringLength);
+                     const SettingsLocation &file) {
+    return iniFile(file).value(section, key).value_or(defaultValue).left(kMaxStringLength);
 }
 
-MainSettings ReadMainSettings(const QString &file) {
-    const IniFile ini(file);
+QString UnusedSettingsFileNote(const SettingsLocation &file) {
+    const QString refusal = iniFile(file).refusal();
+    if (refusal.isEmpty())
+        return refusal;
+    return QStringLiteral(
+               "settings file %1; not used: the editor starts with the default "
+               "settings and leaves the file as it is")
+        .arg(refusal);
+}
+
+MainSettings ReadMainSettings(const SettingsLocation &file) {
+    const IniFile ini = iniFile(file);
     const auto integer = [&ini](const QString &key, int defaultValue) {
         const std::optional<QString> value = ini.value(kMain, key);
         return value ? leadingDigits(*value) : defaultValue;
@@ -82,8 +98,8 @@ MainSettings ReadMainSettings(const QString &file) {
     return settings;
 }
 
-bool WriteMainSettings(const QString &file, const MainSettings &settings) {
-    IniFile ini(file);
+bool WriteMainSettings(const SettingsLocation &file, const MainSettings &settings) {
+    IniFile ini = iniFile(file);
     ini.setValue(kMain, kComPort, QString::number(settings.port));
     ini.setValue(kMain, kWidth, QString::number(storableSize(settings.width)));
     ini.setValue(kMain, kHeight, QString::number(storableSize(settings.height)));
@@ -92,14 +108,14 @@ bool WriteMainSettings(const QString &file, const MainSettings &settings) {
     return ini.save();
 }
 
-WindowSize ReadListSize(const QString &file, Band band) {
+WindowSize ReadListSize(const SettingsLocation &file, Band band) {
     const QString section = bandSection(band);
     return {storableSize(GetIniInt(section, kWidth, kDefaultListWidth, file)),
             storableSize(GetIniInt(section, kHeight, kDefaultListHeight, file))};
 }
 
-bool WriteListSize(const QString &file, Band band, WindowSize size) {
-    IniFile ini(file);
+bool WriteListSize(const SettingsLocation &file, Band band, WindowSize size) {
+    IniFile ini = iniFile(file);
     ini.setValue(bandSection(band), kWidth, QString::number(storableSize(size.width)));
     ini.setValue(bandSection(band), kHeight, QString::number(storableSize(size.height)));
     return ini.save();

@@ -9,6 +9,19 @@
 // A missing or unreadable file gives the defaults; a failed write is ignored.
 extern const QString kSettingsFileName;
 
+// Where the settings are kept: `path` is read and written; while it does not
+// exist, `fallback` (a read-only file beside the program) is read instead,
+// so the first write carries its other lines over.
+struct SettingsLocation {
+    // One file for both, as almost always.
+    SettingsLocation(const QString &file) : path(file) {}
+    SettingsLocation(const QString &file, const QString &readOnlyFile)
+        : path(file), fallback(readOnlyFile) {}
+
+    QString path;
+    QString fallback;
+};
+
 struct MainSettings {
     int port = 1;  // COM1..COM4
     int width = 7590;
@@ -22,18 +35,24 @@ struct WindowSize {
     int height = 0;
 };
 
-// "QX2480.INI" beside the program when that folder is writable, otherwise in
-// the user's configuration folder.
-QString DefaultSettingsPath(const QString &programFolder);
+// "QX2480.INI" beside the program when it can be written there. Otherwise
+// the one in `configFolder` (created when missing), which falls back to a
+// read-only file beside the program until the editor writes its own.
+SettingsLocation DefaultSettingsLocation(const QString &programFolder, const QString &configFolder);
 
 // Reads an integer as the Windows profile functions do: the default when the
 // key is missing, else the value's leading decimal digits, or 0 without any.
-int GetIniInt(const QString &section, const QString &key, int defaultValue, const QString &file);
+int GetIniInt(const QString &section, const QString &key, int defaultValue,
+              const SettingsLocation &file);
 // At most 1023 characters of the value; the default when the key is missing.
 QString GetIniString(const QString &section, const QString &key, const QString &defaultValue,
-                     const QString &file);
+                     const SettingsLocation &file);
 
-MainSettings ReadMainSettings(const QString &file);
-bool WriteMainSettings(const QString &file, const MainSettings &settings);
-WindowSize ReadListSize(const QString &file, Band band);
-bool WriteListSize(const QString &file, Band band, WindowSize size);
+// When a settings file is there but is not used (a FIFO, a huge file), the
+// words to tell the user once at the start; otherwise empty.
+QString UnusedSettingsFileNote(const SettingsLocation &file);
+
+MainSettings ReadMainSettings(const SettingsLocation &file);
+bool WriteMainSettings(const SettingsLocation &file, const MainSettings &settings);
+WindowSize ReadListSize(const SettingsLocation &file, Band band);
+bool WriteListSize(const SettingsLocation &file, Band band, WindowSize size);

@@ -3,14 +3,12 @@
 // without a radio. It serves one transfer and exits 0 only when that
 // transfer was complete.
 
-#include "image/image_file_format.h"
+#include "image/image_file.h"
 #include "link/clone_stream.h"
 #include "wire.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -123,9 +121,7 @@ int playReceiver(Wire &wire, const QString &outPath, const Faults &faults) {
             return fail("data block refused");
         image.setBytes(dataBlockOffset(block), *data);
     }
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(EncodeImageFile(image)) != kImageFileSize ||
-        !out.commit())
+    if (!SaveImageFile(outPath, image).ok())
         return fail("cannot write the received image");
     return 0;
 }
@@ -182,9 +178,7 @@ int main(int argc, char *argv[]) {
 
     std::optional<CloneImage> image;
     if (args[0] == "send") {
-        QFile file(args[1]);
-        if (file.open(QIODevice::ReadOnly))
-            image = DecodeImageFile(file.read(kImageFileSize + 1));
+        image = LoadImageFile(args[1]).image;
         if (!image)
             return fail("cannot read the image file");
     }

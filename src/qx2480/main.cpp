@@ -5,6 +5,7 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -16,7 +17,10 @@ int main(int argc, char *argv[]) {
     AppState state;
     state.setProgramFolder(QCoreApplication::applicationDirPath());
     QtDialogs dialogs;
-    MainWindow window(state, dialogs, DefaultSettingsPath(state.programFolder()));
+    MainWindow window(state, dialogs,
+                      DefaultSettingsLocation(
+                          state.programFolder(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     dialogs.setParent(&window);
     window.show();
     return app.exec();

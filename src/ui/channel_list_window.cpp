@@ -6,6 +6,7 @@
 #include "image/record_codec.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/window_fit.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -47,12 +48,12 @@ private:
 };
 }  // namespace
 
-ChannelListWindow::ChannelListWindow(AppState &state, Band band, const QString &settingsPath,
+ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsLocation &settings,
                                      QWidget *parent)
     : QMdiSubWindow(parent),
       m_band(band),
       m_registration(state, band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList),
-      m_settingsPath(settingsPath),
+      m_settings(settings),
       m_model(new ChannelListModel(state.document(), band, this)),
       m_grid(new QTableView(this)) {
     const bool vhf = band == Band::Vhf;
@@ -61,10 +62,20 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const QString &
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(CourierNewFont());
 
-    const WindowSize size = ReadListSize(m_settingsPath, band);
+    const WindowSize size = ReadListSize(m_settings, band);
     resize(TwipsToPixels(QSize(size.width, size.height), this));
     setupGrid();
     setWidget(m_grid);
+}
+
+void ChannelListWindow::showEvent(QShowEvent *event) {
+    // Only inside the area does the window have its title bar, and so its
+    // true smallest size: the stored size is fitted when it first shows.
+    if (!m_sizeFitted) {
+        m_sizeFitted = true;
+        resize(FitToScreen(size(), minimumSizeHint(), this));
+    }
+    QMdiSubWindow::showEvent(event);
 }
 
 void ChannelListWindow::setupGrid() {
@@ -119,6 +130,9 @@ bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void ChannelListWindow::resizeEvent(QResizeEvent *event) {
     QMdiSubWindow::resizeEvent(event);
+    // A sub-window has no normal geometry of its own to ask for at closing.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        m_normalSize = event->size();
     // A window squeezed below its own frame leaves the grid empty, never of
     // negative size.
     if (m_grid->width() < 0 || m_grid->height() < 0)
@@ -127,7 +141,8 @@ void ChannelListWindow::resizeEvent(QResizeEvent *event) {
 
 void ChannelListWindow::closeEvent(QCloseEvent *event) {
     m_registration.release();
-    const QSize twips = PixelsToTwips(size(), this);
-    WriteListSize(m_settingsPath, m_band, {twips.width(), twips.height()});
+    // A minimised or maximised list is remembered at its normal size.
+    const QSize twips = PixelsToTwips(m_normalSize, this);
+    WriteListSize(m_settings, m_band, {twips.width(), twips.height()});
     QMdiSubWindow::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/child_windows.h"
+#include "app/settings.h"
 #include "image/band.h"
 
 #include <QMdiSubWindow>
@@ -15,7 +16,7 @@ class QTableView;
 class ChannelListWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    ChannelListWindow(AppState &state, Band band, const QString &settingsPath,
+    ChannelListWindow(AppState &state, Band band, const SettingsLocation &settings,
                       QWidget *parent = nullptr);
 
     Band band() const { return m_band; }
@@ -32,6 +33,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -40,7 +42,9 @@ private:
 
     const Band m_band;
     WindowRegistration m_registration;
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
     ChannelListModel *m_model;
     QTableView *m_grid;
+    QSize m_normalSize;
+    bool m_sizeFitted = false;
 };

@@ -12,6 +12,7 @@
 #include "ui/help_window.h"
 #include "ui/port_menu.h"
 #include "ui/twips.h"
+#include "ui/window_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,16 +22,20 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QUndoStack>
 
-MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const QString &settingsPath,
+#include <cstdio>
+
+MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
                        QWidget *parent)
     : QMainWindow(parent),
       m_state(state),
       m_dialogs(dialogs),
-      m_settingsPath(settingsPath),
+      m_settings(settings),
       m_mdiArea(new QMdiArea(this)),
       m_actions(this),
       m_portMenu(new PortMenu(m_actions.radioMenu(), state, dialogs)),
@@ -102,10 +107,22 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::applySettings() {
-    const MainSettings settings = ReadMainSettings(m_settingsPath);
-    resize(TwipsToPixels(QSize(settings.width, settings.height), this));
+    if (const QString note = UnusedSettingsFileNote(m_settings); !note.isEmpty())
+        std::fprintf(stderr, "qx2480: %s\n", qPrintable(note));
+    const MainSettings settings = ReadMainSettings(m_settings);
+    resize(FitToScreen(TwipsToPixels(QSize(settings.width, settings.height), this),
+                       smallestUsableSize(), this));
     m_state.document().setRememberedFilePath(settings.filePath);
     m_state.setPort(settings.port, settings.portName);
+}
+
+// Room for the whole menu bar, toolbar and status bar.
+QSize MainWindow::smallestUsableSize() const {
+    const QSize menus = menuBar()->sizeHint();
+    const QSize tools = findChild<QToolBar *>(QStringLiteral("tlbToolbar"))->sizeHint();
+    return QSize(qMax(menus.width(), tools.width()),
+                 menus.height() + tools.height() + statusBar()->sizeHint().height())
+        .expandedTo(minimumSizeHint());
 }
 
 void MainWindow::writeSettings() {
@@ -113,9 +130,8 @@ void MainWindow::writeSettings() {
     // that the next start does not open as a sliver or cover the screen.
     const bool normal = !(isMinimized() || isMaximized());
     const QSize size = PixelsToTwips(normal ? this->size() : normalGeometry().size(), this);
-    WriteMainSettings(m_settingsPath,
-                      {m_state.portNumber(), size.width(), size.height(),
-                       m_state.document().rememberedFilePath(), m_state.portName()});
+    WriteMainSettings(m_settings, {m_state.portNumber(), size.width(), size.height(),
+                                   m_state.document().rememberedFilePath(), m_state.portName()});
 }
 
 void MainWindow::updateCommands() {
@@ -207,7 +223,7 @@ void MainWindow::showMemoryList(Band band) {
                        ShowInvalidDivideMsg(m_dialogs);
                        return nullptr;
                    }
-                   return new ChannelListWindow(m_state, band, m_settingsPath);
+                   return new ChannelListWindow(m_state, band, m_settings);
                });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/child_windows.h"
+#include "app/settings.h"
 #include "image/band.h"
 #include "link/transfer_commands.h"
 #include "ui/gauge_dialog.h"
@@ -28,7 +29,7 @@ class QMdiSubWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(AppState &state, Dialogs &dialogs, const QString &settingsPath,
+    MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
                QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -46,6 +47,7 @@ private:
     void buildStatusBar();
     void connectCommands();
     void applySettings();
+    QSize smallestUsableSize() const;
     void writeSettings();
     void updateCommands();
     void updatePortPanel();
@@ -65,7 +67,7 @@ private:
 
     AppState &m_state;
     Dialogs &m_dialogs;
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
     QMdiArea *m_mdiArea;
     MainActions m_actions;
     PortMenu *m_portMenu;

@@ -4,10 +4,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestCli : public QObject {
     Q_OBJECT
 private slots:
     void dumpPrintsEveryLine();
+    void invalidImageFile_data();
     void invalidImageFile();
     void usageErrors_data();
     void usageErrors();
@@ -37,19 +40,33 @@ void TestCli::dumpPrintsEveryLine() {
     QVERIFY(!run.out.contains('\r'));
 }
 
+void TestCli::invalidImageFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("short") << "short"
+                           << "Not 8192 bytes long";
+    QTest::newRow("missing") << "missing"
+                             << "No such file";
+    QTest::newRow("FIFO") << "fifo"
+                          << "Not a regular file";  // reading it would wait for ever
+}
+
 void TestCli::invalidImageFile() {
-    const QString file = m_dir.filePath("short.eep");
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(8191, '\0'));
-    f.close();
-    for (const QString &path : {file, m_dir.filePath("missing.eep")}) {
-        const CliRun run = runCli({"dump", path});
-        QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, QString());
-        QVERIFY(run.err.contains("File Read Error"));
-        QVERIFY(run.err.contains(path));
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(kind + ".eep");
+    if (kind == "short") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8191, '\0'));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
+    const CliRun run = runCli({"dump", path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY(run.err.startsWith("File Read Error: " + path));
+    QVERIFY(run.err.contains(reason));
 }
 
 void TestCli::usageErrors_data() {

@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "file_size_limit.h"
 #include "image/image_file_format.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
@@ -72,6 +73,7 @@ private slots:
     void automaticChanges();
     void amSwitchedOnIsReported();
     void outputFile();
+    void fullDiskKeepsTheFile();
     void refusals_data();
     void refusals();
     void invalidSplit();
@@ -247,6 +249,18 @@ void TestCliSet::outputFile() {
     QCOMPARE(fileBytes(m_file), m_original);
     const CloneImage written = DecodeImageFile(fileBytes(out)).value_or(CloneImage());
     QCOMPARE(GetRxFrequency(written, VfoRecord(Band::Uhf)), qint64(438000000));
+}
+
+void TestCliSet::fullDiskKeepsTheFile() {
+    CliRun run{};
+    {
+        const FileSizeLimit full(4096);
+        run = runCli({"set", m_file, "uhf-vfo", "rx=438"});
+    }
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY(run.err.startsWith("File Write Error: " + m_file + ": "));
+    QCOMPARE(fileBytes(m_file), m_original);
 }
 
 void TestCliSet::refusals_data() {

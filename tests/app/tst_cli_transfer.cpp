@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "file_size_limit.h"
 #include "link/clone_stream.h"
 #include "link/transfer_commands.h"
 #include "simulated_radio.h"
@@ -22,6 +23,7 @@ private slots:
     void download_data();
     void download();
     void failedDownloadKeepsOutput();
+    void fullDiskKeepsOutput();
     void upload();
     void failedUpload();
     void usageErrors_data();
@@ -82,6 +84,25 @@ void TestCliTransfer::failedDownloadKeepsOutput() {
     QCOMPARE(run.err, QStringLiteral("ID3 Missmacth!\n"));
     QVERIFY(ReadImage(out) == earlier);
     QCOMPARE(QDir(m_dir.path()).entryList({"kept.eep*"}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The download completes, but OUT.eep cannot take it: the old file stays
+// and the exit code says the image was not saved.
+void TestCliTransfer::fullDiskKeepsOutput() {
+    const QString out = m_dir.filePath("full.eep");
+    QVERIFY(WriteImage(out, PatternImage(42)));
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"send", m_radioFile});
+    CliRun run{};
+    {
+        const FileSizeLimit full(4096);
+        run = runCli({"download", "--port", device, "-o", out});
+    }
+    QCOMPARE(radio.finish(), 0);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.startsWith("File Write Error: " + out + ": "));
+    QVERIFY(ReadImage(out) == PatternImage(42));
+    QCOMPARE(QDir(m_dir.path()).entryList({"full.eep*"}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestCliTransfer::upload() {

@@ -1,9 +1,13 @@
 #include "app/file_commands.h"
+#include "file_size_limit.h"
 #include "image/image_file_format.h"
+#include "ordinary_user.h"
 #include "scripted_dialogs.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 CloneImage patternImage(quint8 seed) {
@@ -35,10 +39,15 @@ private slots:
     void refusedFileKeepsThePreviousImage();
     void refusedFileWithoutImageLeavesNoImage();
     void retryReadsTheSamePathAgain();
+    void unopenableFileChangesNothing_data();
     void unopenableFileChangesNothing();
+    void specialFileIsRefusedWithItsPath_data();
+    void specialFileIsRefusedWithItsPath();
     void cancelledOpenDialog();
     void saveOverLongerFile();
     void failedSaveKeepsFlagsAndOffersRetry();
+    void fullDiskKeepsTheFileAndTheFlags();
+    void writableFileInReadOnlyFolderIsSaved();
     void dataChangedQuestion_data();
     void dataChangedQuestion();
     void childWindowsBlockOpenAndSave();
@@ -168,13 +177,60 @@ void TestFileCommands::retryReadsTheSamePathAgain() {
     QVERIFY(m_state->document().imagePresent());
 }
 
+void TestFileCommands::unopenableFileChangesNothing_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("gone since it was chosen") << false;
+    QTest::newRow("not readable") << true;
+}
+
 void TestFileCommands::unopenableFileChangesNothing() {
+    QFETCH(bool, exists);
     openImage(patternImage(2), path("good.eep"));
-    m_dialogs.fileNames.enqueue(m_dir.path());  // a folder cannot be read as a file
-    OpenImageFileCommand(*m_state, m_dialogs);
+    const QString file = path("locked.eep");
+    QFile::remove(file);
+    if (exists) {
+        writeFile(file, EncodeImageFile(patternImage(3)));
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+    }
+    QVERIFY(QFile::setPermissions(
+        m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+    m_dialogs.fileNames.enqueue(file);
+    {
+        const OrdinaryUser user;
+        if (!user.isOrdinary())
+            QSKIP("cannot run as an ordinary user");
+        OpenImageFileCommand(*m_state, m_dialogs);
+    }
     QVERIFY(m_dialogs.shown.isEmpty());
     QVERIFY(m_state->image() == patternImage(2));
     QVERIFY(m_state->document().fileLoaded());
+}
+
+void TestFileCommands::specialFileIsRefusedWithItsPath_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+// Opening a FIFO would wait for a writer and freeze the window.
+void TestFileCommands::specialFileIsRefusedWithItsPath() {
+    QFETCH(QString, kind);
+    openImage(patternImage(2), path("good.eep"));
+    QString file = m_dir.path();
+    if (kind == "fifo") {
+        file = path("pipe.eep");
+        QFile::remove(file);
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == "device") {
+        file = QStringLiteral("/dev/zero");
+    }
+    m_dialogs.fileNames.enqueue(file);
+    m_dialogs.answers << Dialogs::Retry << Dialogs::Cancel;
+    OpenImageFileCommand(*m_state, m_dialogs);
+    QCOMPARE(m_dialogs.texts(), QStringList({"File Read Error" + file, "File Read Error" + file}));
+    QVERIFY(m_state->image() == patternImage(2));
+    QVERIFY(m_state->document().imagePresent());
 }
 
 void TestFileCommands::cancelledOpenDialog() {
@@ -215,6 +271,52 @@ void TestFileCommands::failedSaveKeepsFlagsAndOffersRetry() {
     QVERIFY(m_state->document().fileLoaded());
     QCOMPARE(m_state->document().rememberedFilePath(), path("good.eep"));
     QCOMPARE(readFile(path("good.eep")), EncodeImageFile(patternImage(6)));
+}
+
+// A full disk used to be found only by the flush inside commit(), which
+// still put the truncated temporary file in place of the old one.
+void TestFileCommands::fullDiskKeepsTheFileAndTheFlags() {
+    openImage(patternImage(6), path("good.eep"));
+    m_state->document().replace(patternImage(7));
+    m_state->document().setDataChanged(true);
+    m_dialogs.fileNames.enqueue(path("good.eep"));
+    m_dialogs.answers << Dialogs::Retry << Dialogs::Cancel;
+    {
+        const FileSizeLimit full(4096);
+        SaveImageFileCommand(*m_state, m_dialogs);
+    }
+    QCOMPARE(m_dialogs.texts(), QStringList({"File Write Error" + path("good.eep"),
+                                             "File Write Error" + path("good.eep")}));
+    QCOMPARE(m_dialogs.shown[0].buttons, Dialogs::Buttons::RetryCancel);
+    QCOMPARE(readFile(path("good.eep")), EncodeImageFile(patternImage(6)));
+    QVERIFY(m_state->document().dataChanged());
+    QVERIFY(m_state->document().fileLoaded());
+}
+
+void TestFileCommands::writableFileInReadOnlyFolderIsSaved() {
+    const QString folder = path("read-only");
+    const QString file = folder + QStringLiteral("/radio.eep");
+    QDir().mkdir(folder);
+    writeFile(file, EncodeImageFile(patternImage(1)));
+    const auto everyone = QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_dir.path(), everyone | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(
+        file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(folder, everyone));
+    m_state->document().replace(patternImage(5));
+    m_state->document().setImagePresent(true);
+    m_state->document().setDataChanged(true);
+    m_dialogs.fileNames.enqueue(file);
+    {
+        const OrdinaryUser user;
+        if (!user.isOrdinary())
+            QSKIP("cannot run as an ordinary user");
+        SaveImageFileCommand(*m_state, m_dialogs);
+    }
+    QFile::setPermissions(folder, everyone | QFile::WriteOwner);
+    QVERIFY(m_dialogs.shown.isEmpty());
+    QCOMPARE(readFile(file), EncodeImageFile(patternImage(5)));
+    QVERIFY(!m_state->document().dataChanged());
 }
 
 void TestFileCommands::dataChangedQuestion_data() {

@@ -1,7 +1,24 @@
+#include "app/ini_file.h"
 #include "app/settings.h"
+#include "file_size_limit.h"
+#include "ordinary_user.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+const auto kOpenToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+const auto kReadOnlyForOthers =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -16,10 +33,20 @@ private slots:
     void oversizedWindowsAreClamped();
     void listSizes();
     void unwritableFileIsReported();
+    void fullDiskKeepsTheFile();
+    void writableFileInReadOnlyFolder();
+    void untouchedLinesKeepEveryByte();
+    void ownValuesInTheFilesEncoding_data();
+    void ownValuesInTheFilesEncoding();
+    void fifoIsNeverOpened();
+    void oversizedFileIsLeftAlone_data();
+    void oversizedFileIsLeftAlone();
     void settingsPathFallsBackToConfigFolder();
+    void readOnlyFileBesideTheProgram();
 
 private:
     QString writeIni(const QByteArray &content);
+    QString folder(const char *name) const;
     QTemporaryDir m_dir;
     QString m_path;
 };
@@ -35,6 +62,15 @@ QString TestSettings::writeIni(const QByteArray &content) {
         qFatal("cannot write the fixture");
     file.write(content);
     return m_path;
+}
+
+// A folder of the temporary one that an ordinary user may enter.
+QString TestSettings::folder(const char *name) const {
+    QFile::setPermissions(m_dir.path(), kReadOnlyForOthers);
+    const QString path = m_dir.filePath(QLatin1String(name));
+    QDir().mkpath(path);
+    QFile::setPermissions(path, kOpenToAll);
+    return path;
 }
 
 void TestSettings::missingFileGivesDefaults() {
@@ -144,13 +180,182 @@ void TestSettings::unwritableFileIsReported() {
     QCOMPARE(ReadMainSettings(m_dir.path()).port, 1);  // a folder is no settings file
 }
 
+// The flush inside QSaveFile::commit() found the full disk too late: the
+// file was replaced by an empty one.
+void TestSettings::fullDiskKeepsTheFile() {
+    const QByteArray before = "[Main]\nCOM_PORT=2\nWIDTH=9000\nHIGHT=7000\n\n[VHF]\nWIDTH=5000\n";
+    writeIni(before);
+    MainSettings main;
+    main.filePath = QStringLiteral("/home/op/radio.eep");
+    bool written = true;
+    {
+        const FileSizeLimit full(16);
+        written = WriteMainSettings(m_path, main);
+    }
+    QVERIFY(!written);
+    QCOMPARE(readBytes(m_path), before);
+}
+
+void TestSettings::writableFileInReadOnlyFolder() {
+    const QString program = folder("program");
+    const QString ini = program + QStringLiteral("/QX2480.INI");
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Main]\nCOM_PORT=2\n");
+    file.close();
+    QVERIFY(QFile::setPermissions(ini, kOpenToAll));
+    QVERIFY(QFile::setPermissions(program, kReadOnlyForOthers & ~QFile::WriteOwner));
+    MainSettings main;
+    main.port = 4;
+    bool written = false;
+    {
+        const OrdinaryUser user;
+        if (!user.isOrdinary())
+            QSKIP("cannot run as an ordinary user");
+        written = WriteMainSettings(DefaultSettingsLocation(program, folder("config")), main);
+    }
+    QFile::setPermissions(program, kOpenToAll);
+    QVERIFY(written);
+    QCOMPARE(ReadMainSettings(ini).port, 4);
+}
+
+// Another program wrote the file in its 8-bit code page with Windows line
+// endings; nothing the editor does not set may change.
+void TestSettings::untouchedLinesKeepEveryByte() {
+    const QByteArray head =
+        "; Donn\xe9"
+        "es \xa9 1998\r\n[Other]\r\nfolder=C:\\Donn\xe9"
+        "es\r\n\r\n";
+    const QByteArray tail = "\r\n[UHF]\r\nWIDTH=6000\r\nnote=\xff\xfe\x80";
+    writeIni(head + "[Main]\r\nCOM_PORT=2\r\n" + tail);
+    QCOMPARE(GetIniString("Other", "folder", "", m_path), QStringLiteral("C:\\Donn\u00e9es"));
+    MainSettings main;
+    main.port = 3;
+    QVERIFY(WriteMainSettings(m_path, main));
+    QVERIFY(WriteListSize(m_path, Band::Vhf, {5000, 4000}));
+
+    const QByteArray after = readBytes(m_path);
+    QVERIFY(after.startsWith(head + "[Main]\r\nCOM_PORT=3\r\nWIDTH=7590\r\n"));
+    QVERIFY(after.contains(tail + "\r\n[VHF]\r\nWIDTH=5000\r\nHIGHT=4000\r\n"));
+    QVERIFY(!after.contains("\xef\xbf\xbd"));  // no replacement characters
+    QVERIFY(!after.contains("\n\n"));
+    QCOMPARE(GetIniString("Other", "folder", "", m_path), QStringLiteral("C:\\Donn\u00e9es"));
+}
+
+void TestSettings::ownValuesInTheFilesEncoding_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("stored");
+    const QString accented = QStringLiteral("/home/Jos\u00e9/radio.eep");
+    const QString greek = QStringLiteral("/home/\u03a9/radio.eep");
+    QTest::newRow("8-bit file, Latin-1 text")
+        << QByteArray(
+               "; Donn\xe9"
+               "es\n")
+        << accented << QByteArray("FILEPATH=/home/Jos\xe9/radio.eep\n");
+    QTest::newRow("8-bit file, text beyond it")
+        << QByteArray(
+               "; Donn\xe9"
+               "es\n")
+        << greek << QByteArray("FILEPATH=/home/\xce\xa9/radio.eep\n");
+    QTest::newRow("UTF-8 file") << QByteArray("; Donn\xc3\xa9\x65s\n") << accented
+                                << QByteArray("FILEPATH=/home/Jos\xc3\xa9/radio.eep\n");
+    QTest::newRow("ASCII file") << QByteArray("; plain\n") << accented
+                                << QByteArray("FILEPATH=/home/Jos\xc3\xa9/radio.eep\n");
+}
+
+void TestSettings::ownValuesInTheFilesEncoding() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, stored);
+    writeIni(file);
+    MainSettings main;
+    main.filePath = path;
+    QVERIFY(WriteMainSettings(m_path, main));
+    QVERIFY(readBytes(m_path).contains(stored));
+    QCOMPARE(ReadMainSettings(m_path).filePath, path);
+}
+
+void TestSettings::fifoIsNeverOpened() {
+    QCOMPARE(mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    QCOMPARE(ReadMainSettings(m_path).port, 1);
+    QCOMPARE(ReadListSize(m_path, Band::Vhf).width, 7320);
+    QVERIFY(!WriteMainSettings(m_path, MainSettings()));
+    QVERIFY(!WriteListSize(m_path, Band::Uhf, {1, 1}));
+    QVERIFY(QFileInfo(m_path).exists() && !QFileInfo(m_path).isFile());
+    QVERIFY(UnusedSettingsFileNote(m_path).contains(m_path));
+}
+
+void TestSettings::oversizedFileIsLeftAlone_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("at the limit") << IniFile::kMaxSize << true;
+    QTest::newRow("one byte over") << IniFile::kMaxSize + 1 << false;
+    QTest::newRow("100 MiB") << qint64(100) * 1024 * 1024 << false;
+}
+
+void TestSettings::oversizedFileIsLeftAlone() {
+    QFETCH(qint64, size);
+    QFETCH(bool, used);
+    const QByteArray head = "[Main]\nCOM_PORT=3\n[Other]\nfill=";
+    writeIni(head);
+    QVERIFY(QFile(m_path).resize(size));  // the rest reads as zero bytes and costs no disk
+    QCOMPARE(ReadMainSettings(m_path).port, used ? 3 : 1);
+    const QString note = UnusedSettingsFileNote(m_path);
+    QCOMPARE(note.isEmpty(), used);
+    QCOMPARE(WriteMainSettings(m_path, MainSettings()), used);
+    if (!used) {
+        QVERIFY(note.contains(m_path));
+        QCOMPARE(QFileInfo(m_path).size(), size);
+        QVERIFY(readBytes(m_path).startsWith(head));
+    }
+}
+
 void TestSettings::settingsPathFallsBackToConfigFolder() {
-    QCOMPARE(DefaultSettingsPath(m_dir.path()), m_path);
-    QStandardPaths::setTestModeEnabled(true);
-    const QString fallback = DefaultSettingsPath(m_dir.filePath(QStringLiteral("no/such/folder")));
-    QVERIFY(fallback.endsWith(QStringLiteral("/QX2480.INI")));
-    QVERIFY(
-        fallback.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    const QString config = m_dir.filePath(QStringLiteral("config"));
+    QCOMPARE(DefaultSettingsLocation(m_dir.path(), config).path, m_path);
+    const SettingsLocation fallback =
+        DefaultSettingsLocation(m_dir.filePath(QStringLiteral("no/such/folder")), config);
+    QCOMPARE(fallback.path, config + QStringLiteral("/QX2480.INI"));
+    QCOMPARE(fallback.fallback, QString());
+    QVERIFY(QFileInfo(config).isDir());
+}
+
+// Installed in a read-only place, the file beside the program is read; the
+// user's changes go to the configuration folder, which is read first after.
+void TestSettings::readOnlyFileBesideTheProgram() {
+    const QString program = folder("program");
+    const QString config = folder("config");
+    const QString beside = program + QStringLiteral("/QX2480.INI");
+    const QByteArray original = "[Main]\nCOM_PORT=3\nWIDTH=9000\n[Other]\nkey=kept\n";
+    QFile file(beside);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+    QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner | QFile::ReadOther));
+
+    MainSettings read;
+    MainSettings again;
+    bool written = false;
+    {
+        const OrdinaryUser user;
+        if (!user.isOrdinary())
+            QSKIP("cannot run as an ordinary user");
+        const SettingsLocation location = DefaultSettingsLocation(program, config);
+        read = ReadMainSettings(location);
+        MainSettings changed = read;
+        changed.port = 4;
+        written = WriteMainSettings(location, changed);
+        again = ReadMainSettings(DefaultSettingsLocation(program, config));
+    }
+    QCOMPARE(read.port, 3);
+    QCOMPARE(read.width, 9000);
+    QVERIFY(written);
+    QCOMPARE(readBytes(beside), original);
+    const QString own = config + QStringLiteral("/QX2480.INI");
+    QCOMPARE(ReadMainSettings(own).port, 4);
+    QCOMPARE(GetIniString("Other", "key", "", own), QStringLiteral("kept"));
+    QCOMPARE(again.port, 4);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -1,8 +1,6 @@
 #include "simulated_radio.h"
 
-#include "image/image_file_format.h"
-
-#include <QFile>
+#include "image/image_file.h"
 
 SimulatedRadio::~SimulatedRadio() {
     if (m_process.state() != QProcess::NotRunning) {
@@ -32,13 +30,9 @@ CloneImage PatternImage(int seed) {
 }
 
 bool WriteImage(const QString &path, const CloneImage &image) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(EncodeImageFile(image)) == kImageFileSize;
+    return SaveImageFile(path, image).ok();
 }
 
 std::optional<CloneImage> ReadImage(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return DecodeImageFile(file.readAll());
+    return LoadImageFile(path).image;
 }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -24,7 +25,10 @@ struct Editor {
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 
-    Editor() {
+    explicit Editor(const QByteArray &settings = QByteArray()) {
+        QFile file(settingsPath);
+        if (!settings.isEmpty() && file.open(QIODevice::WriteOnly))
+            file.write(settings);
         CloneImage image;
         SetMemoryDivide(image, 100, 140);
         for (int channel = 1; channel <= 110; ++channel)
@@ -62,6 +66,10 @@ private slots:
     void editRefreshesItsRowAndKeepsTheCurrentCell();
     void sizeRoundTripsThroughTheSettingsFile();
     void narrowWindowLeavesNoNegativeGrid();
+    void storedSizeIsFittedToTheScreen_data();
+    void storedSizeIsFittedToTheScreen();
+    void minimisedOrMaximisedListStoresItsNormalSize_data();
+    void minimisedOrMaximisedListStoresItsNormalSize();
     void invalidSplitIsRefused();
 };
 
@@ -203,6 +211,43 @@ void TestChannelListWindow::narrowWindowLeavesNoNegativeGrid() {
     QVERIFY(list->grid()->width() >= 0);
     QVERIFY(list->grid()->width() <= list->width());
     QVERIFY(list->grid()->height() >= 0);
+}
+
+void TestChannelListWindow::storedSizeIsFittedToTheScreen_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("larger than any screen") << QByteArray("[VHF]\nWIDTH=32767\nHIGHT=32767\n");
+    QTest::newRow("a sliver") << QByteArray("[VHF]\nWIDTH=15\nHIGHT=15\n");
+}
+
+void TestChannelListWindow::storedSizeIsFittedToTheScreen() {
+    QFETCH(QByteArray, settings);
+    Editor editor(settings);
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    const QSize size = list->size();
+    QVERIFY(size.boundedTo(list->screen()->availableGeometry().size()) == size);
+    QVERIFY(size.expandedTo(list->minimumSizeHint()) == size);
+}
+
+void TestChannelListWindow::minimisedOrMaximisedListStoresItsNormalSize_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("minimised") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestChannelListWindow::minimisedOrMaximisedListStoresItsNormalSize() {
+    QFETCH(bool, maximised);
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    const QSize normal = TwipsToPixels(QSize(6000, 5000), list);
+    list->resize(normal);
+    if (maximised)
+        list->showMaximized();
+    else
+        list->showMinimized();
+    QVERIFY(list->size() != normal);
+    list->close();
+    const WindowSize stored = ReadListSize(editor.settingsPath, Band::Vhf);
+    QCOMPARE(QSize(stored.width, stored.height), PixelsToTwips(normal, editor.window.get()));
 }
 
 void TestChannelListWindow::invalidSplitIsRefused() {

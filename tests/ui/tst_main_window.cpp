@@ -2,6 +2,7 @@
 #include "app/child_windows.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
+#include "captured_stderr.h"
 #include "link/comm_link.h"
 #include "scripted_dialogs.h"
 #include "ui/main_window.h"
@@ -15,10 +16,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -118,6 +122,9 @@ private slots:
     void quit_data();
     void quit();
     void settingsAppliedAndWritten();
+    void storedSizeIsFittedToTheScreen_data();
+    void storedSizeIsFittedToTheScreen();
+    void unusedSettingsFileIsNamedOnce();
     void imageDump();
     void aboutBox();
     void helpOpensTheGuide();
@@ -436,6 +443,48 @@ void TestMainWindow::settingsAppliedAndWritten() {
     QCOMPARE(state.portNumber(), 2);
     QCOMPARE(state.document().rememberedFilePath(),
              editor.dir.filePath(QStringLiteral("radio.eep")));
+}
+
+void TestMainWindow::storedSizeIsFittedToTheScreen_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("larger than any screen") << QByteArray("[Main]\nWIDTH=32767\nHIGHT=32767\n");
+    QTest::newRow("a sliver") << QByteArray("[Main]\nWIDTH=15\nHIGHT=15\n");
+    QTest::newRow("zero") << QByteArray("[Main]\nWIDTH=0\nHIGHT=0\n");
+}
+
+void TestMainWindow::storedSizeIsFittedToTheScreen() {
+    QFETCH(QByteArray, settings);
+    Editor editor(settings);
+    const QSize size = editor.window->size();
+    QVERIFY(size.boundedTo(editor.window->screen()->availableGeometry().size()) == size);
+    const QSize menus = editor.window->menuBar()->sizeHint();
+    const QSize tools = editor.window->findChild<QToolBar *>("tlbToolbar")->sizeHint();
+    QVERIFY(size.width() >= qMax(menus.width(), tools.width()));
+    QVERIFY(size.height() >= menus.height() + tools.height());
+}
+
+// A settings file too large to be one is not read, and is never replaced
+// by the few keys the editor writes; the user is told once, at the start.
+void TestMainWindow::unusedSettingsFileIsNamedOnce() {
+    Editor editor;
+    QFile file(editor.settingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Main]\nCOM_PORT=3\n");
+    QVERIFY(file.resize(16 * 1024 * 1024));
+    file.close();
+    QString said;
+    {
+        const CapturedStderr stderrText;
+        AppState state;
+        ScriptedDialogs dialogs;
+        MainWindow window(state, dialogs, editor.settingsPath);
+        QCOMPARE(state.portNumber(), 1);
+        window.show();
+        QVERIFY(window.close());
+        said = stderrText.text();
+    }
+    QCOMPARE(said.count(editor.settingsPath), 1);
+    QCOMPARE(QFileInfo(editor.settingsPath).size(), 16 * 1024 * 1024);
 }
 
 void TestMainWindow::imageDump() {
