@@ -15,6 +15,7 @@ ReadResult readInto(AppState &state, const QString &path) {
     const LoadedImage loaded = LoadImageFile(path);
     if (loaded.image) {
         state.document().replace(*loaded.image);
+        state.document().setSourceFile(path);
         return ReadResult::Accepted;
     }
     // A file that is gone or locked ends the command quietly; anything that
@@ -54,6 +55,7 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs) {
     state.document().setFileLoaded(false);
     state.document().setDataChanged(false);
     state.document().setRememberedFilePath(path);
+    state.document().setSourceFile(path);
     return true;
 }
 

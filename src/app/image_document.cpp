@@ -79,5 +79,17 @@ void ImageDocument::setDataChanged(bool changed) {
     if (m_dataChanged == changed)
         return;
     m_dataChanged = changed;
-    emit dataChangedFlagChanged(changed);
+    emit descriptionChanged();
+}
+
+void ImageDocument::setImagePresent(bool present) {
+    if (m_imagePresent == present)
+        return;
+    m_imagePresent = present;
+    emit descriptionChanged();
+}
+
+void ImageDocument::setSourceFile(const QString &path) {
+    m_sourceFile = path;
+    emit descriptionChanged();
 }

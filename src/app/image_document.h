@@ -36,7 +36,7 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
 
     bool imagePresent() const { return m_imagePresent; }
-    void setImagePresent(bool present) { m_imagePresent = present; }
+    void setImagePresent(bool present);
     bool fileLoaded() const { return m_fileLoaded; }
     void setFileLoaded(bool loaded) { m_fileLoaded = loaded; }
     bool dataChanged() const { return m_dataChanged; }
@@ -44,10 +44,16 @@ public:
     QString rememberedFilePath() const { return m_rememberedFilePath; }
     void setRememberedFilePath(const QString &path) { m_rememberedFilePath = path; }
 
+    // Where the image in hand comes from, for the window title: the file it
+    // was last read from or saved to, or empty when it came from the radio.
+    QString sourceFile() const { return m_sourceFile; }
+    void setSourceFile(const QString &path);
+
 signals:
     // Bytes first .. first + count - 1 hold new values.
     void imageChanged(int first, int count);
-    void dataChangedFlagChanged(bool changed);
+    // The image-present or data-changed flag, or the source, changed.
+    void descriptionChanged();
 
 private:
     class Step;
@@ -60,4 +66,5 @@ private:
     bool m_fileLoaded = false;
     bool m_dataChanged = false;
     QString m_rememberedFilePath;
+    QString m_sourceFile;
 };

@@ -5,6 +5,8 @@ bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
     if (CheckAllClosed(state, dialogs))
         return false;
     const bool received = DownloadImage(state, dialogs, link, *makeGauge());
+    if (received)
+        state.document().setSourceFile(QString());
     if (received && !state.document().imagePresent()) {
         state.document().setImagePresent(true);
         state.EnableImageCommands();

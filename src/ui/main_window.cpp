@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -41,7 +42,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
       m_portMenu(new PortMenu(m_actions.radioMenu(), state, dialogs)),
       m_link(new CommLink(this)) {
     setObjectName(QStringLiteral("mdiMain"));
-    setWindowTitle(QStringLiteral("QX-2480"));
+    updateTitle();
     // Application-wide, so the child windows and dialogs carry it too.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imlImageList/qx2480.png")));
     setCentralWidget(m_mdiArea);
@@ -104,6 +105,8 @@ void MainWindow::connectCommands() {
     connect(&m_state, &AppState::mainWindowEnabledChanged, this, &QWidget::setEnabled);
     connect(&m_state, &AppState::mainWindowEnabledChanged, this, &MainWindow::updateCommands);
     connect(&m_state, &AppState::portChanged, this, &MainWindow::updatePortPanel);
+    connect(&m_state.document(), &ImageDocument::descriptionChanged, this,
+            &MainWindow::updateTitle);
 }
 
 void MainWindow::applySettings() {
@@ -147,6 +150,24 @@ void MainWindow::updatePortPanel() {
     const QString port =
         m_state.portName().isEmpty() ? QString::number(m_state.portNumber()) : m_state.portName();
     m_portPanel->setText(QStringLiteral("Comm = ") + port);
+}
+
+// "radio.eep[*] - QX-2480", or "Downloaded image[*] - QX-2480"; the mark
+// shows while the image holds changes that no file holds.
+void MainWindow::updateTitle() {
+    const ImageDocument &document = m_state.document();
+    const QString application = QStringLiteral("QX-2480");
+    if (!document.imagePresent()) {
+        setWindowTitle(application);
+        setWindowFilePath(QString());
+        return;
+    }
+    const QString file = document.sourceFile();
+    const QString name =
+        file.isEmpty() ? QStringLiteral("Downloaded image") : QFileInfo(file).fileName();
+    setWindowTitle(name + QStringLiteral("[*] - ") + application);
+    setWindowFilePath(file);
+    setWindowModified(document.dataChanged());
 }
 
 void MainWindow::updateClock() {

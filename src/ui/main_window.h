@@ -51,6 +51,7 @@ private:
     void writeSettings();
     void updateCommands();
     void updatePortPanel();
+    void updateTitle();
     void updateClock();
 
     void openFile();

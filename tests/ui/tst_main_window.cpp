@@ -116,6 +116,7 @@ private slots:
     void viewMenuFollowsTheImage();
     void channelWindowLocksCommonAndDivide();
     void undoAndRedoFromTheEditMenu();
+    void titleNamesTheImageAndItsChanges();
     void portCommand();
     void portFromSettings_data();
     void portFromSettings();
@@ -304,6 +305,24 @@ void TestMainWindow::undoAndRedoFromTheEditMenu() {
     QTest::keyClick(editor.window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(editor.state.image().byte(1500), 7);
     QVERIFY(editor.state.document().dataChanged());
+}
+
+void TestMainWindow::titleNamesTheImageAndItsChanges() {
+    Editor editor;
+    QCOMPARE(editor.window->windowTitle(), QStringLiteral("QX-2480"));
+    editor.openImageFile();
+    QCOMPARE(editor.window->windowTitle(), QStringLiteral("radio.eep[*] - QX-2480"));
+    QVERIFY(!editor.window->isWindowModified());
+    editor.state.document().edit(
+        QStringLiteral("Edit"), [](CloneImage &image) { image.setByte(1500, 7); },
+        ImageDocument::MarkChanged::Yes);
+    QVERIFY(editor.window->isWindowModified());
+
+    editor.dialogs.fileNames.enqueue(editor.dir.filePath(QStringLiteral("copy.eep")));
+    editor.action(QStringLiteral("mnuFileSave"))->trigger();
+    QCOMPARE(editor.window->windowTitle(), QStringLiteral("copy.eep[*] - QX-2480"));
+    QCOMPARE(editor.window->windowFilePath(), editor.dir.filePath(QStringLiteral("copy.eep")));
+    QVERIFY(!editor.window->isWindowModified());
 }
 
 void TestMainWindow::portCommand() {
