@@ -212,6 +212,7 @@ private slots:
     void cancelKeepsTheImage();
     void keysGoThroughTheFilters();
     void coloursComeFromThePalette();
+    void codesWithoutAnItemStayAsStored();
     void listOpensTheChannelEditorOnce();
     void channelSwitchStoresWithoutMarkingChanged();
     void statusFromOpenToUsedAndBack();
@@ -338,6 +339,17 @@ void TestEditorWindows::channelEditorControls() {
     QCOMPARE(channels->itemText(100), QStringLiteral("PMS 1L"));
     QCOMPARE(channels->itemText(109), QStringLiteral("PMS 5H"));
     QCOMPARE(channels->currentIndex(), 3);
+
+    // Tab runs from the channel list through the fields to OK and Cancel.
+    channels->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(channels, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(window, "txtRxFreq"));
+    click(control<QCheckBox>(window, "chkTag"));
+    box(window, "txtTag")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box(window, "txtTag"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(window, "cmdOk"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(window, "cmdCancel"));
 
     // The places drawn for the channel editor, from the client's top left.
     const auto at = [window](const char *name) {
@@ -505,6 +517,28 @@ void TestEditorWindows::coloursComeFromThePalette() {
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     home->setPalette(dark);
     check(home->palette());
+}
+
+// A record from elsewhere may hold codes no list item stands for; the window
+// shows them as the engine names them and OK writes them back unchanged.
+void TestEditorWindows::codesWithoutAnItemStayAsStored() {
+    CloneImage image = fixture();
+    RecordValues odd = ReadRecord(image, VfoRecord(Band::Uhf));
+    odd.toneMode = 9;
+    odd.txPower = 7;
+    WriteRecord(image, VfoRecord(Band::Uhf), odd);
+    Editor editor(image);
+    editor.action("mnuVFOUHF")->trigger();
+    QMdiSubWindow *vfo = editor.child("frmUVFO");
+    auto *tone = control<QComboBox>(vfo, "cmbToneMode");
+    QCOMPARE(tone->currentText(), QStringLiteral("?9"));
+    QCOMPARE(tone->count(), 6);
+    QCOMPARE(control<QComboBox>(vfo, "cmbTxPower")->currentText(), QStringLiteral("?7"));
+    click(control<QPushButton>(vfo, "cmdOk"));
+    const RecordValues stored =
+        editor.record([](const CloneImage &) { return VfoRecord(Band::Uhf); });
+    QCOMPARE(stored.toneMode, 9);
+    QCOMPARE(stored.txPower, 7);
 }
 
 // Double-click or Enter on a row opens the band's editor on that channel;

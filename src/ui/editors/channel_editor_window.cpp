@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -30,6 +31,7 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
     PlaceInTwips(m_channels, 4680, 240, 1335, 330);
     connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
     connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
+    orderTabStops();
     layOut(QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight), QPoint(120, 720), 4320);
     engine().loadChannel(channel);
     showLoaded();
@@ -50,6 +52,21 @@ void ChannelEditorWindow::buildStatusFrame() {
         });
         m_statusButtons[status] = button;
     }
+}
+
+// Tab goes from the status and the channel through the fields to OK and
+// Cancel, as the window reads; the fields were built before the first two.
+void ChannelEditorWindow::orderTabStops() {
+    QList<QWidget *> order(m_statusButtons.begin(), m_statusButtons.end());
+    order << m_channels;
+    for (QWidget *control = fields()->nextInFocusChain(); fields()->isAncestorOf(control);
+         control = control->nextInFocusChain()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            order << control;
+    }
+    order << okButton() << cancelButton();
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // The entry in progress ends inside pickChannel(), before the store.

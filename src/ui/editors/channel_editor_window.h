@@ -18,6 +18,7 @@ public:
 
 private:
     void buildStatusFrame();
+    void orderTabStops();
     void pickChannel(int index);
     void showOwnControls();
 

@@ -28,6 +28,8 @@ protected:
     AppState &state() { return m_state; }
     QWidget *client() const { return m_client; }
     FieldGroup *fields() const { return m_fields; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
 
     // Sizes the client area and places the field controls and the buttons,
     // all in twips.
