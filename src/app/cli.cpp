@@ -22,9 +22,15 @@ const CliCommand kCommands[] = {
     {"show", "show FILE.eep            print every field of the image as JSON", CliShow},
     {"set",
      "set FILE.eep TARGET NAME=VALUE... [-o OUT.eep]\n"
-     "                           edit a VFO, Home or channel record as its window does\n"
-     "                           and save; set --help lists targets, names and values",
+     "                           edit a VFO, Home or channel record, the common settings\n"
+     "                           or the DTMF memories as their window does and save;\n"
+     "                           set --help lists targets, names and values",
      CliSet},
+    {"divide",
+     "divide FILE.eep VHF_COUNT [-o OUT.eep]\n"
+     "                           split the 240 channels anew: VHF_COUNT to VHF, the rest\n"
+     "                           to UHF, as the Memory Divide window does, and save",
+     CliDivide},
     {"download",
      "download --port DEVICE [--base IN.eep] -o OUT.eep\n"
      "                           read the radio's memory into OUT.eep; waits until the\n"

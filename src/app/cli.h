@@ -23,5 +23,6 @@ int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliDivide(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err);

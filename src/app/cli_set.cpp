@@ -1,3 +1,5 @@
+#include "app/cli_set.h"
+
 #include "app/cli.h"
 #include "app/file_commands.h"
 #include "app/image_document.h"
@@ -7,9 +9,10 @@
 #include "text/channel_row.h"
 #include "text/code_texts.h"
 
-// qx2480-cli set: one record edited as a user edits it in its window. Every
-// rule is the editing engine's; this file only turns NAME=VALUE into the
-// events a window would send and the engine's refusals into plain words.
+// qx2480-cli set: one record, the common settings or the DTMF memories
+// edited as a user edits them in their window. Every rule is the editing
+// engine's or the dialog core's; this file only turns NAME=VALUE into the
+// events a window would send and the refusals into plain words.
 
 namespace {
 const char kUsage[] = "Usage: qx2480-cli set FILE.eep TARGET NAME=VALUE... [-o OUT.eep]\n";
@@ -17,21 +20,25 @@ const char kUsage[] = "Usage: qx2480-cli set FILE.eep TARGET NAME=VALUE... [-o O
 const char kHelp[] =
     "Usage: qx2480-cli set FILE.eep TARGET NAME=VALUE... [-o OUT.eep]\n"
     "\n"
-    "Edits one record the way its editor window does: the record is loaded as the\n"
-    "window loads it, each NAME=VALUE is entered in the order given (a text is typed\n"
-    "key by key into its box and the box is left; a list item is picked; a box is\n"
-    "ticked or cleared; a status button is clicked), and the record is stored as OK\n"
-    "stores it. The image is written to OUT.eep, or back to FILE.eep, whole or not\n"
-    "at all. Whatever the window refuses is an error: nothing is written, exit 1.\n"
-    "Changes the entries cause on their own (a step fitted, a repeater shift, AM\n"
-    "switched on, a value rounded) are printed, one line each.\n"
+    "Edits one record, the common settings or the DTMF memories the way their\n"
+    "window does: the window's controls are loaded as it loads them, each\n"
+    "NAME=VALUE is entered in the order given (a text is typed key by key into its\n"
+    "box and the box is left; a list item is picked by its text, in any case; a box\n"
+    "is ticked or cleared; a slider or a status button is moved or clicked), and\n"
+    "everything is stored as OK stores it. The image is written to OUT.eep, or back\n"
+    "to FILE.eep, whole or not at all. Whatever the window refuses is an error:\n"
+    "nothing is written, exit 1. Changes the entries cause on their own (a step\n"
+    "fitted, a repeater shift, AM switched on, a value rounded) are printed, one\n"
+    "line each.\n"
     "\n"
     "Targets:\n"
     "  vhf-vfo, uhf-vfo, vhf-home, uhf-home\n"
     "  vhf:N, uhf:N            channel N of the band, 1 up to its count + 10\n"
     "  vhf:PMS1L .. uhf:PMS5H  a PMS channel of the band\n"
+    "  common                  the common settings (Common, VHF and UHF tabs)\n"
+    "  dtmf                    the sixteen DTMF memories\n"
     "\n"
-    "Names and values:\n";
+    "Names and values of the records:\n";
 
 enum class FieldKind { Text, List, Check, Status };
 
@@ -67,9 +74,7 @@ const Field kFields[] = {
      "up to 6 characters; channels, after tag-display=1"},
 };
 
-struct Assignment {
-    QString name;
-    QString value;
+struct Assignment : SetAssignment {
     const Field *field;  // none for a name no editor has
 };
 
@@ -77,7 +82,7 @@ struct SetArguments {
     QString file;
     QString target;
     QString output;
-    QList<Assignment> assignments;
+    QList<SetAssignment> assignments;
 };
 
 const Field *fieldNamed(const QString &name) {
@@ -109,8 +114,7 @@ std::optional<SetArguments> parseArguments(const QStringList &arguments) {
         const int equals = int(pair.indexOf(QLatin1Char('=')));
         if (equals < 1)
             return std::nullopt;
-        const QString name = pair.left(equals);
-        parsed.assignments.append({name, pair.mid(equals + 1), fieldNamed(name)});
+        parsed.assignments.append({pair.left(equals), pair.mid(equals + 1)});
     }
     return parsed;
 }
@@ -195,48 +199,23 @@ QString shownValue(const EditorEngine &engine, const Field &field) {
     return ChannelStatusText(engine.statusButtons().selected);
 }
 
-QString head(const Assignment &assignment) {
+QString head(const SetAssignment &assignment) {
     return assignment.name + QStringLiteral(": ") + assignment.value;
 }
 
 // What a field cannot take, in plain words, from the engine's refusal.
 QString refusalLine(const EditorEngine &engine, const Assignment &assignment,
                     const Outcome &outcome) {
-    switch (outcome.refusal) {
-        case Outcome::Refusal::Entry:
-            return assignment.name + QStringLiteral(": ") + outcome.reason;
-        case Outcome::Refusal::Key:
-            return head(assignment) + QStringLiteral(" cannot be typed: ") + outcome.reason;
-        case Outcome::Refusal::Full:
-            return head(assignment) + QStringLiteral(" is too long: ") + outcome.reason;
-        default:
-            break;
-    }
-    QString line = head(assignment) + QStringLiteral(" cannot be set: ") + outcome.reason;
+    QString line = SetRefusalLine(assignment, outcome);
+    if (outcome.refusal != Outcome::Refusal::Unavailable &&
+        outcome.refusal != Outcome::Refusal::Item)
+        return line;
     const int status = engine.statusButtons().selected;
     if (assignment.field->kind == FieldKind::Status && engine.channel() == 1)
         line += QStringLiteral(" (channel 1 is always Used)");
     else if (engine.kind() == EditorKind::Channel && status != ChannelStatus::Used)
         line += QStringLiteral(" (the channel is ") + ChannelStatusText(status) + QLatin1Char(')');
     return line;
-}
-
-int itemNamed(const ListState &list, const QString &text) {
-    for (int i = 0; i < list.items.size(); ++i) {
-        if (list.items[i].text.compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-QString notAnItem(const Assignment &assignment, const ListState &list) {
-    QStringList texts;
-    for (const ListItem &item : list.items)
-        texts << item.text;
-    const QString items =
-        texts.size() <= 8 ? texts.join(QLatin1Char(' ')) : QStringLiteral("see set --help");
-    return head(assignment) + QStringLiteral(" is not an item of the list (") + items +
-           QLatin1Char(')');
 }
 
 // The event a window would send for the assignment; empty when it was
@@ -250,9 +229,9 @@ QString apply(EditorEngine &engine, const Assignment &assignment) {
             break;
         case FieldKind::List: {
             const List list = List(field.control);
-            const int index = itemNamed(engine.list(list), assignment.value);
+            const int index = SetItemNamed(engine.list(list), assignment.value);
             if (index < 0 && engine.isAvailable(list))
-                return notAnItem(assignment, engine.list(list));
+                return SetNotAnItem(assignment, engine.list(list));
             outcome = engine.select(list, index);
             break;
         }
@@ -295,8 +274,10 @@ QStringList shownValues(const EditorEngine &engine) {
 
 // Applies the assignments in order and notes the changes each one caused
 // besides its own; empty when all were taken, else the refusal's line.
-QString applyAll(EditorEngine &engine, const QList<Assignment> &assignments, QStringList &changes) {
-    for (const Assignment &assignment : assignments) {
+QString applyAll(EditorEngine &engine, const QList<SetAssignment> &assignments,
+                 QStringList &changes) {
+    for (const SetAssignment &given : assignments) {
+        const Assignment assignment{given, fieldNamed(given.name)};
         if (!assignment.field)
             return assignment.name + QStringLiteral(": no such name (see set --help)");
         if (!hasField(engine, *assignment.field)) {
@@ -320,13 +301,87 @@ QString applyAll(EditorEngine &engine, const QList<Assignment> &assignments, QSt
     return QString();
 }
 
+// The record the target names, edited and stored as its editor window does.
+QString setRecord(ImageDocument &document, const QString &targetText,
+                  const QList<SetAssignment> &assignments, QStringList &changes) {
+    QString refusal;
+    const std::optional<Target> target = parseTarget(targetText, document.image(), refusal);
+    if (!target)
+        return refusal;
+    EditorEngine engine(document.image(), target->kind, target->band);
+    if (target->kind == EditorKind::Channel)
+        engine.loadChannel(target->channel);
+    else
+        engine.loadRecord();
+    refusal = applyAll(engine, assignments, changes);
+    if (!refusal.isEmpty())
+        return refusal;
+    document.edit(
+        engine.storeLabel(), [&engine](CloneImage &edited) { engine.store(edited); },
+        ImageDocument::MarkChanged::Yes);
+    return QString();
+}
+
+QString setTarget(ImageDocument &document, const SetArguments &arguments, QStringList &changes) {
+    const QString target = arguments.target.toLower();
+    if (target == QLatin1String("common"))
+        return SetCommonSettings(document, arguments.assignments);
+    if (target == QLatin1String("dtmf"))
+        return SetDtmfMemories(document, arguments.assignments);
+    return setRecord(document, arguments.target, arguments.assignments, changes);
+}
+
 void printHelp(QTextStream &out) {
     out << kHelp;
     for (const Field &field : kFields)
         out << "  " << QString::fromLatin1(field.name).leftJustified(12) << ' ' << field.help
             << '\n';
+    PrintCommonSetHelp(out);
+    PrintDtmfSetHelp(out);
 }
 }  // namespace
+
+QString SetRefusalLine(const SetAssignment &assignment, const Outcome &outcome) {
+    switch (outcome.refusal) {
+        case Outcome::Refusal::Entry:
+            return assignment.name + QStringLiteral(": ") + outcome.reason;
+        case Outcome::Refusal::Key:
+            return head(assignment) + QStringLiteral(" cannot be typed: ") + outcome.reason;
+        case Outcome::Refusal::Full:
+            return head(assignment) + QStringLiteral(" is too long: ") + outcome.reason;
+        default:
+            break;
+    }
+    return head(assignment) + QStringLiteral(" cannot be set: ") + outcome.reason;
+}
+
+int SetItemNamed(const ListState &list, const QString &text) {
+    for (int i = 0; i < list.items.size(); ++i) {
+        if (list.items[i].text.compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString SetItemTexts(const ListState &list) {
+    QStringList texts;
+    for (const ListItem &item : list.items) {
+        const bool quoted = item.text.contains(QLatin1Char(' '));
+        texts << (quoted ? QLatin1Char('"') + item.text + QLatin1Char('"') : item.text);
+    }
+    constexpr int kShownInFull = 12;
+    if (texts.size() > kShownInFull)
+        texts = texts.mid(0, 3) + QStringList{QStringLiteral("..."), texts.last()};
+    return texts.join(QLatin1Char(' '));
+}
+
+QString SetNotAnItem(const SetAssignment &assignment, const ListState &list) {
+    constexpr int kNamedInFull = 8;
+    const QString items =
+        list.items.size() <= kNamedInFull ? SetItemTexts(list) : QStringLiteral("see set --help");
+    return head(assignment) + QStringLiteral(" is not an item of the list (") + items +
+           QLatin1Char(')');
+}
 
 int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
@@ -343,26 +398,12 @@ int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         return kCliFailure;
     ImageDocument document;
     document.replace(*image);
-    QString refusal;
-    const std::optional<Target> target = parseTarget(parsed->target, document.image(), refusal);
-    if (!target) {
-        err << refusal << '\n';
-        return kCliFailure;
-    }
-    EditorEngine engine(document.image(), target->kind, target->band);
-    if (target->kind == EditorKind::Channel)
-        engine.loadChannel(target->channel);
-    else
-        engine.loadRecord();
     QStringList changes;
-    refusal = applyAll(engine, parsed->assignments, changes);
+    const QString refusal = setTarget(document, *parsed, changes);
     if (!refusal.isEmpty()) {
         err << refusal << '\n';
         return kCliFailure;
     }
-    document.edit(
-        engine.storeLabel(), [&engine](CloneImage &edited) { engine.store(edited); },
-        ImageDocument::MarkChanged::Yes);
     const QString output = parsed->output.isEmpty() ? parsed->file : parsed->output;
     if (!SaveImageTo(output, document.image())) {
         err << "File Write Error: " << output << '\n';

@@ -1,28 +1,19 @@
 #include "edit/editor_engine.h"
 
+#include "edit/controls.h"
 #include "edit/editor_captions.h"
 #include "edit/key_filters.h"
+#include "edit/text_entry.h"
 #include "freq/frequency_text.h"
 
 namespace {
 constexpr int kFrequencyLength = 8;
 constexpr int kOffsetLength = 5;
 constexpr int kTagLength = 6;
-constexpr quint16 kBackspace = 8;
 
-QString keyName(QChar key) {
-    if (key.isPrint())
-        return QStringLiteral("'%1'").arg(key);
-    return QStringLiteral("with code %1").arg(key.unicode());
-}
-
-template <typename T, std::size_t N>
-void stamp(std::array<T, N> &after, const std::array<T, N> &before, int revision) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!after[i].sameAs(before[i]))
-            after[i].revision = revision;
-    }
-}
+// The tag box types an accepted small letter as its capital.
+const KeyRule kTagKeys{TagKeyFilter, true};
+const KeyRule kFrequencyKeys{FreqKeyFilter, false};
 }  // namespace
 
 struct EditorEngine::State {
@@ -105,13 +96,11 @@ Outcome EditorEngine::event(const std::function<Outcome()> &body) {
 
 void EditorEngine::stampChanges(const State &before) {
     ++m_revision;
-    stamp(m_texts, before.texts, m_revision);
-    stamp(m_lists, before.lists, m_revision);
-    stamp(m_checks, before.checks, m_revision);
-    if (!m_status.sameAs(before.status))
-        m_status.revision = m_revision;
-    if (!m_fieldFrame.sameLook(before.fieldFrame))
-        m_fieldFrame.revision = m_revision;
+    StampChanges(m_texts, before.texts, m_revision);
+    StampChanges(m_lists, before.lists, m_revision);
+    StampChanges(m_checks, before.checks, m_revision);
+    StampChange(m_status, before.status, m_revision);
+    StampChange(m_fieldFrame, before.fieldFrame, m_revision);
 }
 
 void EditorEngine::loadRecord() {
@@ -141,55 +130,28 @@ Outcome EditorEngine::focusIn(TextBox box) {
 Outcome EditorEngine::typeKey(TextBox box, QChar key) {
     return event([this, box, key] {
         if (m_focus != box)
-            return Outcome{Outcome::Refusal::Unavailable,
-                           QStringLiteral("the field does not have the focus"), false};
-        quint16 code = key.unicode();
-        const bool accepted = box == TextBox::txtTag ? TagKeyFilter(code) : FreqKeyFilter(code);
-        if (!accepted)
-            return Outcome{Outcome::Refusal::Key,
-                           QStringLiteral("the key %1 is refused").arg(keyName(key)), true};
-        TextBoxState &state = textBox(box);
-        QString typed = state.text;
-        int cursor = state.selectionStart;
-        if (code == kBackspace) {
-            if (state.selectionLength == 0 && cursor > 0)
-                typed.remove(--cursor, 1);
-            else
-                typed.remove(cursor, state.selectionLength);
-        } else {
-            // The tag box types an accepted small letter as its capital.
-            const QChar typedKey = box == TextBox::txtTag ? QChar(code).toUpper() : QChar(code);
-            typed.replace(cursor++, state.selectionLength, typedKey);
-            if (typed.size() > state.maxLength)
-                return Outcome{
-                    Outcome::Refusal::Full,
-                    QStringLiteral("the field takes at most %1 characters").arg(state.maxLength),
-                    true};
-        }
-        state.text = typed;
-        state.selectionStart = cursor;
-        state.selectionLength = 0;
-        return Outcome{};
+            return NotFocused();
+        return TypeKey(textBox(box), key, box == TextBox::txtTag ? kTagKeys : kFrequencyKeys);
     });
 }
 
 Outcome EditorEngine::selectText(TextBox box, int start, int length) {
     return event([this, box, start, length] {
         if (m_focus != box)
-            return Outcome{Outcome::Refusal::Unavailable,
-                           QStringLiteral("the field does not have the focus"), false};
-        TextBoxState &state = textBox(box);
-        state.selectionStart = qBound(0, start, int(state.text.size()));
-        state.selectionLength = qBound(0, length, int(state.text.size()) - state.selectionStart);
+            return NotFocused();
+        SelectText(textBox(box), start, length);
         return Outcome{};
     });
 }
 
+// A frequency or offset box judges whatever it holds when the focus leaves
+// it; the tag has no such check, so what it takes passes its key filter here.
 Outcome EditorEngine::editText(TextBox box, const QString &text) {
     return event([this, box, &text] {
         if (m_focus != box)
-            return Outcome{Outcome::Refusal::Unavailable,
-                           QStringLiteral("the field does not have the focus"), false};
+            return NotFocused();
+        if (box == TextBox::txtTag)
+            return TakeText(textBox(box), text, kTagKeys);
         TextBoxState &state = textBox(box);
         state.text = text.left(state.maxLength);
         state.selectionStart = int(state.text.size());
@@ -228,8 +190,7 @@ Outcome EditorEngine::enter(TextBox box, const QString &typed) {
     Outcome outcome = focusIn(box);
     if (outcome.refused())
         return outcome;
-    const QString keys = typed.isEmpty() ? QString(QChar(kBackspace)) : typed;
-    for (QChar key : keys) {
+    for (QChar key : EntryKeys(typed)) {
         const Outcome typedKey = typeKey(box, key);
         if (typedKey.refused())
             return typedKey;

@@ -1,5 +1,7 @@
+#include "edit/controls.h"
 #include "edit/editor_captions.h"
 #include "edit/editor_engine.h"
+#include "edit/text_entry.h"
 #include "freq/frequency_text.h"
 #include "image/offset_direction.h"
 #include "image/radio_config.h"
@@ -33,24 +35,12 @@ void EditorEngine::resetFixedLists() {
     listBox(List::cmbPacketSpeed).items = items(kPacketSpeeds, PacketText);
 }
 
-// A stored code no item stands for (an image from another source) gets an
-// item of its own, "?9", so that a store writes it back unchanged unless the
-// user picks another item.
 void EditorEngine::selectCode(List list, int code) {
-    ListState &state = listBox(list);
-    int index = state.indexOfCode(code);
-    if (index < 0) {
-        state.items.append({QLatin1Char('?') + QString::number(code), code});
-        index = int(state.items.size()) - 1;
-    }
-    state.selected = index;
+    SelectCode(listBox(list), code);
 }
 
 void EditorEngine::setText(TextBox box, const QString &text) {
-    TextBoxState &state = textBox(box);
-    state.text = text;
-    state.selectionStart = int(text.size());
-    state.selectionLength = 0;
+    ShowText(textBox(box), text);
 }
 
 // The VFO editor's LoadVfoToForm and the Home editor's load, in their order:

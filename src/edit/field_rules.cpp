@@ -1,4 +1,5 @@
 #include "edit/editor_engine.h"
+#include "edit/text_entry.h"
 #include "freq/band_rules.h"
 #include "freq/frequency_text.h"
 #include "freq/steps.h"
@@ -30,14 +31,8 @@ void EditorEngine::setLook(List list, bool enabled, Colour colour) {
     listBox(list).colour = colour;
 }
 
-// The whole text, however long a loaded text is: a frequency of 1000 MHz
-// or more has more characters than the box takes, and typing over a
-// selection that missed its end would keep the tail ("145.56").
 void EditorEngine::SelectOnFocus(TextBox box) {
-    TextBoxState &state = textBox(box);
-    state.selectionStart = 0;
-    state.selectionLength = int(state.text.size());
-    state.remembered = state.text;
+    ::SelectOnFocus(textBox(box));
 }
 
 void EditorEngine::ApplyOffsetMode() {

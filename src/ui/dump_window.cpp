@@ -17,7 +17,8 @@ DumpWindow::DumpWindow(const CloneImage &image, QWidget *parent) : QWidget(paren
     auto *text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Text1"));
     text->setGeometry(TwipsToPixels(QRect(120, 120, 5655, 4815), this));
-    text->setFont(NewsGothicFont());
+    // Fixed width, so that the sixteen columns of every line stand under each other.
+    text->setFont(CourierNewFont());
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setReadOnly(true);
     text->setPlainText(ImageDumpLines(image).join(QLatin1Char('\n')));

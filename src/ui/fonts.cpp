@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -12,14 +13,16 @@ QFont withFallbacks(const QStringList &families, QFont::StyleHint hint, qreal po
 }
 }  // namespace
 
+// Where none of the metric twins is installed, the desktop's own fixed-width
+// font keeps columns of digits lined up.
 QFont CourierNewFont(qreal pointSize) {
-    return withFallbacks({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                          QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")},
-                         QFont::TypeWriter, pointSize);
-}
-
-QFont NewsGothicFont(qreal pointSize) {
-    return withFallbacks({QStringLiteral("News Gothic MT"), QStringLiteral("Liberation Sans"),
-                          QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")},
-                         QFont::SansSerif, pointSize);
+    const QStringList families = {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                  QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")};
+    for (const QString &family : families) {
+        if (QFontDatabase::hasFamily(family))
+            return withFallbacks(families, QFont::TypeWriter, pointSize);
+    }
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(pointSize);
+    return fixed;
 }

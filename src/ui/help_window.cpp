@@ -2,7 +2,11 @@
 
 #include "ui/twips.h"
 
+#include <QAction>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,9 +26,52 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     m_browser->setOpenExternalLinks(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    addToolBar(layout);
     layout->addWidget(m_browser);
+
+    auto *close = new QAction(this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+void HelpWindow::addToolBar(QLayout *layout) {
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("tlbHelp"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                                   QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
+    back->setObjectName(QStringLiteral("actHelpBack"));
+    back->setShortcuts(QKeySequence::Back);
+    back->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
+                                   QStringLiteral("Home"), this, &HelpWindow::showFirstTopic);
+    home->setObjectName(QStringLiteral("actHelpHome"));
+    layout->addWidget(bar);
 }
 
 void HelpWindow::showFirstTopic() {
     m_browser->setSource(kFirstTopic);
+    placeOverEditor();
+}
+
+// The first time it opens, the guide stands over the editor's middle, kept
+// on the editor's screen; afterwards it stays where the user put it.
+void HelpWindow::placeOverEditor() {
+    if (m_placed || !parentWidget())
+        return;
+    m_placed = true;
+    const QRect editor = parentWidget()->frameGeometry();
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(editor.center());
+    if (const QScreen *screen = parentWidget()->screen()) {
+        const QRect available = screen->availableGeometry();
+        placed.moveRight(qMin(placed.right(), available.right()));
+        placed.moveBottom(qMin(placed.bottom(), available.bottom()));
+        placed.moveLeft(qMax(placed.left(), available.left()));
+        placed.moveTop(qMax(placed.top(), available.top()));
+    }
+    move(placed.topLeft());
 }

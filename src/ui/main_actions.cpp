@@ -1,5 +1,7 @@
 #include "ui/main_actions.h"
 
+#include "ui/toolbar_icons.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
@@ -70,8 +72,8 @@ QList<QKeySequence> shortcutsOf(Command command) {
 }
 
 // Each button's icon is its image key: "imlkey" and the button key after "tlbkey".
-QIcon buttonIcon(const QString &buttonKey) {
-    return QIcon(QStringLiteral(":/imlImageList/imlkey%1.png").arg(buttonKey.mid(6)));
+QString imageKey(const QString &buttonKey) {
+    return QStringLiteral("imlkey") + buttonKey.mid(6);
 }
 
 QMenu *addMenu(QWidget *parent, QMenu *into, const char *name, const QString &caption) {
@@ -113,7 +115,6 @@ MainActions::MainActions(QMainWindow *window) {
         action->setObjectName(QLatin1String(text.menuName));
         action->setShortcuts(shortcutsOf(text.command));
         if (*text.buttonKey) {
-            action->setIcon(buttonIcon(QLatin1String(text.buttonKey)));
             action->setToolTip(QLatin1String(text.tooltip));
             action->setProperty("buttonKey", QLatin1String(text.buttonKey));
         }
@@ -121,6 +122,15 @@ MainActions::MainActions(QMainWindow *window) {
     }
     buildMenus(window);
     buildToolbar(window);
+    updateIcons(window->palette());
+}
+
+void MainActions::updateIcons(const QPalette &palette) {
+    for (QAction *action : std::as_const(m_actions)) {
+        const QString key = action->property("buttonKey").toString();
+        if (!key.isEmpty())
+            action->setIcon(ToolbarIcon(imageKey(key), palette));
+    }
 }
 
 void MainActions::buildMenus(QMainWindow *window) {

@@ -7,6 +7,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QPalette;
 
 // The main window's menus and toolbar. Every command has one action, shared
 // by its menu item and its toolbar button, so a click on either runs the
@@ -22,6 +23,8 @@ public:
     QAction *debugAction() const { return m_debug; }
 
     void updateEnabled(const AppState &state);
+    // The toolbar icons for the palette in use; a dark one gets light halos.
+    void updateIcons(const QPalette &palette);
 
 private:
     void buildMenus(QMainWindow *window);

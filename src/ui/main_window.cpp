@@ -161,6 +161,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_actions.updateIcons(palette());
+}
+
 void MainWindow::openFile() {
     OpenImageFileCommand(m_state, m_dialogs);
 }

@@ -83,6 +83,7 @@ private slots:
     void pickChannelStoresTheShownOne();
     void captions();
     void tagCheck();
+    void pastedTagPassesTheKeyFilter();
     void revisionsMarkWhatChanged();
 };
 
@@ -551,6 +552,21 @@ void TestEditorEngine::tagCheck() {
     QCOMPARE(engine.text(TextBox::txtTag).text, QString("ABC   "));
     engine.store(image);
     QCOMPARE(GetTagDisplay(image, ChannelRecord(image, Band::Vhf, 2)), 0);
+}
+
+// A character outside the tag's codes would be stored and cut the tag when
+// it is read back: pasted text keeps only what typing would let through.
+void TestEditorEngine::pastedTagPassesTheKeyFilter() {
+    CloneImage image = channels(ChannelStatus::Used);
+    EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
+    engine.loadChannel(2);
+    engine.focusIn(TextBox::txtTag);
+    const Outcome pasted = engine.editText(TextBox::txtTag, QStringLiteral("ab{c`d"));
+    QVERIFY(pasted.beep);
+    QCOMPARE(engine.text(TextBox::txtTag).text, QString("ABCD"));
+    engine.focusOut();
+    engine.store(image);
+    QCOMPARE(GetTag(image, ChannelRecord(image, Band::Vhf, 2)), QString("ABCD  "));
 }
 
 void TestEditorEngine::revisionsMarkWhatChanged() {

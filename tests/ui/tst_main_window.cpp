@@ -450,9 +450,9 @@ void TestMainWindow::imageDump() {
     QCOMPARE(dump->windowTitle(), QStringLiteral("EEPROM_MAP"));
     QCOMPARE(dump->size(), TwipsToPixels(QSize(5925, 5070), dump));
 
-    const QStringList lines = dump->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))
-                                  ->toPlainText()
-                                  .split(QLatin1Char('\n'));
+    auto *text = dump->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(QFontInfo(text->font()).fixedPitch());  // the hex columns line up
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 512);
     QVERIFY2(lines.first().startsWith(QStringLiteral("0000 :")), qPrintable(lines.first()));
     QCOMPARE(lines.at(2), QStringLiteral("0020 : 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
@@ -490,6 +490,7 @@ void TestMainWindow::aboutBox() {
 
 void TestMainWindow::helpOpensTheGuide() {
     Editor editor;
+    editor.window->move(100, 50);
     editor.action(QStringLiteral("mnuHelpHelp"))->trigger();
     auto *help = editor.window->findChild<QWidget *>(QStringLiteral("frmHelp"));
     QVERIFY(help && help->isVisible());
@@ -499,6 +500,29 @@ void TestMainWindow::helpOpensTheGuide() {
     const QString text = browser->toPlainText();
     for (const char *topic : {"Download", "Upload", "Prease Close the Subwindow", "Comm ="})
         QVERIFY2(text.contains(QLatin1String(topic)), topic);
+
+    // It opens over the editor, not in a corner of the screen.
+    QVERIFY(editor.window->frameGeometry().contains(help->frameGeometry().center()));
+    QVERIFY(qAbs(help->frameGeometry().center().x() -
+                 editor.window->frameGeometry().center().x()) <= 4);
+
+    // Back returns from a followed link; Home brings the first topic back.
+    auto *back = help->findChild<QAction *>(QStringLiteral("actHelpBack"));
+    auto *home = help->findChild<QAction *>(QStringLiteral("actHelpHome"));
+    QVERIFY(back && home && !back->isEnabled());
+    browser->setSource(QUrl(QStringLiteral("qrc:/help/guide.html#editing")));
+    QVERIFY(back->isEnabled());
+    back->trigger();
+    QCOMPARE(browser->source().fragment(), QStringLiteral("getting-started"));
+    browser->setSource(QUrl(QStringLiteral("qrc:/help/guide.html#editing")));
+    home->trigger();
+    QCOMPARE(browser->source().fragment(), QStringLiteral("getting-started"));
+
+    // Esc closes it.
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

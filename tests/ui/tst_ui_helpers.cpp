@@ -1,5 +1,9 @@
 #include "ui/fonts.h"
+#include "ui/toolbar_icons.h"
 #include "ui/twips.h"
+
+#include <QPainter>
+#include <QPalette>
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,6 +17,7 @@ private slots:
     void twipsToPixels();
     void widgetSizesFollowTheScreen();
     void fontFallbacks();
+    void darkPalettesGiveIconsAHalo();
 };
 
 void TestUiHelpers::twipsToPixels_data() {
@@ -55,9 +60,38 @@ void TestUiHelpers::fontFallbacks() {
         QFontDatabase::hasFamily(QStringLiteral("Liberation Mono")))
         QCOMPARE(courier.family(), QStringLiteral("Liberation Mono"));
 
-    const QFontInfo gothic(NewsGothicFont());
-    QVERIFY2(!gothic.fixedPitch(), qPrintable(gothic.family()));
     QCOMPARE(CourierNewFont(11).pointSizeF(), 11.0);
+}
+
+// A dark stroke on a dark toolbar vanishes; the halo around it stays light.
+void TestUiHelpers::darkPalettesGiveIconsAHalo() {
+    QImage drawing(12, 12, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    QPainter(&drawing).fillRect(QRect(5, 2, 2, 8), QColor(0x3a, 0x3a, 0x3a));
+    const QImage haloed = WithHalo(drawing, QColor(230, 230, 230), 1);
+    QCOMPARE(haloed.pixelColor(5, 5), QColor(0x3a, 0x3a, 0x3a));  // the drawing stays on top
+    QCOMPARE(haloed.pixelColor(4, 5), QColor(230, 230, 230));     // beside it, the halo
+    QCOMPARE(haloed.pixelColor(0, 0).alpha(), 0);                 // further off, nothing
+
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(240, 240, 240));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QVERIFY(!IsDarkPalette(light));
+    QVERIFY(IsDarkPalette(dark));
+    const auto opaquePixels = [](const QIcon &icon) {
+        const QImage image = icon.pixmap(24).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y).alpha() > 0;
+        }
+        return count;
+    };
+    const QString key = QStringLiteral("imlkeyRadioGet");
+    QVERIFY(opaquePixels(ToolbarIcon(key, light)) > 0);
+    QVERIFY(opaquePixels(ToolbarIcon(key, dark)) > opaquePixels(ToolbarIcon(key, light)));
 }
 
 QTEST_MAIN(TestUiHelpers)

@@ -1,0 +1,110 @@
+#include "app/cli.h"
+#include "app/cli_set.h"
+#include "app/file_commands.h"
+#include "app/image_document.h"
+#include "app/messages.h"
+#include "edit/memory_divide_core.h"
+#include "image/channel_records.h"
+
+// qx2480-cli divide: the memory divide dialog, driven through its core: the
+// VHF count is typed into its box, the box is left, and OK re-partitions.
+
+namespace {
+const char kUsage[] = "Usage: qx2480-cli divide FILE.eep VHF_COUNT [-o OUT.eep]\n";
+
+const char kHelp[] =
+    "Usage: qx2480-cli divide FILE.eep VHF_COUNT [-o OUT.eep]\n"
+    "\n"
+    "Splits the 240 regular channels anew, as the Memory Divide window does: VHF\n"
+    "gets VHF_COUNT (1 to 239), UHF the rest. Every channel that still fits keeps\n"
+    "its data, both bands keep their PMS channels, the channels a band loses are\n"
+    "gone, and the channels it gains start as Open copies of its VFO. Prints what\n"
+    "was lost and created. The image is written to OUT.eep, or back to FILE.eep,\n"
+    "whole or not at all; a refused count or an image without a valid split\n"
+    "writes nothing and exits 1.\n";
+
+struct DivideArguments {
+    QString file;
+    QString count;
+    QString output;
+};
+
+std::optional<DivideArguments> parseArguments(const QStringList &arguments) {
+    DivideArguments parsed;
+    QStringList positional;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if ((argument == QLatin1String("-o") || argument == QLatin1String("--output")) &&
+            parsed.output.isEmpty() && i + 1 < arguments.size())
+            parsed.output = arguments[++i];
+        else if (argument.startsWith(QLatin1Char('-')))
+            return std::nullopt;
+        else
+            positional << argument;
+    }
+    if (positional.size() != 2)
+        return std::nullopt;
+    parsed.file = positional[0];
+    parsed.count = positional[1];
+    return parsed;
+}
+
+QString spanText(const ChannelSpan &span) {
+    const QString band = QLatin1String(BandName(span.band));
+    if (span.first == span.last)
+        return QStringLiteral("%1 channel %2").arg(band).arg(span.first);
+    return QStringLiteral("%1 channels %2 to %3").arg(band).arg(span.first).arg(span.last);
+}
+
+void printEffect(QTextStream &out, const MemoryDivide &before, const MemoryDivide &after) {
+    out << QStringLiteral("VHF %1 -> %2 channels, UHF %3 -> %4 channels\n")
+               .arg(before.vhf)
+               .arg(after.vhf)
+               .arg(before.uhf)
+               .arg(after.uhf);
+    const DivideEffect effect = MemoryDivideEffect(before, after);
+    if (!effect.lost.isEmpty())
+        out << "lost: " << spanText(effect.lost) << '\n';
+    if (!effect.created.isEmpty())
+        out << "created from the " << BandName(effect.created.band)
+            << " VFO: " << spanText(effect.created) << '\n';
+}
+}  // namespace
+
+int CliDivide(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        out << kHelp;
+        return 0;
+    }
+    const std::optional<DivideArguments> parsed = parseArguments(arguments);
+    if (!parsed) {
+        err << kUsage;
+        return kCliUsageError;
+    }
+    const std::optional<CloneImage> image = LoadImageForCli(parsed->file, err);
+    if (!image)
+        return kCliFailure;
+    if (!IsValidMemoryDivide(*image)) {
+        err << kInvalidDivideText << '\n';
+        return kCliFailure;
+    }
+    ImageDocument document;
+    document.replace(*image);
+    MemoryDivideCore core(document.image());
+    const Outcome outcome = core.enter(parsed->count);
+    if (outcome.refused()) {
+        err << SetRefusalLine({QStringLiteral("VHF_COUNT"), parsed->count}, outcome) << '\n';
+        return kCliFailure;
+    }
+    const MemoryDivide before = GetMemoryDivide(document.image());
+    document.edit(
+        core.storeLabel(), [&core](CloneImage &edited) { core.store(edited); },
+        ImageDocument::MarkChanged::Yes);
+    const QString output = parsed->output.isEmpty() ? parsed->file : parsed->output;
+    if (!SaveImageTo(output, document.image())) {
+        err << "File Write Error: " << output << '\n';
+        return kCliFailure;
+    }
+    printEffect(out, before, GetMemoryDivide(document.image()));
+    return 0;
+}

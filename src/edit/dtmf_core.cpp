@@ -1,0 +1,113 @@
+#include "edit/dtmf_core.h"
+
+#include "edit/key_filters.h"
+#include "edit/text_entry.h"
+
+namespace {
+constexpr int kDigits = 16;
+const KeyRule kDtmfKeys{DtmfKeyFilter, true};
+
+bool isMemory(int memory) {
+    return memory >= 0 && memory < kDtmfMemories;
+}
+
+Outcome noSuchBox() {
+    return Outcome{Outcome::Refusal::Unavailable, QStringLiteral("the dialog has no such field"),
+                   false};
+}
+}  // namespace
+
+QString DtmfLabel(int memory) {
+    return QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0'));
+}
+
+DtmfCore::DtmfCore(const CloneImage &image) {
+    for (int memory = 0; memory < kDtmfMemories; ++memory) {
+        m_boxes[memory].maxLength = kDigits;
+        ShowText(m_boxes[memory], GetDtmfMemory(image, memory));
+    }
+}
+
+Outcome DtmfCore::event(const std::function<Outcome()> &body) {
+    const std::array<TextBoxState, kDtmfMemories> before = m_boxes;
+    const Outcome outcome = body();
+    ++m_revision;
+    StampChanges(m_boxes, before, m_revision);
+    return outcome;
+}
+
+Outcome DtmfCore::focused(int memory) const {
+    if (!isMemory(memory))
+        return noSuchBox();
+    return m_focus == memory ? Outcome{} : NotFocused();
+}
+
+Outcome DtmfCore::focusIn(int memory) {
+    return event([this, memory] {
+        if (!isMemory(memory))
+            return noSuchBox();
+        if (m_focus == memory)
+            return Outcome{};
+        leaveFocus();
+        m_focus = memory;
+        SelectOnFocus(m_boxes[memory]);
+        return Outcome{};
+    });
+}
+
+Outcome DtmfCore::typeKey(int memory, QChar key) {
+    return event([this, memory, key] {
+        const Outcome outcome = focused(memory);
+        return outcome.refused() ? outcome : TypeKey(m_boxes[memory], key, kDtmfKeys);
+    });
+}
+
+Outcome DtmfCore::selectText(int memory, int start, int length) {
+    return event([this, memory, start, length] {
+        const Outcome outcome = focused(memory);
+        if (!outcome.refused())
+            SelectText(m_boxes[memory], start, length);
+        return outcome;
+    });
+}
+
+Outcome DtmfCore::editText(int memory, const QString &text) {
+    return event([this, memory, &text] {
+        const Outcome outcome = focused(memory);
+        return outcome.refused() ? outcome : TakeText(m_boxes[memory], text, kDtmfKeys);
+    });
+}
+
+void DtmfCore::leaveFocus() {
+    if (m_focus)
+        ShowText(m_boxes[*m_focus], m_boxes[*m_focus].text);
+    m_focus.reset();
+}
+
+Outcome DtmfCore::focusOut() {
+    return event([this] {
+        leaveFocus();
+        return Outcome{};
+    });
+}
+
+Outcome DtmfCore::enter(int memory, const QString &typed) {
+    Outcome outcome = focusIn(memory);
+    if (outcome.refused())
+        return outcome;
+    for (QChar key : EntryKeys(typed)) {
+        outcome = typeKey(memory, key);
+        if (outcome.refused())
+            return outcome;
+    }
+    return focusOut();
+}
+
+void DtmfCore::store(CloneImage &image) const {
+    for (int memory = 0; memory < kDtmfMemories; ++memory)
+        SetDtmfMemory(image, m_boxes[memory].text, memory);
+}
+
+QString DtmfCore::storeLabel() const {
+    return QStringLiteral("Edit DTMF");
+}

@@ -1,0 +1,79 @@
+#include "text/settings_texts.h"
+
+namespace {
+constexpr int kApoSteps = 24;  // half hours
+constexpr int kTotMinutes = 30;
+constexpr int kDimmerLevels = 8;
+
+QStringList texts(std::initializer_list<const char *> items) {
+    QStringList result;
+    for (const char *item : items)
+        result << QString::fromLatin1(item);
+    return result;
+}
+}  // namespace
+
+QStringList ApoTexts() {
+    QStringList result{QStringLiteral("OFF")};
+    for (int n = 1; n <= kApoSteps; ++n)
+        result << QString::number(n / 2.0, 'f', 1) + QLatin1Char('H');
+    return result;
+}
+
+QStringList DisplayModeTexts() {
+    return texts({"FREQ", "OFF", "DC IN", "CW ID"});
+}
+
+QStringList DtmfDelayTexts() {
+    return texts({"50ms", "250ms", "450ms", "750ms", "1000ms"});
+}
+
+QStringList DtmfSpeedTexts() {
+    return texts({"50ms", "75ms", "100ms"});
+}
+
+QStringList BandChoiceTexts() {
+    return texts({"OFF", "Band A", "Band B", "Both"});
+}
+
+QStringList MicSelectTexts() {
+    return texts({"TP-61", "TP-83"});
+}
+
+QStringList MuteModeTexts() {
+    return texts({"OFF", "Auto"});
+}
+
+QStringList TotTimeTexts() {
+    QStringList result{QStringLiteral("OFF")};
+    for (int n = 1; n <= kTotMinutes; ++n)
+        result << QString::number(n) + QLatin1Char('M');
+    return result;
+}
+
+QStringList ProgramKeyTexts() {
+    return texts({"LOW", "TONE", "MHz", "REV", "HOME", "BAND", "VFO/MR", "SQL OFF", "T.CALL",
+                  "RPTR", "PRI"});
+}
+
+QStringList RfSqlTexts() {
+    return texts({"OFF", "S-1", "S-5", "S-9", "S-Full"});
+}
+
+QStringList ScanModeTexts() {
+    return texts({"BUSY", "TIME"});
+}
+
+QStringList DcsReverseTexts() {
+    return texts({"TRX Normal", "RX Reverse", "TX Reverse", "TRX Reverse"});
+}
+
+QStringList AmControlTexts() {
+    return texts({"Inhibit", "AM", "Auto"});
+}
+
+QString DimmerLevelText(int level) {
+    if (level >= 0 && level < kDimmerLevels)
+        return QString::number(level);
+    return QLatin1Char('?') + QString::number(level);
+}
