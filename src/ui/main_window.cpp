@@ -8,6 +8,9 @@
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
 #include "ui/dump_window.h"
+#include "ui/editors/channel_editor_window.h"
+#include "ui/editors/home_editor_window.h"
+#include "ui/editors/vfo_editor_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/port_menu.h"
@@ -93,6 +96,10 @@ void MainWindow::connectCommands() {
     bind(Command::Exit, &MainWindow::close);
     bind(Command::MemoryVhf, [this] { showMemoryList(Band::Vhf); });
     bind(Command::MemoryUhf, [this] { showMemoryList(Band::Uhf); });
+    bind(Command::VfoVhf, [this] { showVfoEditor(Band::Vhf); });
+    bind(Command::VfoUhf, [this] { showVfoEditor(Band::Uhf); });
+    bind(Command::HomeVhf, [this] { showHomeEditor(Band::Vhf); });
+    bind(Command::HomeUhf, [this] { showHomeEditor(Band::Uhf); });
     bind(Command::RadioGet, &MainWindow::download);
     bind(Command::RadioSend, &MainWindow::upload);
     bind(Command::HelpVersion, &MainWindow::showAbout);
@@ -140,8 +147,7 @@ void MainWindow::writeSettings() {
 void MainWindow::updateCommands() {
     m_actions.updateEnabled(m_state);
     // This version has no windows for these yet; their commands wait for them.
-    for (Command command : {Command::VfoVhf, Command::VfoUhf, Command::HomeVhf, Command::HomeUhf,
-                            Command::Common, Command::Dtmf, Command::Divide})
+    for (Command command : {Command::Common, Command::Dtmf, Command::Divide})
         m_actions.action(command)->setEnabled(false);
     m_portMenu->setEnabled(m_state.isEnabled(Command::ComPort));
 }
@@ -244,7 +250,27 @@ void MainWindow::showMemoryList(Band band) {
                        ShowInvalidDivideMsg(m_dialogs);
                        return nullptr;
                    }
-                   return new ChannelListWindow(m_state, band, m_settings);
+                   auto *list = new ChannelListWindow(m_state, band, m_settings);
+                   connect(list, &ChannelListWindow::channelEditorRequested, this,
+                           &MainWindow::showChannelEditor);
+                   return list;
+               });
+}
+
+void MainWindow::showVfoEditor(Band band) {
+    showSingle(band == Band::Vhf ? ChildWindow::VhfVfo : ChildWindow::UhfVfo,
+               [this, band] { return new VfoEditorWindow(m_state, m_dialogs, band); });
+}
+
+void MainWindow::showHomeEditor(Band band) {
+    showSingle(band == Band::Vhf ? ChildWindow::VhfHome : ChildWindow::UhfHome,
+               [this, band] { return new HomeEditorWindow(m_state, m_dialogs, band); });
+}
+
+void MainWindow::showChannelEditor(Band band, int channel) {
+    showSingle(band == Band::Vhf ? ChildWindow::VhfChannel : ChildWindow::UhfChannel,
+               [this, band, channel] {
+                   return new ChannelEditorWindow(m_state, m_dialogs, band, channel);
                });
 }
 

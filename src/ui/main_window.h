@@ -63,6 +63,11 @@ private:
     // `create` may refuse (return null), and then nothing opens.
     void showSingle(ChildWindow which, const std::function<QMdiSubWindow *()> &create);
     void showMemoryList(Band band);
+    void showVfoEditor(Band band);
+    void showHomeEditor(Band band);
+    // Opens the band's channel editor on `channel`; an open one comes to
+    // the front and keeps the channel it shows.
+    void showChannelEditor(Band band, int channel);
     void showAbout();
     void showHelp();
 

@@ -154,11 +154,11 @@ void TestMainWindow::everyCommand_data() {
     row("mnuEditRedo", "&Redo", "tlbkeyRedo", "Redo", false, false, QKeySequence::Redo);
     row("mnuMemoryVHF", "&VHF", "tlbkeyMemoryVHF", "Memory VHF", false, true, none);
     row("mnuMemoryUHF", "&UHF", "tlbkeyMemoryUHF", "Memory UHF", false, true, none);
-    // The editors and dialogs of these commands are not built yet.
-    row("mnuVFOVHF", "&VHF", "tlbkeyVFOVHF", "VFO VHF", false, false, none);
-    row("mnuVFOUHF", "&UHF", "tlbkeyVFOUHF", "VFO UHF", false, false, none);
-    row("mnuHomeVHF", "&VHF", "tlbkeyHomeVHF", "Home VHF", false, false, none);
-    row("mnuHomeUHF", "&UHF", "tlbkeyHomeUHF", "Home UHF", false, false, none);
+    row("mnuVFOVHF", "&VHF", "tlbkeyVFOVHF", "VFO VHF", false, true, none);
+    row("mnuVFOUHF", "&UHF", "tlbkeyVFOUHF", "VFO UHF", false, true, none);
+    row("mnuHomeVHF", "&VHF", "tlbkeyHomeVHF", "Home VHF", false, true, none);
+    row("mnuHomeUHF", "&UHF", "tlbkeyHomeUHF", "Home UHF", false, true, none);
+    // The dialogs of these commands are not built yet.
     row("mnuViewCommon", "&Common", "tlbkeyCommon", "Common", false, false, none);
     row("mnuViewDTMF", "D&TMF", "tlbkeyDTMF", "DTMF", false, false, none);
     row("mnuViewDevide", "Memory &Divide", "tlbkeyDevide", "Divide", false, false, none);

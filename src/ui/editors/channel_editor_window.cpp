@@ -1,0 +1,107 @@
+#include "ui/editors/channel_editor_window.h"
+
+#include "app/app_state.h"
+#include "ui/fields/field_group.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int kHeight = 4785;
+constexpr int kVhfWidth = 6300;
+constexpr int kUhfWidth = 6240;
+
+const char *const kStatusTexts[] = {"Used", "Masked", "Open"};
+}  // namespace
+
+ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band band, int channel)
+    : EditorWindow(state, dialogs,
+                   band == Band::Vhf ? ChildWindow::VhfChannel : ChildWindow::UhfChannel,
+                   EditorKind::Channel, band),
+      m_statusFrame(new QGroupBox(QStringLiteral("Channel Status"), client())),
+      m_channels(new QComboBox(client())) {
+    setObjectName(band == Band::Vhf ? QStringLiteral("frmVCh") : QStringLiteral("frmUCh"));
+    fields()->setObjectName(QLatin1String(kFieldFrameName));
+    buildStatusFrame();
+    m_channels->setObjectName(QStringLiteral("cmbChNo"));
+    PlaceInTwips(m_channels, 4680, 240, 1335, 330);
+    connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
+    connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
+    orderTabStops();
+    layOut(QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight), QPoint(120, 720), 4320);
+    engine().loadChannel(channel);
+    showLoaded();
+}
+
+void ChannelEditorWindow::buildStatusFrame() {
+    m_statusFrame->setObjectName(QStringLiteral("fraUsed"));
+    PlaceInTwips(m_statusFrame, 240, 0, 3975, 615);
+    for (int status = 0; status < int(m_statusButtons.size()); ++status) {
+        auto *button = new QRadioButton(QLatin1String(kStatusTexts[status]), m_statusFrame);
+        button->setObjectName(QLatin1String(kStatusButtonsName));
+        button->setProperty("index", status);
+        PlaceInTwips(button, 240 + status * 1260, 255, 1200, 330);
+        connect(button, &QRadioButton::clicked, this, [this, status] {
+            fields()->settle(engine().clickStatus(status));
+            m_shownStatus = -1;
+            showOwnControls();
+        });
+        m_statusButtons[status] = button;
+    }
+}
+
+// Tab goes from the status and the channel through the fields to OK and
+// Cancel, as the window reads; the fields were built before the first two.
+void ChannelEditorWindow::orderTabStops() {
+    QList<QWidget *> order(m_statusButtons.begin(), m_statusButtons.end());
+    order << m_channels;
+    for (QWidget *control = fields()->nextInFocusChain(); fields()->isAncestorOf(control);
+         control = control->nextInFocusChain()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            order << control;
+    }
+    order << okButton() << cancelButton();
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// The entry in progress ends inside pickChannel(), before the store.
+void ChannelEditorWindow::pickChannel(int index) {
+    const Outcome outcome = engine().pickChannel(index, [this] {
+        state().document().edit(
+            engine().storeLabel(), [this](CloneImage &image) { engine().store(image); },
+            ImageDocument::MarkChanged::No);
+    });
+    fields()->settle(outcome);
+    showOwnControls();
+}
+
+void ChannelEditorWindow::showOwnControls() {
+    const QStringList entries = engine().channelEntries();
+    {
+        const QSignalBlocker blocker(m_channels);
+        QStringList shown;
+        for (int i = 0; i < m_channels->count(); ++i)
+            shown << m_channels->itemText(i);
+        if (shown != entries) {
+            m_channels->clear();
+            m_channels->addItems(entries);
+        }
+        m_channels->setCurrentIndex(engine().channel() - 1);
+    }
+    const StatusButtonsState &status = engine().statusButtons();
+    if (status.revision <= m_shownStatus)
+        return;
+    for (int i = 0; i < int(m_statusButtons.size()); ++i) {
+        const QSignalBlocker blocker(m_statusButtons[i]);
+        m_statusButtons[i]->setEnabled(status.buttonEnabled[i]);
+        m_statusButtons[i]->setChecked(status.selected == i);
+    }
+    m_statusFrame->setEnabled(status.enabled);
+    m_statusFrame->setVisible(status.visible);
+    m_shownStatus = engine().revision();
+}

@@ -1,0 +1,265 @@
+#include "ui/fields/field_group.h"
+
+#include "app/dialogs.h"
+#include "edit/editor_engine.h"
+#include "ui/fields/field_line_edit.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+// Every control and label is as high as a text box in the form's font; the
+// rows of a frame start below its caption.
+constexpr int kControlHeight = 330;
+constexpr int kRow1 = 315;
+constexpr int kRow2 = 690;
+constexpr int kRow3 = 1065;
+
+constexpr int kWidth = 6015;
+constexpr int kFrequencyHeight = 1485;
+constexpr int kMiddleTop = 1530;
+constexpr int kMiddleHeight = 1485;
+constexpr int kTagTop = 3060;
+constexpr int kTagHeight = 915;
+
+// The frames' columns: label, then control.
+constexpr int kLabelLeft = 120;
+constexpr int kFrequencyRight = 3060;
+
+bool sameItems(const QComboBox &combo, const QList<ListItem> &items) {
+    if (combo.count() != items.size())
+        return false;
+    for (int i = 0; i < combo.count(); ++i) {
+        if (combo.itemText(i) != items[i].text || combo.itemData(i).toInt() != items[i].code)
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
+    : QFrame(parent), m_engine(engine), m_dialogs(dialogs) {
+    QGroupBox *frequency =
+        addFrame("fraFreq", QStringLiteral("Frequency"), 0, 0, kWidth, kFrequencyHeight);
+    addLabel(frequency, "txtRxFreq", "Receive[MHz]", kLabelLeft, kRow1, 1440);
+    addText(frequency, TextBox::txtRxFreq, 1620, kRow1, 1320);
+    addLabel(frequency, "cmbRxStep", "Rx CH Step", kFrequencyRight, kRow1, 1440);
+    addList(frequency, List::cmbRxStep, 4575, kRow1, 1320);
+    addLabel(frequency, "txtTxFreq", "Transmit[MHz]", kLabelLeft, kRow2, 1440);
+    addText(frequency, TextBox::txtTxFreq, 1620, kRow2, 1320);
+    addLabel(frequency, "cmbTxStep", "Tx CH Step", kFrequencyRight, kRow2, 1440);
+    addList(frequency, List::cmbTxStep, 4575, kRow2, 1320);
+    addLabel(frequency, "cmbTxOffset", "Tx Offset", kLabelLeft, kRow3, 1440);
+    addList(frequency, List::cmbTxOffset, 1620, kRow3, 1320);
+    addLabel(frequency, "txtRptSftFreq", "Offset Freq. [MHz]", kFrequencyRight, kRow3, 1995);
+    addText(frequency, TextBox::txtRptSftFreq, 5115, kRow3, 780);
+
+    QGroupBox *tone =
+        addFrame("fraTone", QStringLiteral("TSQ/DCS"), 0, kMiddleTop, 2940, kMiddleHeight);
+    addLabel(tone, "cmbToneMode", "Mode", kLabelLeft, kRow1, 780);
+    addList(tone, List::cmbToneMode, 960, kRow1, 1380);
+    addLabel(tone, "cmbTSQFreq", "CTCSS", kLabelLeft, kRow2, 780);
+    addList(tone, List::cmbTSQFreq, 960, kRow2, 1380);
+    addLabel(tone, "cmbDCSCode", "DCS", kLabelLeft, kRow3, 780);
+    addList(tone, List::cmbDCSCode, 960, kRow3, 1380);
+
+    QGroupBox *option =
+        addFrame("fraOption", QStringLiteral("Option"), 3000, kMiddleTop, 3015, kMiddleHeight);
+    addLabel(option, "cmbTxPower", "TxPower", kLabelLeft, kRow1, 1440);
+    addList(option, List::cmbTxPower, 1575, kRow1, 1320);
+    addLabel(option, "cmbPacketSpeed", "Packet Speed", kLabelLeft, kRow2, 1440);
+    addList(option, List::cmbPacketSpeed, 1575, kRow2, 1320);
+    const bool channel = m_engine.has(CheckBox::chkScanSkip);
+    if (channel)
+        addCheck(option, CheckBox::chkScanSkip, "Scan Skip", kLabelLeft, kRow3, 1440);
+    if (m_engine.has(CheckBox::chkAMRx))
+        addCheck(option, CheckBox::chkAMRx, "AM Rx", channel ? 1575 : kLabelLeft, kRow3, 1320);
+
+    if (m_engine.has(TextBox::txtTag)) {
+        QGroupBox *tag = addFrame("fraTag", QString(), 0, kTagTop, 2940, kTagHeight);
+        addCheck(tag, CheckBox::chkTag, "Channel Tag", kLabelLeft, 90, 1800);
+        addText(tag, TextBox::txtTag, kLabelLeft, 450, 1020);
+    }
+    setFixedSize(TwipsToPixels(sizeInTwips(), this));
+}
+
+QSize FieldGroup::sizeInTwips() const {
+    return {kWidth,
+            m_engine.has(TextBox::txtTag) ? kTagTop + kTagHeight : kMiddleTop + kMiddleHeight};
+}
+
+QGroupBox *FieldGroup::addFrame(const char *name, const QString &title, int left, int top,
+                                int width, int height) {
+    auto *frame = new QGroupBox(title, this);
+    frame->setObjectName(QLatin1String(name));
+    PlaceInTwips(frame, left, top, width, height);
+    return frame;
+}
+
+// The label of `cmbRxStep` is `lblRxStep`.
+void FieldGroup::addLabel(QWidget *frame, const char *controlName, const char *text, int left,
+                          int top, int width) {
+    auto *label = new QLabel(QLatin1String(text), frame);
+    label->setObjectName(QStringLiteral("lbl") + QLatin1String(controlName).mid(3));
+    PlaceInTwips(label, left, top, width, kControlHeight);
+}
+
+void FieldGroup::addText(QWidget *frame, TextBox box, int left, int top, int width) {
+    auto *edit = new FieldLineEdit(box, frame);
+    PlaceInTwips(edit, left, top, width, kControlHeight);
+    m_texts[int(box)] = edit;
+    connect(edit, &FieldLineEdit::focusReceived, this, [this, box] {
+        settle(m_engine.focusIn(box));
+        showText(box);
+    });
+    connect(edit, &FieldLineEdit::focusLost, this, [this] { settle(m_engine.focusOut()); });
+    connect(edit, &FieldLineEdit::keyTyped, this, [this, box](QChar key) {
+        settle(m_engine.typeKey(box, key));
+        showText(box);
+    });
+    connect(edit, &FieldLineEdit::selectionMoved, this, [this, box](int start, int length) {
+        settle(m_engine.selectText(box, start, length));
+        showText(box);
+    });
+    connect(edit, &FieldLineEdit::editedOtherwise, this,
+            [this, box](const QString &text, int start, int length) {
+                Outcome outcome = m_engine.editText(box, text);
+                outcome.add(m_engine.selectText(box, start, length));
+                settle(outcome);
+                showText(box);
+            });
+}
+
+void FieldGroup::addList(QWidget *frame, List list, int left, int top, int width) {
+    auto *combo = new QComboBox(frame);
+    combo->setObjectName(QLatin1String(ObjectName(list)));
+    PlaceInTwips(combo, left, top, width, kControlHeight);
+    m_lists[int(list)] = combo;
+    connect(combo, &QComboBox::activated, this, [this, list](int index) {
+        settle(m_engine.select(list, index));
+        showList(list);
+    });
+}
+
+void FieldGroup::addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top,
+                          int width) {
+    auto *check = new QCheckBox(QLatin1String(text), frame);
+    check->setObjectName(QLatin1String(ObjectName(box)));
+    PlaceInTwips(check, left, top, width, kControlHeight);
+    m_checks[int(box)] = check;
+    connect(check, &QCheckBox::clicked, this, [this, box] {
+        settle(m_engine.click(box));
+        showCheck(box);
+    });
+}
+
+void FieldGroup::settle(const Outcome &outcome) {
+    if (outcome.beep)
+        m_dialogs.beep();
+    showChanges();
+    emit settled();
+}
+
+void FieldGroup::finishEntry() {
+    settle(m_engine.focusOut());
+}
+
+void FieldGroup::showChanges() {
+    for (TextBox box : kAllTextBoxes) {
+        if (m_texts[int(box)] && m_engine.text(box).revision > m_shown)
+            showText(box);
+    }
+    for (List list : kAllLists) {
+        if (m_engine.list(list).revision > m_shown)
+            showList(list);
+    }
+    for (CheckBox box : kAllCheckBoxes) {
+        if (m_checks[int(box)] && m_engine.check(box).revision > m_shown)
+            showCheck(box);
+    }
+    const ControlState &frame = m_engine.fieldFrame();
+    if (frame.revision > m_shown) {
+        setVisible(frame.visible);
+        setEnabled(frame.enabled);
+    }
+    m_shown = m_engine.revision();
+}
+
+void FieldGroup::showText(TextBox box) {
+    const TextBoxState &state = m_engine.text(box);
+    FieldLineEdit *edit = m_texts[int(box)];
+    const QSignalBlocker blocker(edit);
+    if (edit->text() != state.text)
+        edit->setText(state.text);
+    if (edit->selectionFrom() != state.selectionStart ||
+        edit->selectionLength() != state.selectionLength) {
+        if (state.selectionLength > 0)
+            edit->setSelection(state.selectionStart, state.selectionLength);
+        else
+            edit->setCursorPosition(state.selectionStart);
+    }
+    showLook(edit, state);
+}
+
+void FieldGroup::showList(List list) {
+    const ListState &state = m_engine.list(list);
+    QComboBox *combo = m_lists[int(list)];
+    const QSignalBlocker blocker(combo);
+    if (!sameItems(*combo, state.items)) {
+        combo->clear();
+        for (const ListItem &item : state.items)
+            combo->addItem(item.text, item.code);
+    }
+    combo->setCurrentIndex(state.selected);
+    showLook(combo, state);
+}
+
+void FieldGroup::showCheck(CheckBox box) {
+    const CheckBoxState &state = m_engine.check(box);
+    QCheckBox *check = m_checks[int(box)];
+    const QSignalBlocker blocker(check);
+    check->setChecked(state.value == 1);
+    check->setEnabled(state.enabled);
+    check->setVisible(state.visible);
+}
+
+void FieldGroup::showLook(QWidget *control, const ControlState &state) {
+    control->setEnabled(state.enabled);
+    control->setVisible(state.visible);
+    showColour(control, state.colour);
+}
+
+// The window colour is the palette's field colour; the inactive colour its
+// background grey, which the platform keeps readable under its disabled
+// text in light and dark schemes alike. Both come from the active group and
+// are set for every group, so a disabled frame or window keeps them.
+void FieldGroup::showColour(QWidget *control, Colour colour) {
+    const QColor shown = palette().color(
+        QPalette::Active, colour == Colour::Window ? QPalette::Base : QPalette::Window);
+    QPalette own;
+    own.setColor(QPalette::Base, shown);
+    // A drop-down list without free text is drawn as a button.
+    own.setColor(QPalette::Button, shown);
+    control->setPalette(own);
+}
+
+void FieldGroup::showColours() {
+    for (TextBox box : kAllTextBoxes) {
+        if (m_texts[int(box)])
+            showColour(m_texts[int(box)], m_engine.text(box).colour);
+    }
+    for (List list : kAllLists)
+        showColour(m_lists[int(list)], m_engine.list(list).colour);
+}
+
+// A new colour scheme brings new colours for the fields too.
+void FieldGroup::changeEvent(QEvent *event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showColours();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "edit/editor_state.h"
+
+#include <QFrame>
+#include <QSize>
+
+#include <array>
+
+class Dialogs;
+class EditorEngine;
+class FieldLineEdit;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+
+// The field controls that the VFO, Home and channel editors share (the
+// frames "Frequency", "TSQ/DCS", "Option" and, in channel editors, the tag
+// frame), bound to one editing engine. Each control sends its events to the
+// engine and shows the engine's state; no rule of the fields lives here.
+// Controls the engine's editor lacks are not built.
+class FieldGroup : public QFrame {
+    Q_OBJECT
+public:
+    FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent);
+
+    // The group's size: its frames as drawn, in twips.
+    QSize sizeInTwips() const;
+
+    // What follows every event sent to the engine: the beep when the engine
+    // asks for one, then every control the event changed is shown anew.
+    void settle(const Outcome &outcome);
+    // OK, Cancel and the channel list first end the entry in progress, so
+    // their actions see the texts the entry checks leave.
+    void finishEntry();
+
+signals:
+    // After each settle, so that the window shows its own controls too.
+    void settled();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QGroupBox *addFrame(const char *name, const QString &title, int left, int top, int width,
+                        int height);
+    void addLabel(QWidget *frame, const char *controlName, const char *text, int left, int top,
+                  int width);
+    void addText(QWidget *frame, TextBox box, int left, int top, int width);
+    void addList(QWidget *frame, List list, int left, int top, int width);
+    void addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top, int width);
+
+    void showChanges();
+    void showText(TextBox box);
+    void showList(List list);
+    void showCheck(CheckBox box);
+    void showLook(QWidget *control, const ControlState &state);
+    void showColour(QWidget *control, Colour colour);
+    void showColours();
+
+    EditorEngine &m_engine;
+    Dialogs &m_dialogs;
+    std::array<FieldLineEdit *, kTextBoxes> m_texts{};
+    std::array<QComboBox *, kLists> m_lists{};
+    std::array<QCheckBox *, kCheckBoxes> m_checks{};
+    int m_shown = -1;  // the engine's revision last shown
+};

@@ -1,0 +1,96 @@
+#include "ui/fields/field_line_edit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+namespace {
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kEnter = 13;
+constexpr char16_t kEscape = 27;
+
+// The keys a user types into the box, as the key filters see them: text and
+// the control keys Backspace, Enter and Escape. Empty for the keys the box
+// handles itself: moving the cursor, Delete, and shortcuts such as paste.
+QString typedKeys(const QKeyEvent &event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
+        return QString();
+    switch (event.key()) {
+        case Qt::Key_Backspace:
+            return QString(QChar(kBackspace));
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QString(QChar(kEnter));
+        case Qt::Key_Escape:
+            return QString(QChar(kEscape));
+        case Qt::Key_Delete:
+            return QString();
+        default:
+            return event.text();
+    }
+}
+
+// The editor window a control belongs to: its sub-window in the main
+// window's area, or its own top-level window.
+const QWidget *editorWindowOf(const QWidget *control) {
+    for (const QWidget *widget = control; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow *>(widget) || widget->isWindow())
+            return widget;
+    }
+    return nullptr;
+}
+}  // namespace
+
+FieldLineEdit::FieldLineEdit(TextBox box, QWidget *parent) : QLineEdit(parent), m_box(box) {
+    setObjectName(QLatin1String(ObjectName(box)));
+    // The engine keeps the text and its limit; a loaded text may be longer
+    // than a user may type, and must be shown whole.
+    setMaxLength(32767);
+    connect(this, &QLineEdit::cursorPositionChanged, this,
+            [this] { emit selectionMoved(selectionFrom(), selectionLength()); });
+    connect(this, &QLineEdit::selectionChanged, this,
+            [this] { emit selectionMoved(selectionFrom(), selectionLength()); });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+        emit editedOtherwise(text, selectionFrom(), selectionLength());
+    });
+}
+
+int FieldLineEdit::selectionFrom() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int FieldLineEdit::selectionLength() const {
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void FieldLineEdit::focusInEvent(QFocusEvent *event) {
+    QLineEdit::focusInEvent(event);
+    emit focusReceived();
+}
+
+void FieldLineEdit::focusOutEvent(QFocusEvent *event) {
+    QLineEdit::focusOutEvent(event);
+    if (focusStaysInWindow(*event))
+        emit focusLost();
+}
+
+bool FieldLineEdit::focusStaysInWindow(const QFocusEvent &event) const {
+    if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    // The application names the new focus before this box hears it lost it.
+    QWidget *next = QApplication::focusWidget();
+    const QWidget *window = editorWindowOf(this);
+    return next && window && window->isAncestorOf(next);
+}
+
+void FieldLineEdit::keyPressEvent(QKeyEvent *event) {
+    const QString keys = typedKeys(*event);
+    if (keys.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    for (QChar key : keys)
+        emit keyTyped(key);
+}
