@@ -229,7 +229,8 @@ GaugeFactory MainWindow::transferGauges(GaugeDialog::Direction direction) {
 
 void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow *()> &create) {
     QPointer<QMdiSubWindow> &window = m_children[which];
-    if (!window) {
+    // A closed window waits for its deferred deletion; it is gone already.
+    if (!window || window->isHidden()) {
         window = create();
         if (!window)
             return;

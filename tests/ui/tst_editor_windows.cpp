@@ -401,6 +401,16 @@ void TestEditorWindows::recordEditorsFromMenuAndToolbar() {
     editor.action(command)->trigger();
     QCOMPARE(editor.window->mdiArea()->activeSubWindow(), window);
     QCOMPARE(editor.window->findChildren<QMdiSubWindow *>(name).size(), 1);
+
+    // Closed and asked for again before Qt deleted it: a fresh window opens,
+    // registered as open.
+    window->close();
+    QCOMPARE(editor.state.openWindows() & ~(VhfListWindow | UhfListWindow), 0);
+    editor.action(command)->trigger();
+    QMdiSubWindow *reopened = editor.window->mdiArea()->activeSubWindow();
+    QVERIFY(reopened && reopened != window && reopened->isVisible());
+    QCOMPARE(reopened->objectName(), name);
+    QVERIFY(editor.state.openWindows() & ~(VhfListWindow | UhfListWindow));
 }
 
 // The entry in progress is judged before OK stores, also when the focus
