@@ -1,5 +1,5 @@
-#include "app/cli.h"
-#include "app/cli_interrupt.h"
+#include "cli/cli.h"
+#include "cli/cli_interrupt.h"
 #include "image/image_file.h"
 #include "link/transfer_commands.h"
 
