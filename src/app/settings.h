@@ -37,3 +37,14 @@ MainSettings ReadMainSettings(const QString &file);
 bool WriteMainSettings(const QString &file, const MainSettings &settings);
 WindowSize ReadListSize(const QString &file, Band band);
 bool WriteListSize(const QString &file, Band band, WindowSize size);
+
+// Radio > Serial trace: whether the transfers write a serial trace, and
+// where. Off by default, into "qx2480-serial-trace.txt" in the user's
+// documents folder.
+struct TraceSettings {
+    bool enabled = false;
+    QString path;
+};
+QString DefaultTracePath();
+TraceSettings ReadTraceSettings(const QString &file);
+bool WriteTraceSettings(const QString &file, const TraceSettings &settings);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/settings.h"
+#include "app/transfer_commands.h"
 #include "image/band.h"
-#include "link/transfer_commands.h"
 #include "ui/gauge_dialog.h"
 #include "ui/main_actions.h"
 
@@ -15,6 +16,7 @@ class DumpWindow;
 class HelpWindow;
 class PortMenu;
 class QLabel;
+class SerialTrace;
 class QMdiArea;
 
 // The editor's frame (`mdiMain`): menus, toolbar and status bar around the
@@ -49,6 +51,9 @@ private:
     void download();
     void upload();
     GaugeFactory transferGauges(GaugeDialog::Direction direction);
+    void buildSerialTraceItem();
+    void switchSerialTrace(bool on);
+    void startSerialTrace(SerialTrace &trace);
     void showMemoryList(Band band);
     void showVfoEditor(Band band);
     void showHomeEditor(Band band);
@@ -65,6 +70,8 @@ private:
     MainActions m_actions;
     PortMenu *m_portMenu;
     CommLink *m_link;  // the serial port and the receive timer of the transfers
+    QAction *m_serialTraceItem = nullptr;
+    TraceSettings m_serialTrace;
     QLabel *m_portPanel = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;
