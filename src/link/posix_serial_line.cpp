@@ -91,6 +91,7 @@ bool PosixSerialLine::open(const QString &device) {
     }
     m_failed = false;
     m_notifyCount = 1;
+    m_prompt.request();
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SerialLine::readyRead);
     return true;
@@ -155,6 +156,7 @@ void PosixSerialLine::close() {
         ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
     }
+    m_prompt.release();
     m_fd = -1;
     m_lock.release();
 }

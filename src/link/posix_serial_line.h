@@ -2,6 +2,7 @@
 
 #include "link/port_lock.h"
 #include "link/serial_line.h"
+#include "link/short_time_slices.h"
 
 #include <termios.h>
 
@@ -46,6 +47,7 @@ private:
     int m_notifyCount = 0;
     bool m_failed = false;
     PortLock m_lock;
+    ShortTimeSlices m_prompt;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QTimer *m_onTheWire;  // runs while the awaited bytes cannot all be here yet
 };

@@ -31,6 +31,7 @@ Wire::Wire(int baud, bool echo) : m_wireFree(Clock::now()), m_echo(echo) {
     // would make the line look slower than it is.
     prctl(PR_SET_TIMERSLACK, 1UL);
 #endif
+    m_prompt.request();
 }
 
 Wire::~Wire() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/short_time_slices.h"
+
 #include <QByteArray>
 
 #include <sys/types.h>
@@ -49,6 +51,7 @@ private:
     int m_master = -1;
     Clock::duration m_byteTime{0};
     Clock::time_point m_wireFree;
+    ShortTimeSlices m_prompt;  // a radio answers at once, however busy the computer
     Clock::time_point m_firstByteStart{};
     Clock::time_point m_lastByteDone{};
     bool m_echo;
