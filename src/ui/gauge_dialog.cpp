@@ -131,12 +131,25 @@ QLabel *GaugeDialog::addLabel(int index, int left, int top, int width, const QSt
 }
 
 void GaugeDialog::SetBarStatus(int max, int min) {
+    m_barValue.reset();
     m_bar->setRange(min, max);
     m_bar->setValue(min);
 }
 
+// A progress bar repaints at once when its value changes; during an upload
+// that would hold up the next block. The bar takes its value with the next
+// round of the event loop instead, while the block is on the wire.
 void GaugeDialog::SetBarValue(int value) {
-    m_bar->setValue(value);
+    const bool pending = m_barValue.has_value();
+    m_barValue = value;
+    if (!pending)
+        QMetaObject::invokeMethod(this, &GaugeDialog::showBarValue, Qt::QueuedConnection);
+}
+
+void GaugeDialog::showBarValue() {
+    if (m_barValue)
+        m_bar->setValue(*m_barValue);
+    m_barValue.reset();
 }
 
 void GaugeDialog::SetGaugeTitle(const QString &title) {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class CommLink;
 class QLabel;
 class QProgressBar;
@@ -35,9 +37,11 @@ protected:
 
 private:
     QLabel *addLabel(int index, int left, int top, int width, const QString &text);
+    void showBarValue();
 
     CommLink &m_link;
     QProgressBar *m_bar;
-    QList<QLabel *> m_labels;  // lblMessage by index; index 0 unused
+    QList<QLabel *> m_labels;       // lblMessage by index; index 0 unused
+    std::optional<int> m_barValue;  // set, not yet shown
     bool m_closedByTransfer = false;
 };

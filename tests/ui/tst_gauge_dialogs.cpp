@@ -161,11 +161,16 @@ void TestGaugeDialogs::layout() {
     QCOMPARE(dialog.findChild<QPushButton *>("cmdOK") != nullptr, direction == Direction::Upload);
 
     dialog.SetBarStatus(247, 0);
+    dialog.SetBarValue(119);
     dialog.SetBarValue(120);
     dialog.SetGaugeMessage(int(steps.size()) + 1, "busy");
     dialog.SetGaugeTitle("Other");
     auto *bar = dialog.findChild<QProgressBar *>("prbAccess");
     QCOMPARE(bar->maximum(), 247);
+    // The bar takes its value when the event loop next runs, not in the
+    // middle of a block exchange.
+    QCOMPARE(bar->value(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(bar->value(), 120);
     QCOMPARE(status->text(), QStringLiteral("busy"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Other"));
