@@ -9,6 +9,7 @@
 class CommLink;
 class QLabel;
 class QProgressBar;
+class QTimer;
 
 // The download dialog `frmGaugeD` and the upload dialog `frmGaugeU`: the
 // radio-side steps, a status line, a progress bar, Cancel (and OK for the
@@ -41,6 +42,7 @@ private:
 
     CommLink &m_link;
     QProgressBar *m_bar;
+    QTimer *m_barRefresh;
     QList<QLabel *> m_labels;       // lblMessage by index; index 0 unused
     std::optional<int> m_barValue;  // set, not yet shown
     bool m_closedByTransfer = false;

@@ -167,11 +167,10 @@ void TestGaugeDialogs::layout() {
     dialog.SetGaugeTitle("Other");
     auto *bar = dialog.findChild<QProgressBar *>("prbAccess");
     QCOMPARE(bar->maximum(), 247);
-    // The bar takes its value when the event loop next runs, not in the
-    // middle of a block exchange.
+    // The bar takes the latest value a moment later, not in the middle of a
+    // block exchange.
     QCOMPARE(bar->value(), 0);
-    QCoreApplication::processEvents();
-    QCOMPARE(bar->value(), 120);
+    QTRY_COMPARE(bar->value(), 120);
     QCOMPARE(status->text(), QStringLiteral("busy"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Other"));
 }
@@ -213,7 +212,7 @@ void TestGaugeDialogs::downloadThroughTheDialog() {
     actOnGauge("frmGaugeD", 0, [&](GaugeDialog *dialog) {
         auto *bar = dialog->findChild<QProgressBar *>("prbAccess");
         QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&, dialog](int value) {
-            if (value != 100)
+            if (value < 100 || !status.isNull())
                 return;
             dialogUsable =
                 dialog->isVisible() && dialog->findChild<QPushButton *>("cmdCancel")->isEnabled();
