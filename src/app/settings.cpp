@@ -109,7 +109,7 @@ bool WriteListSize(const QString &file, Band band, WindowSize size) {
 
 QString DefaultTracePath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("qx2480-serial-trace.txt"));
 }

@@ -40,7 +40,7 @@ bool WriteListSize(const QString &file, Band band, WindowSize size);
 
 // Radio > Serial trace: whether the transfers write a serial trace, and
 // where. Off by default, into "qx2480-serial-trace.txt" in the user's
-// documents folder.
+// documents folder (the home folder when there is none).
 struct TraceSettings {
     bool enabled = false;
     QString path;
