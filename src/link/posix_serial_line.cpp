@@ -9,7 +9,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -218,10 +217,12 @@ void PosixSerialLine::notifyAfter(int count) {
     // A single byte wakes the editor once anyway. Whole milliseconds,
     // rounded down: the rest never outlasts the bytes.
     const int restMs = wanted * kByteMicroseconds / 1000;
-    if (wanted > 1 && restMs > 0) {
-        m_notifier->setEnabled(false);
+    const bool rest = wanted > 1 && restMs > 0;
+    m_notifier->setEnabled(!rest);
+    if (rest)
         m_onTheWire->start(restMs);
-    }
+    else
+        m_onTheWire->stop();
 }
 
 void PosixSerialLine::setMinimumRead(int count) {
