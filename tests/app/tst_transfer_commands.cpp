@@ -151,8 +151,8 @@ void TestTransferCommands::cancelBeforeOkChangesNothing() {
     QVERIFY(state.mainWindowEnabled());
 }
 
-// Mended: the lists refused such an image, but the upload sent it, and the
-// radio got a channel split that does not add up.
+// An image whose channel split does not add up is never sent to the radio,
+// just as the lists refuse to show it.
 void TestTransferCommands::invalidDivideIsNeverSent() {
     AppState state;
     ScriptedDialogs dialogs;

@@ -218,9 +218,9 @@ void TestCliTransfer::downloadSurvivesAStalledEditor_data() {
     QTest::newRow("1 s") << 1000;
 }
 
-// Mended: stopped for a moment while a block was on the wire, the editor
-// found the receive timer run out and gave up on a block that had arrived
-// complete ("Receive Data Error"). A busy computer does the same.
+// Stopped for a moment while a block is on the wire (as on a busy computer),
+// the editor finds the receive timer run out and the block complete: the
+// block counts and the download completes.
 void TestCliTransfer::downloadSurvivesAStalledEditor() {
     QFETCH(int, stallMs);
     const QString out = m_dir.filePath("stalled.eep");
@@ -287,8 +287,8 @@ void TestCliTransfer::unwritableTraceSendsNothing() {
     QVERIFY(radio.running());  // still waiting for an identification
 }
 
-// Mended: a port that another program holds was reported as a permission
-// problem, with advice to join the group that owns the device.
+// A port that another program holds is reported as in use, naming the
+// holder, not as a permission problem.
 void TestCliTransfer::portInUseNamesItsHolder() {
     SimulatedRadio radio(kSimulator);  // receiving: it never sends
     const QString device = radio.start({"receive", m_dir.filePath("unused.eep")});
@@ -315,8 +315,8 @@ void TestCliTransfer::portInUseNamesItsHolder() {
     QVERIFY(holder.waitForFinished(3000));
 }
 
-// Mended: the lists refuse such an image, but the upload sent it, and the
-// radio got a channel split that does not add up.
+// An image whose channel split does not add up is never sent to the radio,
+// just as the lists refuse to show it.
 void TestCliTransfer::invalidDivideIsNeverSent() {
     CloneImage image = m_radio;
     SetMemoryDivide(image, 130, 130);

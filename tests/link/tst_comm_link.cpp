@@ -133,7 +133,7 @@ void TestCommLink::recvTakesOnlyWhatWasAskedFor() {
     QVERIFY(!link.isOpen());
 }
 
-// Mended: the wait sleeps instead of spinning, and only Cancel ends it.
+// An untimed wait sleeps instead of spinning, and only Cancel ends it.
 void TestCommLink::untimedWaitEndsOnlyOnCancelAndIdles() {
     PtyEnd radio;
     CommLink link(line());
@@ -176,7 +176,7 @@ void TestCommLink::sendBlockWaitAck() {
     QCOMPARE(link.recvTimer()->objectName(), QStringLiteral("tmrRecvCheck"));
 }
 
-// Mended: a timeout belongs to the wait that armed the timer.
+// A timeout belongs to the wait that armed the timer.
 void TestCommLink::staleTimeoutEndsNoLaterWait() {
     PtyEnd radio;
     CommLink link(line());
@@ -196,9 +196,9 @@ void TestCommLink::staleTimeoutEndsNoLaterWait() {
     link.disableRecvTimer();
 }
 
-// Mended: an editor that gets to look late (a busy computer, a stopped
-// process) finds the receive timer run out and the block complete in the
-// driver. The block counts.
+// An editor that gets to look late (a busy computer, a stopped process)
+// finds the receive timer run out and the block complete in the driver:
+// the block counts.
 void TestCommLink::completeBlockWinsOverLateTimeout() {
     PtyEnd radio;
     CommLink link(line());
@@ -215,7 +215,7 @@ void TestCommLink::completeBlockWinsOverLateTimeout() {
     link.disableRecvTimer();
 }
 
-// Mended: the cable pulled ends the wait at once instead of waiting for Cancel.
+// The cable pulled ends the wait at once, without waiting for Cancel.
 void TestCommLink::portErrorEndsWaitAtOnce() {
     PtyEnd radio;
     CommLink link(line());
@@ -355,8 +355,8 @@ void TestPortAccess::portHeldElsewhere_data() {
                                                     << "";
 }
 
-// Mended: a port that another program holds was reported as a permission
-// problem, with advice to join the group that owns the device.
+// A port that another program holds is reported as in use, naming the
+// holder, not as a permission problem with advice to join a group.
 void TestPortAccess::portHeldElsewhere() {
     QFETCH(QString, holder);
     QFETCH(QString, named);
