@@ -429,8 +429,9 @@ void TestDialogWindows::commonControls() {
         const char *label;
         int tab;
     };
-    // Each tab's controls top to bottom; on "Common" the left column, then
-    // the frames of the right column.
+    // Each tab's controls top to bottom; on "Common" the left column with
+    // its check boxes in a row under it, then the frames of the right
+    // column.
     const QList<Row> lists = {
         {"cmbComAPO", -1, "APO", 0},
         {"cmbComDspMode", -1, "Display Mode", 0},
@@ -484,14 +485,18 @@ void TestDialogWindows::commonControls() {
                 control(dialog, QStringLiteral("lbl") + QLatin1String(row.name).mid(3), row.index);
         return widget->geometry();
     };
-    const QList<QPair<int, int>> columns = {{0, 11}, {12, 14}, {15, 20}, {21, 25}};
+    const QList<QPair<int, int>> columns = {{0, 9}, {12, 14}, {15, 20}, {21, 25}};
     for (const auto &[first, last] : columns) {
         for (int i = first + 1; i <= last; ++i) {
             QCOMPARE(rowStart(lists[i]).x(), rowStart(lists[first]).x());
             QVERIFY2(rowStart(lists[i]).y() > rowStart(lists[i - 1]).bottom(), lists[i].name);
         }
     }
-    QVERIFY(rowStart(lists[12]).x() > control(dialog, "cmbComAPO")->geometry().right());
+    for (int i = 10; i <= 11; ++i) {
+        QCOMPARE(rowStart(lists[i]).y(), rowStart(lists[9]).y());
+        QVERIFY2(rowStart(lists[i]).x() > rowStart(lists[i - 1]).right(), lists[i].name);
+    }
+    QVERIFY(rowStart(lists[12]).x() > rowStart(lists[11]).right());
     auto *cwId = control<QGroupBox>(dialog, "fraCWID");
     QVERIFY(cwId->isAncestorOf(control(dialog, "chkCWID")));
     QCOMPARE(control<QCheckBox>(dialog, "chkCWID")->text(), QStringLiteral("CW ID"));

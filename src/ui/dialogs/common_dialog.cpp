@@ -16,29 +16,30 @@
 #include <QToolTip>
 
 namespace {
+constexpr int kEdge = 90;
 constexpr int kMargin = 120;
-constexpr int kRowHeight = 375;
+constexpr int kRowHeight = 360;
 constexpr int kControlHeight = 330;
 
 // A page of `sstCommon`, and the tab control around it: its tabs and frame.
-constexpr QSize kPage(5940, 4740);
+// The dialog fits the main window at its first size.
+constexpr QSize kPage(6780, 3720);
 constexpr int kTabsExtraWidth = 60;
-constexpr int kTabsExtraHeight = 510;
-constexpr int kButtonsTop = kMargin + kPage.height() + kTabsExtraHeight + kMargin;
-constexpr QSize kClient(kMargin + kPage.width() + kTabsExtraWidth + kMargin,
-                        kButtonsTop + 375 + kMargin);
+constexpr int kTabsExtraHeight = 450;
+constexpr int kButtonsTop = kEdge + kPage.height() + kTabsExtraHeight + kEdge;
+constexpr QSize kClient(kEdge + kPage.width() + kTabsExtraWidth + kEdge, kButtonsTop + 375 + kEdge);
 
-// The "Common" tab: lists on the left, their check boxes under them, the
-// frames on the right.
+// The "Common" tab: lists on the left with their check boxes in a row under
+// them, the frames on the right.
 constexpr int kLabelWidth = 1800;
-constexpr int kCommonListWidth = 1260;
-constexpr int kRightLeft = 3420;
-constexpr int kRightWidth = 2400;
+constexpr int kCommonListWidth = 1380;
+constexpr int kRightLeft = 4380;
+constexpr int kRightWidth = 2280;
 // The "VHF" and "UHF" tabs: the widest item is "TRX Reverse".
 constexpr int kBandListWidth = 1800;
 
 constexpr int row(int index) {
-    return kMargin + index * kRowHeight;
+    return kEdge + index * kRowHeight;
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, int index, const QString &text, int left,
@@ -74,7 +75,7 @@ CommonDialog::CommonDialog(AppState &state, Dialogs &dialogs)
     setObjectName(QStringLiteral("frmCommon"));
     setWindowTitle(QStringLiteral("Common"));
     m_tabs->setObjectName(QLatin1String(kTabsName));
-    PlaceInTwips(m_tabs, kMargin, kMargin, kPage.width() + kTabsExtraWidth,
+    PlaceInTwips(m_tabs, kEdge, kEdge, kPage.width() + kTabsExtraWidth,
                  kPage.height() + kTabsExtraHeight);
     for (int tab = 0; tab < kCommonTabs; ++tab) {
         auto *page = new QWidget;
@@ -98,20 +99,20 @@ void CommonDialog::buildCommonTab(QWidget *page) {
     int index = 0;
     for (CommonList list : lists)
         addList(page, list, kMargin, row(index++), kLabelWidth, kCommonListWidth);
-    for (CommonCheck box :
-         {CommonCheck::chkComLkMode, CommonCheck::chkComVFOTrack, CommonCheck::chkComBeep})
-        addCheck(page, box, kMargin, row(index++), kLabelWidth);
+    addCheck(page, CommonCheck::chkComLkMode, kMargin, row(index), 1380);
+    addCheck(page, CommonCheck::chkComVFOTrack, 1620, row(index), 1710);
+    addCheck(page, CommonCheck::chkComBeep, 3450, row(index), 840);
 
     buildCwIdFrame(page, kRightLeft, 60, kRightWidth);
-    buildProgramKeyFrame(page, kRightLeft, 810, kRightWidth);
-    buildDimmerFrame(page, kRightLeft, 2730, kRightWidth);
+    buildProgramKeyFrame(page, kRightLeft, 705, kRightWidth);
+    buildDimmerFrame(page, kRightLeft, 2550, kRightWidth);
 }
 
 void CommonDialog::buildCwIdFrame(QWidget *page, int left, int top, int width) {
-    QGroupBox *frame = addFrame(page, "fraCWID", QString(), left, top, width, 630);
-    addCheck(frame, CommonCheck::chkCWID, kMargin, 180, 1080);
+    QGroupBox *frame = addFrame(page, "fraCWID", QString(), left, top, width, 585);
+    addCheck(frame, CommonCheck::chkCWID, kMargin, 120, 1080);
     m_cwId = new FieldLineEdit(kCwIdTextName, frame);
-    PlaceInTwips(m_cwId, 1260, 180, 1020, kControlHeight);
+    PlaceInTwips(m_cwId, 1230, 120, 930, kControlHeight);
     BindTextBox(
         m_cwId,
         {[this] { return m_core.focusIn(); }, [this](QChar key) { return m_core.typeKey(key); },
@@ -124,7 +125,7 @@ void CommonDialog::buildCwIdFrame(QWidget *page, int left, int top, int width) {
 
 void CommonDialog::buildProgramKeyFrame(QWidget *page, int left, int top, int width) {
     QGroupBox *frame =
-        addFrame(page, "fraComPKey", QStringLiteral("Programable Key"), left, top, width, 1830);
+        addFrame(page, "fraComPKey", QStringLiteral("Programable Key"), left, top, width, 1785);
     const CommonList keys[] = {CommonList::cmbComPKey0, CommonList::cmbComPKey1,
                                CommonList::cmbComPKey2, CommonList::cmbComPKey3};
     int rowTop = 300;
@@ -138,7 +139,7 @@ void CommonDialog::buildProgramKeyFrame(QWidget *page, int left, int top, int wi
 // level at position 0, the darkest at the last.
 void CommonDialog::buildDimmerFrame(QWidget *page, int left, int top, int width) {
     QGroupBox *frame =
-        addFrame(page, "fraComDim", QStringLiteral("Dimmer"), left, top, width, 1110);
+        addFrame(page, "fraComDim", QStringLiteral("Dimmer"), left, top, width, 1080);
     constexpr int kSliderWidth = 1980;
     addLabel(frame, QStringLiteral("lblComDim"), -1, QStringLiteral("Brightest  Darkest"),
              kMargin + 60, 300, kSliderWidth);
@@ -148,7 +149,7 @@ void CommonDialog::buildDimmerFrame(QWidget *page, int left, int top, int width)
     m_dimmer->setPageStep(1);
     m_dimmer->setTickPosition(QSlider::TicksBelow);
     m_dimmer->setTickInterval(1);
-    PlaceInTwips(m_dimmer, kMargin + 60, 630, kSliderWidth, 420);
+    PlaceInTwips(m_dimmer, kMargin + 60, 630, kSliderWidth, 390);
     connect(m_dimmer, &QSlider::valueChanged, this, [this](int position) {
         settle(m_core.moveSlider(position));
         showSlider();
