@@ -1,6 +1,6 @@
 #include "cli_run.h"
 
-#include "app/cli.h"
+#include "cli/cli.h"
 
 #include <QTextStream>
 

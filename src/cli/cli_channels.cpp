@@ -1,4 +1,4 @@
-#include "app/cli.h"
+#include "cli/cli.h"
 #include "image/record_codec.h"
 #include "text/channel_row.h"
 #include "text/code_texts.h"

@@ -1,5 +1,5 @@
-#include "app/cli.h"
-#include "app/cli_set.h"
+#include "cli/cli.h"
+#include "cli/cli_set.h"
 #include "app/image_document.h"
 #include "app/messages.h"
 #include "edit/memory_divide_core.h"

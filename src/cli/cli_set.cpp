@@ -1,6 +1,6 @@
-#include "app/cli_set.h"
+#include "cli/cli_set.h"
 
-#include "app/cli.h"
+#include "cli/cli.h"
 #include "app/image_document.h"
 #include "edit/editor_engine.h"
 #include "freq/frequency_text.h"

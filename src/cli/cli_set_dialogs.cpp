@@ -1,4 +1,4 @@
-#include "app/cli_set.h"
+#include "cli/cli_set.h"
 #include "edit/common_settings_core.h"
 #include "edit/dtmf_core.h"
 

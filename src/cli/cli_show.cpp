@@ -1,4 +1,4 @@
-#include "app/cli.h"
+#include "cli/cli.h"
 #include "image/dtmf_codec.h"
 #include "image/radio_config.h"
 #include "image/record_codec.h"
