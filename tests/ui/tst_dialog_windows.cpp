@@ -318,9 +318,23 @@ void TestDialogWindows::dialogsAsDrawn() {
     QFETCH(QString, ok);
     QFETCH(QString, cancel);
     Editor editor;
+    // Earlier edits to undo and redo, which wait while the dialog is open.
+    for (int apo : {4, 5}) {
+        editor.state.document().edit(
+            QStringLiteral("Edit Common"), [apo](CloneImage &image) { SetApo(image, apo); },
+            ImageDocument::MarkChanged::No);
+    }
+    editor.state.document().undoStack()->undo();
+    const CloneImage before = editor.state.image();
+    const auto undoRedoEnabled = [&editor] {
+        return editor.action("mnuEditUndo")->isEnabled() +
+               editor.action("mnuEditRedo")->isEnabled();
+    };
+    QCOMPARE(undoRedoEnabled(), 2);
     editor.button(key)->click();
     QMdiSubWindow *dialog = editor.child(name);
     QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(undoRedoEnabled(), 0);
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!(dialog->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -340,7 +354,8 @@ void TestDialogWindows::dialogsAsDrawn() {
     dialog->close();
     QVERIFY(!editor.state.commonOpen() && !editor.state.dtmfOpen() && !editor.state.divideOpen());
     QVERIFY(editor.state.isEnabled(Command::MemoryVhf));
-    QVERIFY(editor.state.image() == fixture());
+    QCOMPARE(undoRedoEnabled(), 2);
+    QVERIFY(editor.state.image() == before);
     QVERIFY(!editor.state.document().dataChanged());
     editor.action(command)->trigger();
     QMdiSubWindow *reopened = editor.window->mdiArea()->activeSubWindow();
@@ -367,7 +382,6 @@ void TestDialogWindows::settingsDialogsLockTheBandViews() {
     QVERIFY(editor.state.commonOpen());
     QCOMPARE(bandViewsEnabled(), 0);
     QVERIFY(editor.action("mnuViewDevide")->isEnabled());
-    QVERIFY(!editor.action("mnuEditUndo")->isEnabled());
     QMdiSubWindow *divide = editor.open("mnuViewDevide", "frmMemoryDevide");
     QVERIFY(editor.state.divideOpen());
     click(control<QPushButton>(common, "cmdComCanncel"));
