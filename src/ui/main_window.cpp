@@ -212,6 +212,11 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         m_actions.updateIcons(palette());
+    // A closing sub-window clears the main window's modified mark behind our
+    // back; the document's flag is the one that counts.
+    if (event->type() == QEvent::ModifiedChange && m_state.document().imagePresent() &&
+        isWindowModified() != m_state.document().dataChanged())
+        setWindowModified(m_state.document().dataChanged());
 }
 
 void MainWindow::openFile() {

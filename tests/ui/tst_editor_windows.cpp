@@ -649,6 +649,8 @@ void TestEditorWindows::statusFromOpenToUsedAndBack() {
     QCOMPARE(stored.status, int(ChannelStatus::Used));
     QCOMPARE(stored.rxFrequency, qint64(145000000));
     QVERIFY(editor.state.document().dataChanged());
+    // The title keeps its mark although the editor's sub-window closed.
+    QVERIFY(editor.window->isWindowModified());
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 
