@@ -49,6 +49,10 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     // Application-wide, so the child windows and dialogs carry it too.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imlImageList/qx2480.png")));
     setCentralWidget(m_mdiArea);
+    // A list opens taller than the area at the drawn sizes; the area scrolls
+    // to whatever lies outside it.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildStatusBar();
     connectCommands();
 
