@@ -7,6 +7,7 @@
 #include "link/comm_link.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
+#include "ui/child_window_keys.h"
 #include "ui/dump_window.h"
 #include "ui/editors/channel_editor_window.h"
 #include "ui/editors/home_editor_window.h"
@@ -238,6 +239,7 @@ void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow
         window = create();
         if (!window)
             return;
+        AddChildCloseKeys(window);
         m_mdiArea->addSubWindow(window);
     }
     window->show();

@@ -116,6 +116,8 @@ private slots:
     void viewMenuFollowsTheImage();
     void channelWindowLocksCommonAndDivide();
     void undoAndRedoFromTheEditMenu();
+    void keysCloseChildWindowsAndQuit_data();
+    void keysCloseChildWindowsAndQuit();
     void titleNamesTheImageAndItsChanges();
     void portCommand();
     void portFromSettings_data();
@@ -305,6 +307,38 @@ void TestMainWindow::undoAndRedoFromTheEditMenu() {
     QTest::keyClick(editor.window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(editor.state.image().byte(1500), 7);
     QVERIFY(editor.state.document().dataChanged());
+}
+
+void TestMainWindow::keysCloseChildWindowsAndQuit_data() {
+    QTest::addColumn<QKeySequence>("closeKey");
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Ctrl+F4") << QKeySequence(Qt::CTRL | Qt::Key_F4);
+}
+
+// Pressed where the user is: in the list that has the focus.
+void TestMainWindow::keysCloseChildWindowsAndQuit() {
+    QFETCH(QKeySequence, closeKey);
+    Editor editor;
+    editor.openImageFile();
+    CloneImage image = editor.state.image();
+    SetMemoryDivide(image, 100, 140);
+    editor.state.document().replace(image);
+    editor.window->show();
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    editor.action(QStringLiteral("mnuMemoryUHF"))->trigger();
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | UhfListWindow));
+    QWidget *grid = editor.window->findChild<QWidget *>(QStringLiteral("msgVHF"));
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    QTest::keySequence(grid, closeKey);
+    QCOMPARE(editor.state.openWindows(), quint8(UhfListWindow));
+    QVERIFY(editor.window->isVisible());
+
+    QTest::keySequence(editor.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(!editor.window->isVisible());
+    QCOMPARE(editor.state.openWindows(), quint8(0));
 }
 
 void TestMainWindow::titleNamesTheImageAndItsChanges() {
