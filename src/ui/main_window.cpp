@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/settings.h"
 #include "link/comm_link.h"
+#include "link/serial_trace.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
 #include "ui/child_window_keys.h"
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -55,6 +57,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildStatusBar();
+    buildSerialTraceItem();
     connectCommands();
 
     applySettings();
@@ -218,13 +221,59 @@ void MainWindow::saveFile() {
 }
 
 void MainWindow::download() {
+    SerialTrace trace;
+    startSerialTrace(trace);
     DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download));
+    m_link->setTrace(nullptr);
     activateWindow();
 }
 
 void MainWindow::upload() {
+    SerialTrace trace;
+    startSerialTrace(trace);
     UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload));
+    m_link->setTrace(nullptr);
     activateWindow();
+}
+
+// Radio > Serial trace, last in the menu. Switching it on asks where the
+// trace goes (the last place, or the documents folder); each transfer then
+// adds its bytes to that file.
+void MainWindow::buildSerialTraceItem() {
+    m_serialTrace = ReadTraceSettings(m_settings);
+    QMenu *radio = m_actions.radioMenu();
+    radio->addSeparator()->setObjectName(QStringLiteral("mnuRadioBar3"));
+    m_serialTraceItem = radio->addAction(QStringLiteral("Serial &trace"));
+    m_serialTraceItem->setObjectName(QStringLiteral("mnuRadioSerialTrace"));
+    m_serialTraceItem->setCheckable(true);
+    m_serialTraceItem->setChecked(m_serialTrace.enabled);
+    m_serialTraceItem->setStatusTip(m_serialTrace.path);
+    connect(m_serialTraceItem, &QAction::triggered, this, &MainWindow::switchSerialTrace);
+}
+
+void MainWindow::switchSerialTrace(bool on) {
+    if (on) {
+        const QString path = m_dialogs.saveFileName({QStringLiteral("Serial Trace"),
+                                                     QStringLiteral("Text File(*.txt) (*.txt)"),
+                                                     m_serialTrace.path, QString()});
+        SerialTrace probe;
+        if (path.isEmpty() || !probe.open(path, SerialTrace::Mode::Append)) {
+            if (!path.isEmpty())
+                ShowMsg(m_dialogs, MsgFileWriteError, path);
+            m_serialTraceItem->setChecked(false);
+            return;
+        }
+        m_serialTrace.path = path;
+        m_serialTraceItem->setStatusTip(path);
+    }
+    m_serialTrace.enabled = on;
+    WriteTraceSettings(m_settings, m_serialTrace);
+}
+
+// A trace file that cannot be opened now costs the trace, not the transfer.
+void MainWindow::startSerialTrace(SerialTrace &trace) {
+    if (m_serialTrace.enabled && trace.open(m_serialTrace.path, SerialTrace::Mode::Append))
+        m_link->setTrace(&trace);
 }
 
 // Every transfer gets a fresh dialog, so it starts with a cleared bar.

@@ -3,6 +3,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "captured_stderr.h"
+#include "image/image_file_format.h"
 #include "link/comm_link.h"
 #include "scripted_dialogs.h"
 #include "ui/main_window.h"
@@ -91,7 +92,9 @@ struct Editor {
         const QString path = dir.filePath(QStringLiteral("radio.eep"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(CloneImage::kSize, char(0xFF)));
+        CloneImage image;
+        SetMemoryDivide(image, 120, 120);  // an image a radio could hold
+        file.write(EncodeImageFile(image));
         file.close();
         dialogs.fileNames.enqueue(path);
         button(QStringLiteral("tlbkeyFileOpen"))->click();
