@@ -253,9 +253,9 @@ void MainWindow::buildSerialTraceItem() {
 
 void MainWindow::switchSerialTrace(bool on) {
     if (on) {
-        const QString path = m_dialogs.saveFileName({QStringLiteral("Serial Trace"),
-                                                     QStringLiteral("Text File(*.txt) (*.txt)"),
-                                                     m_serialTrace.path, QString()});
+        const QString path = m_dialogs.saveFileName(
+            {QStringLiteral("Serial Trace"), QStringLiteral("Text File(*.txt) (*.txt)"),
+             m_serialTrace.path, QString(), QStringLiteral("txt")});
         SerialTrace probe;
         if (path.isEmpty() || !probe.open(path, SerialTrace::Mode::Append)) {
             if (!path.isEmpty())
