@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -391,6 +393,13 @@ void TestMainWindow::portCommand() {
     QCOMPARE(editor.checkedPortItems().size(), 1);
     QCOMPARE(editor.checkedPortItems().first()->text(),
              QStringLiteral("ttyUSB0 (USB-Serial Controller)"));
+    // All the items are one exclusive choice, so the style draws radio marks.
+    QActionGroup *group = editor.portItem(1)->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    for (QAction *item :
+         editor.window->findChildren<QAction *>(QRegularExpression("^mnuRadio.*Port$")))
+        QCOMPARE(item->actionGroup(), group);
+    QCOMPARE(group->actions().size(), 4 + 2 + 1);
 
     // An unplugged adapter leaves no stale item; the mark goes to "Other Port...".
     ports.clear();
@@ -404,10 +413,13 @@ void TestMainWindow::portCommand() {
     QCOMPARE(editor.state.portName(), QStringLiteral("/dev/ttyUSB7"));
     QCOMPARE(editor.panel(1), QStringLiteral("Comm = /dev/ttyUSB7"));
     QCOMPARE(editor.checkedPortItems(), QList<QAction *>{other});
+    QCOMPARE(other->text(), QStringLiteral("&Other Port (/dev/ttyUSB7)..."));
 
     editor.portItem(2)->trigger();
     QCOMPARE(editor.state.portName(), QString());
     QCOMPARE(editor.panel(1), QStringLiteral("Comm = 2"));
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{editor.portItem(2)});
+    QCOMPARE(other->text(), QStringLiteral("&Other Port..."));
 
     // Cancelling the prompt changes nothing, not even the check mark.
     other->trigger();
