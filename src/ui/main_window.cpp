@@ -9,6 +9,9 @@
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
 #include "ui/child_window_keys.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/dtmf_dialog.h"
+#include "ui/dialogs/memory_divide_dialog.h"
 #include "ui/dump_window.h"
 #include "ui/editors/channel_editor_window.h"
 #include "ui/editors/home_editor_window.h"
@@ -108,6 +111,13 @@ void MainWindow::connectCommands() {
     bind(Command::VfoUhf, [this] { showVfoEditor(Band::Uhf); });
     bind(Command::HomeVhf, [this] { showHomeEditor(Band::Vhf); });
     bind(Command::HomeUhf, [this] { showHomeEditor(Band::Uhf); });
+    bind(Command::Common, [this] {
+        showSingle(ChildWindow::Common, [this] { return new CommonDialog(m_state, m_dialogs); });
+    });
+    bind(Command::Dtmf, [this] {
+        showSingle(ChildWindow::Dtmf, [this] { return new DtmfDialog(m_state, m_dialogs); });
+    });
+    bind(Command::Divide, &MainWindow::showMemoryDivide);
     bind(Command::RadioGet, &MainWindow::download);
     bind(Command::RadioSend, &MainWindow::upload);
     bind(Command::HelpVersion, &MainWindow::showAbout);
@@ -154,9 +164,6 @@ void MainWindow::writeSettings() {
 
 void MainWindow::updateCommands() {
     m_actions.updateEnabled(m_state);
-    // This version has no windows for these yet; their commands wait for them.
-    for (Command command : {Command::Common, Command::Dtmf, Command::Divide})
-        m_actions.action(command)->setEnabled(false);
     m_portMenu->setEnabled(m_state.isEnabled(Command::ComPort));
 }
 
@@ -299,18 +306,31 @@ void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow
 void MainWindow::showMemoryList(Band band) {
     showSingle(band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList,
                [this, band]() -> QMdiSubWindow * {
-                   // A list addresses channel records through the divide words: an
-                   // image from elsewhere whose words are not a real split is not
-                   // shown at all.
-                   if (!IsValidMemoryDivide(m_state.image())) {
-                       ShowInvalidDivideMsg(m_dialogs);
+                   if (!hasValidDivide())
                        return nullptr;
-                   }
                    auto *list = new ChannelListWindow(m_state, band, m_settings);
                    connect(list, &ChannelListWindow::channelEditorRequested, this,
                            &MainWindow::showChannelEditor);
                    return list;
                });
+}
+
+// The lists address channel records through the divide words, and the
+// divide dialog moves records by them: an image from elsewhere whose words
+// are not a real split is shown by neither.
+bool MainWindow::hasValidDivide() {
+    if (IsValidMemoryDivide(m_state.image()))
+        return true;
+    ShowInvalidDivideMsg(m_dialogs);
+    return false;
+}
+
+void MainWindow::showMemoryDivide() {
+    showSingle(ChildWindow::Divide, [this]() -> QMdiSubWindow * {
+        if (!hasValidDivide())
+            return nullptr;
+        return new MemoryDivideDialog(m_state, m_dialogs);
+    });
 }
 
 void MainWindow::showVfoEditor(Band band) {

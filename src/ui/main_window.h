@@ -63,10 +63,14 @@ private:
     // Opens a child window once; later calls only bring it to the front.
     // `create` may refuse (return null), and then nothing opens.
     void showSingle(ChildWindow which, const std::function<QMdiSubWindow *()> &create);
+    // False, after the invalid divide message, when the image's divide words
+    // hold no valid split.
+    bool hasValidDivide();
     void buildSerialTraceItem();
     void switchSerialTrace(bool on);
     void startSerialTrace(SerialTrace &trace);
     void showMemoryList(Band band);
+    void showMemoryDivide();
     void showVfoEditor(Band band);
     void showHomeEditor(Band band);
     // Opens the band's channel editor on `channel`; an open one comes to

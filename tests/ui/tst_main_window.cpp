@@ -165,10 +165,9 @@ void TestMainWindow::everyCommand_data() {
     row("mnuVFOUHF", "&UHF", "tlbkeyVFOUHF", "VFO UHF", false, true, none);
     row("mnuHomeVHF", "&VHF", "tlbkeyHomeVHF", "Home VHF", false, true, none);
     row("mnuHomeUHF", "&UHF", "tlbkeyHomeUHF", "Home UHF", false, true, none);
-    // The dialogs of these commands are not built yet.
-    row("mnuViewCommon", "&Common", "tlbkeyCommon", "Common", false, false, none);
-    row("mnuViewDTMF", "D&TMF", "tlbkeyDTMF", "DTMF", false, false, none);
-    row("mnuViewDevide", "Memory &Divide", "tlbkeyDevide", "Divide", false, false, none);
+    row("mnuViewCommon", "&Common", "tlbkeyCommon", "Common", false, true, none);
+    row("mnuViewDTMF", "D&TMF", "tlbkeyDTMF", "DTMF", false, true, none);
+    row("mnuViewDevide", "Memory &Divide", "tlbkeyDevide", "Divide", false, true, none);
     row("mnuRadioGet", "&Download", "tlbkeyRadioGet", "Download", true, true, none);
     row("mnuRadioSend", "&Upload", "tlbkeyRadioSend", "Upload", false, true, none);
     row("mnuHelpVersion", "&Version", "", "", true, true, none);
@@ -243,7 +242,7 @@ void TestMainWindow::channelWindowLocksCommonAndDivide() {
     Editor editor;
     editor.openImageFile();
     const QStringList locked = {"mnuViewCommon", "mnuViewDevide"};
-    const QStringList free = {"mnuMemoryVHF", "mnuMemoryUHF"};
+    const QStringList free = {"mnuMemoryVHF", "mnuVFOUHF", "mnuHomeVHF", "mnuViewDTMF"};
 
     auto *list = new RegisteredListWindow(editor.state);
     editor.window->mdiArea()->addSubWindow(list);
@@ -273,10 +272,11 @@ void TestMainWindow::channelWindowLocksCommonAndDivide() {
     QVERIFY(editor.dialogs.shown.isEmpty());
     QVERIFY(editor.window->isEnabled());
 
-    // The lock is released; the dialogs themselves are not built yet.
     list->close();
-    QVERIFY(editor.state.isEnabled(Command::Common));
-    QVERIFY(editor.state.isEnabled(Command::Divide));
+    for (const QString &name : locked)
+        QVERIFY2(editor.action(name)->isEnabled(), qPrintable(name));
+    QVERIFY(editor.button(QStringLiteral("tlbkeyCommon"))->isEnabled());
+    QVERIFY(editor.button(QStringLiteral("tlbkeyDevide"))->isEnabled());
 }
 
 void TestMainWindow::undoAndRedoFromTheEditMenu() {

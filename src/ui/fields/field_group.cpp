@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "edit/editor_engine.h"
+#include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
 #include "ui/twips.h"
 
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSignalBlocker>
 
 namespace {
 // Every control and label is as high as a text box in the form's font; the
@@ -30,16 +30,6 @@ constexpr int kTagHeight = 915;
 // The frames' columns: label, then control.
 constexpr int kLabelLeft = 120;
 constexpr int kFrequencyRight = 3060;
-
-bool sameItems(const QComboBox &combo, const QList<ListItem> &items) {
-    if (combo.count() != items.size())
-        return false;
-    for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemText(i) != items[i].text || combo.itemData(i).toInt() != items[i].code)
-            return false;
-    }
-    return true;
-}
 }  // namespace
 
 FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
@@ -110,29 +100,17 @@ void FieldGroup::addLabel(QWidget *frame, const char *controlName, const char *t
 }
 
 void FieldGroup::addText(QWidget *frame, TextBox box, int left, int top, int width) {
-    auto *edit = new FieldLineEdit(box, frame);
+    auto *edit = new FieldLineEdit(ObjectName(box), frame);
     PlaceInTwips(edit, left, top, width, kControlHeight);
     m_texts[int(box)] = edit;
-    connect(edit, &FieldLineEdit::focusReceived, this, [this, box] {
-        settle(m_engine.focusIn(box));
-        showText(box);
-    });
-    connect(edit, &FieldLineEdit::focusLost, this, [this] { settle(m_engine.focusOut()); });
-    connect(edit, &FieldLineEdit::keyTyped, this, [this, box](QChar key) {
-        settle(m_engine.typeKey(box, key));
-        showText(box);
-    });
-    connect(edit, &FieldLineEdit::selectionMoved, this, [this, box](int start, int length) {
-        settle(m_engine.selectText(box, start, length));
-        showText(box);
-    });
-    connect(edit, &FieldLineEdit::editedOtherwise, this,
-            [this, box](const QString &text, int start, int length) {
-                Outcome outcome = m_engine.editText(box, text);
-                outcome.add(m_engine.selectText(box, start, length));
-                settle(outcome);
-                showText(box);
-            });
+    BindTextBox(
+        edit,
+        {[this, box] { return m_engine.focusIn(box); },
+         [this, box](QChar key) { return m_engine.typeKey(box, key); },
+         [this, box](int start, int length) { return m_engine.selectText(box, start, length); },
+         [this, box](const QString &text) { return m_engine.editText(box, text); },
+         [this] { return m_engine.focusOut(); }},
+        [this](const Outcome &outcome) { settle(outcome); }, [this, box] { showText(box); });
 }
 
 void FieldGroup::addList(QWidget *frame, List list, int left, int top, int width) {
@@ -191,70 +169,24 @@ void FieldGroup::showChanges() {
 }
 
 void FieldGroup::showText(TextBox box) {
-    const TextBoxState &state = m_engine.text(box);
-    FieldLineEdit *edit = m_texts[int(box)];
-    const QSignalBlocker blocker(edit);
-    if (edit->text() != state.text)
-        edit->setText(state.text);
-    if (edit->selectionFrom() != state.selectionStart ||
-        edit->selectionLength() != state.selectionLength) {
-        if (state.selectionLength > 0)
-            edit->setSelection(state.selectionStart, state.selectionLength);
-        else
-            edit->setCursorPosition(state.selectionStart);
-    }
-    showLook(edit, state);
+    ShowTextBox(*m_texts[int(box)], m_engine.text(box), palette());
 }
 
 void FieldGroup::showList(List list) {
-    const ListState &state = m_engine.list(list);
-    QComboBox *combo = m_lists[int(list)];
-    const QSignalBlocker blocker(combo);
-    if (!sameItems(*combo, state.items)) {
-        combo->clear();
-        for (const ListItem &item : state.items)
-            combo->addItem(item.text, item.code);
-    }
-    combo->setCurrentIndex(state.selected);
-    showLook(combo, state);
+    ShowList(*m_lists[int(list)], m_engine.list(list), palette());
 }
 
 void FieldGroup::showCheck(CheckBox box) {
-    const CheckBoxState &state = m_engine.check(box);
-    QCheckBox *check = m_checks[int(box)];
-    const QSignalBlocker blocker(check);
-    check->setChecked(state.value == 1);
-    check->setEnabled(state.enabled);
-    check->setVisible(state.visible);
-}
-
-void FieldGroup::showLook(QWidget *control, const ControlState &state) {
-    control->setEnabled(state.enabled);
-    control->setVisible(state.visible);
-    showColour(control, state.colour);
-}
-
-// The window colour is the palette's field colour; the inactive colour its
-// background grey, which the platform keeps readable under its disabled
-// text in light and dark schemes alike. Both come from the active group and
-// are set for every group, so a disabled frame or window keeps them.
-void FieldGroup::showColour(QWidget *control, Colour colour) {
-    const QColor shown = palette().color(
-        QPalette::Active, colour == Colour::Window ? QPalette::Base : QPalette::Window);
-    QPalette own;
-    own.setColor(QPalette::Base, shown);
-    // A drop-down list without free text is drawn as a button.
-    own.setColor(QPalette::Button, shown);
-    control->setPalette(own);
+    ShowCheck(*m_checks[int(box)], m_engine.check(box));
 }
 
 void FieldGroup::showColours() {
     for (TextBox box : kAllTextBoxes) {
         if (m_texts[int(box)])
-            showColour(m_texts[int(box)], m_engine.text(box).colour);
+            ShowColour(*m_texts[int(box)], m_engine.text(box).colour, palette());
     }
     for (List list : kAllLists)
-        showColour(m_lists[int(list)], m_engine.list(list).colour);
+        ShowColour(*m_lists[int(list)], m_engine.list(list).colour, palette());
 }
 
 // A new colour scheme brings new colours for the fields too.

@@ -54,8 +54,6 @@ private:
     void showText(TextBox box);
     void showList(List list);
     void showCheck(CheckBox box);
-    void showLook(QWidget *control, const ControlState &state);
-    void showColour(QWidget *control, Colour colour);
     void showColours();
 
     EditorEngine &m_engine;

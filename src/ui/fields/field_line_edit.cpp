@@ -31,9 +31,9 @@ QString typedKeys(const QKeyEvent &event) {
     }
 }
 
-// The editor window a control belongs to: its sub-window in the main
+// The window a control belongs to: its sub-window in the main
 // window's area, or its own top-level window.
-const QWidget *editorWindowOf(const QWidget *control) {
+const QWidget *windowOf(const QWidget *control) {
     for (const QWidget *widget = control; widget; widget = widget->parentWidget()) {
         if (qobject_cast<const QMdiSubWindow *>(widget) || widget->isWindow())
             return widget;
@@ -42,8 +42,8 @@ const QWidget *editorWindowOf(const QWidget *control) {
 }
 }  // namespace
 
-FieldLineEdit::FieldLineEdit(TextBox box, QWidget *parent) : QLineEdit(parent), m_box(box) {
-    setObjectName(QLatin1String(ObjectName(box)));
+FieldLineEdit::FieldLineEdit(const char *objectName, QWidget *parent) : QLineEdit(parent) {
+    setObjectName(QLatin1String(objectName));
     // The engine keeps the text and its limit; a loaded text may be longer
     // than a user may type, and must be shown whole.
     setMaxLength(32767);
@@ -80,7 +80,7 @@ bool FieldLineEdit::focusStaysInWindow(const QFocusEvent &event) const {
         return false;
     // The application names the new focus before this box hears it lost it.
     QWidget *next = QApplication::focusWidget();
-    const QWidget *window = editorWindowOf(this);
+    const QWidget *window = windowOf(this);
     return next && window && window->isAncestorOf(next);
 }
 
@@ -93,4 +93,31 @@ void FieldLineEdit::keyPressEvent(QKeyEvent *event) {
     event->accept();
     for (QChar key : keys)
         emit keyTyped(key);
+}
+
+void BindTextBox(FieldLineEdit *edit, const TextBoxEvents &events,
+                 const std::function<void(const Outcome &)> &settle,
+                 const std::function<void()> &show) {
+    QObject::connect(edit, &FieldLineEdit::focusReceived, edit, [events, settle, show] {
+        settle(events.focusIn());
+        show();
+    });
+    QObject::connect(edit, &FieldLineEdit::focusLost, edit,
+                     [events, settle] { settle(events.focusOut()); });
+    QObject::connect(edit, &FieldLineEdit::keyTyped, edit, [events, settle, show](QChar key) {
+        settle(events.typeKey(key));
+        show();
+    });
+    QObject::connect(edit, &FieldLineEdit::selectionMoved, edit,
+                     [events, settle, show](int start, int length) {
+                         settle(events.selectText(start, length));
+                         show();
+                     });
+    QObject::connect(edit, &FieldLineEdit::editedOtherwise, edit,
+                     [events, settle, show](const QString &text, int start, int length) {
+                         Outcome outcome = events.editText(text);
+                         outcome.add(events.selectText(start, length));
+                         settle(outcome);
+                         show();
+                     });
 }

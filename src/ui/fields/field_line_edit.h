@@ -4,15 +4,17 @@
 
 #include <QLineEdit>
 
-// A text box of an editor window. It edits nothing by itself: every typed
-// key, cursor move, other edit and focus change is reported, the editing
-// engine decides, and the box shows what the engine then holds.
+#include <functional>
+
+// A text box of an editor or dialog window. It edits nothing by itself:
+// every typed key, cursor move, other edit and focus change is reported, the
+// editing engine or dialog core decides, and the box shows what it then
+// holds.
 class FieldLineEdit : public QLineEdit {
     Q_OBJECT
 public:
-    FieldLineEdit(TextBox box, QWidget *parent);
+    FieldLineEdit(const char *objectName, QWidget *parent);
 
-    TextBox box() const { return m_box; }
     // The selection as the engine counts it: the cursor alone is a
     // selection of length 0.
     int selectionFrom() const;
@@ -20,8 +22,8 @@ public:
 
 signals:
     void focusReceived();
-    // Only when the focus goes to another control of the same editor window;
-    // a focus that leaves the window, or goes to a menu, is no focus change.
+    // Only when the focus goes to another control of the same window; a
+    // focus that leaves the window, or goes to a menu, is no focus change.
     void focusLost();
     void keyTyped(QChar key);
     void selectionMoved(int start, int length);
@@ -35,6 +37,21 @@ protected:
 
 private:
     bool focusStaysInWindow(const QFocusEvent &event) const;
-
-    const TextBox m_box;
 };
+
+// What the engine or core does with each event of one box.
+struct TextBoxEvents {
+    std::function<Outcome()> focusIn;
+    std::function<Outcome(QChar key)> typeKey;
+    std::function<Outcome(int start, int length)> selectText;
+    std::function<Outcome(const QString &text)> editText;
+    std::function<Outcome()> focusOut;
+};
+
+// Sends every event of `edit` to its handler and hands the outcome to
+// `settle`, which beeps and shows what the event changed. Then `show` draws
+// the box from its state once more, since the widget may have run ahead of
+// it (a paste the core trimmed, a selection it clamped).
+void BindTextBox(FieldLineEdit *edit, const TextBoxEvents &events,
+                 const std::function<void(const Outcome &)> &settle,
+                 const std::function<void()> &show);

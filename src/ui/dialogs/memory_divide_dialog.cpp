@@ -1,0 +1,99 @@
+#include "ui/dialogs/memory_divide_dialog.h"
+
+#include "app/app_state.h"
+#include "ui/fields/control_views.h"
+#include "ui/fields/field_line_edit.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QSlider>
+
+namespace {
+constexpr int kMargin = 120;
+constexpr int kControlHeight = 330;
+constexpr int kSliderTop = 450;
+constexpr int kSliderWidth = 4320;
+constexpr int kSliderRight = kMargin + kSliderWidth;
+constexpr int kEndLabelWidth = 480;
+constexpr int kBoxesTop = 960;
+// Three digits and the box's frame.
+constexpr int kBoxWidth = 600;
+constexpr int kButtonsTop = 1500;
+constexpr QSize kClient(kSliderRight + kMargin, kButtonsTop + 375 + kMargin);
+}  // namespace
+
+MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
+    : DialogWindow(state, dialogs, ChildWindow::Divide),
+      m_core(state.image()),
+      m_slider(new QSlider(Qt::Horizontal, client())) {
+    setObjectName(QStringLiteral("frmMemoryDevide"));
+    setWindowTitle(QStringLiteral("Memory Divide"));
+    // The slider divides the channels: VHF's lie to the left of its handle,
+    // UHF's to the right.
+    addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth);
+    addLabel("lblSldUHF", -1, "UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
+             Qt::AlignRight | Qt::AlignVCenter);
+    m_slider->setObjectName(QLatin1String(kDivideSliderName));
+    PlaceInTwips(m_slider, kMargin, kSliderTop, kSliderWidth, kControlHeight);
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+        settle(m_core.moveSlider(value));
+        showSlider();
+    });
+
+    const int uhfBoxLeft = kSliderRight - kBoxWidth;
+    for (int index : {MemoryDivideCore::kVhfBox, MemoryDivideCore::kUhfBox}) {
+        const int boxLeft =
+            index == MemoryDivideCore::kVhfBox ? kMargin + kEndLabelWidth : uhfBoxLeft;
+        addLabel("lblMemDevide", index, index == MemoryDivideCore::kVhfBox ? "VHF" : "UHF",
+                 boxLeft - kEndLabelWidth, kBoxesTop, kEndLabelWidth);
+        auto *box = new FieldLineEdit(kDivideBoxName, client());
+        box->setProperty("index", index);
+        PlaceInTwips(box, boxLeft, kBoxesTop, kBoxWidth, kControlHeight);
+        m_boxes[index] = box;
+    }
+    bindVhfBox();
+    FieldLineEdit *uhf = m_boxes[MemoryDivideCore::kUhfBox];
+    uhf->setReadOnly(true);
+    uhf->setFocusPolicy(Qt::NoFocus);
+
+    layOut("cmdDevOk", "cmdDevCancel", kClient, kButtonsTop);
+    showLoaded();
+}
+
+void MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left, int top,
+                                  int width, Qt::Alignment alignment) {
+    auto *label = new QLabel(QLatin1String(text), client());
+    label->setObjectName(QLatin1String(name));
+    if (index >= 0)
+        label->setProperty("index", index);
+    label->setAlignment(alignment);
+    PlaceInTwips(label, left, top, width, kControlHeight);
+}
+
+void MemoryDivideDialog::bindVhfBox() {
+    BindTextBox(
+        m_boxes[MemoryDivideCore::kVhfBox],
+        {[this] { return m_core.focusIn(); }, [this](QChar key) { return m_core.typeKey(key); },
+         [this](int start, int length) { return m_core.selectText(start, length); },
+         [this](const QString &text) { return m_core.editText(text); },
+         [this] { return m_core.focusOut(); }},
+        [this](const Outcome &outcome) { settle(outcome); },
+        [this] { showBox(MemoryDivideCore::kVhfBox); });
+}
+
+void MemoryDivideDialog::showChanges(int shown) {
+    if (m_core.slider().revision > shown)
+        showSlider();
+    for (int index : {MemoryDivideCore::kVhfBox, MemoryDivideCore::kUhfBox}) {
+        if (m_core.box(index).revision > shown)
+            showBox(index);
+    }
+}
+
+void MemoryDivideDialog::showSlider() {
+    ShowSlider(*m_slider, m_core.slider());
+}
+
+void MemoryDivideDialog::showBox(int index) {
+    ShowTextBox(*m_boxes[index], m_core.box(index), palette());
+}
