@@ -17,6 +17,7 @@ public:
         QString filter;         // Qt filter text, e.g. "EEPROM File(*.eep) (*.eep)"
         QString presetPath;     // file name to fill in; may be empty
         QString initialFolder;  // used when presetPath is empty
+        QString defaultSuffix;  // added to a chosen name that has none, e.g. "eep"
     };
 
     virtual ~Dialogs() = default;

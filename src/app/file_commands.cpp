@@ -3,10 +3,22 @@
 #include "app/messages.h"
 #include "image/image_file.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace {
+// Image files beside the program, as always; where the program lies in a
+// folder the user cannot write (installed under /usr), the user's documents.
+QString firstFolder(const AppState &state) {
+    const QString program = state.programFolder();
+    if (!program.isEmpty() && QFileInfo(program).isWritable())
+        return program;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
     return {title, QStringLiteral("EEPROM File(*.eep)"), state.document().rememberedFilePath(),
-            state.programFolder()};
+            firstFolder(state), QStringLiteral("eep")};
 }
 
 enum class ReadResult { Accepted, Refused, Unopenable };

@@ -58,7 +58,8 @@ QList<QKeySequence> shortcutsOf(Command command) {
         case Command::FileSave:
             return QKeySequence::keyBindings(QKeySequence::Save);
         case Command::Exit:
-            return QKeySequence::keyBindings(QKeySequence::Quit);
+            // Some platforms have no quit key of their own.
+            return withKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
         case Command::HelpHelp:
             return QKeySequence::keyBindings(QKeySequence::HelpContents);
         case Command::Undo:

@@ -8,6 +8,7 @@
 #include "link/serial_trace.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
+#include "ui/child_window_keys.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/dtmf_dialog.h"
 #include "ui/dialogs/memory_divide_dialog.h"
@@ -54,6 +55,10 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     // Application-wide, so the child windows and dialogs carry it too.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imlImageList/qx2480.png")));
     setCentralWidget(m_mdiArea);
+    // A list opens taller than the area at the drawn sizes; the area scrolls
+    // to whatever lies outside it.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildStatusBar();
     buildSerialTraceItem();
     connectCommands();
@@ -260,9 +265,9 @@ void MainWindow::buildSerialTraceItem() {
 
 void MainWindow::switchSerialTrace(bool on) {
     if (on) {
-        const QString path = m_dialogs.saveFileName({QStringLiteral("Serial Trace"),
-                                                     QStringLiteral("Text File(*.txt) (*.txt)"),
-                                                     m_serialTrace.path, QString()});
+        const QString path = m_dialogs.saveFileName(
+            {QStringLiteral("Serial Trace"), QStringLiteral("Text File(*.txt) (*.txt)"),
+             m_serialTrace.path, QString(), QStringLiteral("txt")});
         SerialTrace probe;
         if (path.isEmpty() || !probe.open(path, SerialTrace::Mode::Append)) {
             if (!path.isEmpty())
@@ -295,6 +300,7 @@ void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow
         window = create();
         if (!window)
             return;
+        AddChildCloseKeys(window);
         m_mdiArea->addSubWindow(window);
     }
     window->show();

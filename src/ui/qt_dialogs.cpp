@@ -33,6 +33,19 @@ QMessageBox::StandardButtons boxButtons(Dialogs::Buttons buttons) {
 QString startPath(const Dialogs::FileRequest &request) {
     return request.presetPath.isEmpty() ? request.initialFolder : request.presetPath;
 }
+
+// The chosen path, or an empty text when the user cancelled.
+QString askForFile(QWidget *parent, const Dialogs::FileRequest &request,
+                   QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title, startPath(request), request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 }  // namespace
 
 int QtDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon) {
@@ -50,13 +63,11 @@ int QtDialogs::message(const QString &title, const QString &text, Buttons button
 }
 
 QString QtDialogs::openFileName(const FileRequest &request) {
-    return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request),
-                                        request.filter);
+    return askForFile(m_parent, request, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::saveFileName(const FileRequest &request) {
-    return QFileDialog::getSaveFileName(m_parent, request.title, startPath(request),
-                                        request.filter);
+    return askForFile(m_parent, request, QFileDialog::AcceptSave);
 }
 
 QString QtDialogs::textInput(const QString &title, const QString &label, const QString &preset) {

@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -119,6 +121,8 @@ private slots:
     void viewMenuFollowsTheImage();
     void channelWindowLocksCommonAndDivide();
     void undoAndRedoFromTheEditMenu();
+    void keysCloseChildWindowsAndQuit_data();
+    void keysCloseChildWindowsAndQuit();
     void titleNamesTheImageAndItsChanges();
     void portCommand();
     void portFromSettings_data();
@@ -310,6 +314,38 @@ void TestMainWindow::undoAndRedoFromTheEditMenu() {
     QVERIFY(editor.state.document().dataChanged());
 }
 
+void TestMainWindow::keysCloseChildWindowsAndQuit_data() {
+    QTest::addColumn<QKeySequence>("closeKey");
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Ctrl+F4") << QKeySequence(Qt::CTRL | Qt::Key_F4);
+}
+
+// Pressed where the user is: in the list that has the focus.
+void TestMainWindow::keysCloseChildWindowsAndQuit() {
+    QFETCH(QKeySequence, closeKey);
+    Editor editor;
+    editor.openImageFile();
+    CloneImage image = editor.state.image();
+    SetMemoryDivide(image, 100, 140);
+    editor.state.document().replace(image);
+    editor.window->show();
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    editor.action(QStringLiteral("mnuMemoryUHF"))->trigger();
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | UhfListWindow));
+    QWidget *grid = editor.window->findChild<QWidget *>(QStringLiteral("msgVHF"));
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    QTest::keySequence(grid, closeKey);
+    QCOMPARE(editor.state.openWindows(), quint8(UhfListWindow));
+    QVERIFY(editor.window->isVisible());
+
+    QTest::keySequence(editor.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(!editor.window->isVisible());
+    QCOMPARE(editor.state.openWindows(), quint8(0));
+}
+
 void TestMainWindow::titleNamesTheImageAndItsChanges() {
     Editor editor;
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("QX-2480"));
@@ -357,6 +393,13 @@ void TestMainWindow::portCommand() {
     QCOMPARE(editor.checkedPortItems().size(), 1);
     QCOMPARE(editor.checkedPortItems().first()->text(),
              QStringLiteral("ttyUSB0 (USB-Serial Controller)"));
+    // All the items are one exclusive choice, so the style draws radio marks.
+    QActionGroup *group = editor.portItem(1)->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    for (QAction *item :
+         editor.window->findChildren<QAction *>(QRegularExpression("^mnuRadio.*Port$")))
+        QCOMPARE(item->actionGroup(), group);
+    QCOMPARE(group->actions().size(), 4 + 2 + 1);
 
     // An unplugged adapter leaves no stale item; the mark goes to "Other Port...".
     ports.clear();
@@ -370,10 +413,13 @@ void TestMainWindow::portCommand() {
     QCOMPARE(editor.state.portName(), QStringLiteral("/dev/ttyUSB7"));
     QCOMPARE(editor.panel(1), QStringLiteral("Comm = /dev/ttyUSB7"));
     QCOMPARE(editor.checkedPortItems(), QList<QAction *>{other});
+    QCOMPARE(other->text(), QStringLiteral("&Other Port (/dev/ttyUSB7)..."));
 
     editor.portItem(2)->trigger();
     QCOMPARE(editor.state.portName(), QString());
     QCOMPARE(editor.panel(1), QStringLiteral("Comm = 2"));
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{editor.portItem(2)});
+    QCOMPARE(other->text(), QStringLiteral("&Other Port..."));
 
     // Cancelling the prompt changes nothing, not even the check mark.
     other->trigger();
