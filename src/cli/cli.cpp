@@ -12,12 +12,19 @@ struct CliCommand {
 };
 
 const CliCommand kCommands[] = {
-    {"dump", "dump FILE.eep            print the image as 512 lines of hexadecimal", CliDump},
+    {"dump", "dump FILE.eep...         print the image as 512 lines of hexadecimal", CliDump},
     {"channels",
-     "channels FILE.eep [--band vhf|uhf]\n"
+     "channels FILE.eep... [--band vhf|uhf]\n"
      "                           list the channels as tab-separated text",
      CliChannels},
-    {"show", "show FILE.eep            print every field of the image as JSON", CliShow},
+    {"show",
+     "show FILE.eep...         print every field of the image as JSON; several files\n"
+     "                           give one JSON document per line, each with its file",
+     CliShow},
+    {"diff",
+     "diff A.eep B.eep         list what differs between two images, field by field,\n"
+     "                           then the bytes no field covers; exit 1 when they differ",
+     CliDiff},
     {"set",
      "set FILE.eep TARGET NAME=VALUE... [-o OUT.eep]\n"
      "                           edit a VFO, Home or channel record, the common settings\n"
@@ -41,6 +48,18 @@ const CliCommand kCommands[] = {
      "                           must already wait: turn it on while pressing [REV] and\n"
      "                           [TONE], insert the clone cable, press [REV], then run this",
      CliUpload},
+    {"export",
+     "export FILE.eep... --band vhf|uhf [-o OUT.csv]\n"
+     "                           the band's Used and Masked channels as a channel list in\n"
+     "                           the generic CSV format that channel-list tools share",
+     CliExport},
+    {"import",
+     "import FILE.eep IN.csv --band vhf|uhf [--partial] [--dry-run] [-o OUT.eep]\n"
+     "                           enter each row of a channel list into the band as the\n"
+     "                           channel editor would and save; a refused row (line,\n"
+     "                           column, reason on standard error) stops the save unless\n"
+     "                           --partial; --dry-run only reports; exit 1 when refused",
+     CliImport},
 };
 
 void printUsage(QTextStream &stream) {
@@ -88,15 +107,35 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
     return loaded.image;
 }
 
+std::optional<Band> CliBand(const QString &text) {
+    if (text == QLatin1String("vhf"))
+        return Band::Vhf;
+    if (text == QLatin1String("uhf"))
+        return Band::Uhf;
+    return std::nullopt;
+}
+
+void PrintFileHeader(QTextStream &out, const QStringList &files, const QString &file) {
+    if (files.size() > 1)
+        out << "==> " << file << " <==\n";
+}
+
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err) {
-    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
-        err << "Usage: qx2480-cli dump FILE.eep\n";
+    const auto option = [](const QString &argument) { return argument.startsWith('-'); };
+    if (arguments.isEmpty() || std::any_of(arguments.begin(), arguments.end(), option)) {
+        err << "Usage: qx2480-cli dump FILE.eep...\n";
         return kCliUsageError;
     }
-    const std::optional<CloneImage> image = LoadImageForCli(arguments[0], err);
-    if (!image)
-        return kCliFailure;
-    for (const QString &line : ImageDumpLines(*image))
-        out << line << '\n';
-    return 0;
+    int result = 0;
+    for (const QString &file : arguments) {
+        PrintFileHeader(out, arguments, file);
+        const std::optional<CloneImage> image = LoadImageForCli(file, err);
+        if (!image) {
+            result = kCliFailure;
+            continue;
+        }
+        for (const QString &line : ImageDumpLines(*image))
+            out << line << '\n';
+    }
+    return result;
 }

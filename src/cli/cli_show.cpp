@@ -138,22 +138,17 @@ QJsonArray dtmf(const CloneImage &image) {
         memories.append(GetDtmfMemory(image, memory));
     return memories;
 }
-}  // namespace
 
-int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
-    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
-        err << "Usage: qx2480-cli show FILE.eep\n";
-        return kCliUsageError;
-    }
-    const std::optional<CloneImage> image = LoadImageForCli(arguments[0], err);
+std::optional<QJsonObject> showFile(const QString &path, QTextStream &err) {
+    const std::optional<CloneImage> image = LoadImageForCli(path, err);
     if (!image)
-        return kCliFailure;
+        return std::nullopt;
     if (!IsValidMemoryDivide(*image)) {
-        err << "Warning: the memory divide words of " << arguments[0]
+        err << "Warning: the memory divide words of " << path
             << " hold no valid split; channels shown as null\n";
     }
     const MemoryDivide divide = GetMemoryDivide(*image);
-    const QJsonObject document{
+    return QJsonObject{
         {"divide", QJsonObject{{"VHF", divide.vhf}, {"UHF", divide.uhf}}},
         {"config", config(*image)},
         {"channels", channels(*image)},
@@ -163,6 +158,33 @@ int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         {"cwId", GetCwIdText(*image)},
         {"dtmf", dtmf(*image)},
     };
-    out << QString::fromUtf8(QJsonDocument(document).toJson());
-    return 0;
+}
+}  // namespace
+
+// One file gives one indented document; several give one compact document
+// per line, each naming its file, so a script reads them line by line.
+int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    const auto option = [](const QString &argument) { return argument.startsWith('-'); };
+    if (arguments.isEmpty() || std::any_of(arguments.begin(), arguments.end(), option)) {
+        err << "Usage: qx2480-cli show FILE.eep...\n";
+        return kCliUsageError;
+    }
+    if (arguments.size() == 1) {
+        const std::optional<QJsonObject> shown = showFile(arguments.first(), err);
+        if (!shown)
+            return kCliFailure;
+        out << QString::fromUtf8(QJsonDocument(*shown).toJson());
+        return 0;
+    }
+    int result = 0;
+    for (const QString &path : arguments) {
+        std::optional<QJsonObject> shown = showFile(path, err);
+        if (!shown) {
+            result = kCliFailure;
+            continue;
+        }
+        shown->insert("file", path);
+        out << QString::fromUtf8(QJsonDocument(*shown).toJson(QJsonDocument::Compact)) << '\n';
+    }
+    return result;
 }
