@@ -1,10 +1,13 @@
+#include "app/backup_store.h"
 #include "cli/cli.h"
 #include "cli/cli_interrupt.h"
 #include "image/image_file.h"
 #include "link/transfer_commands.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -27,6 +30,12 @@ public:
     QString saveFileName(const FileRequest &) override { return QString(); }
     QString textInput(const QString &, const QString &, const QString &) override {
         return QString();
+    }
+    int choose(const QString &, const QString &, const QStringList &, int) override { return -1; }
+    void report(const QString &, const QString &summary, const QStringList &lines) override {
+        m_err << summary << Qt::endl;
+        for (const QString &line : lines)
+            m_err << line << Qt::endl;
     }
     void beep() override {}
 
@@ -86,17 +95,18 @@ struct TransferArguments {
     QString base;
     QString output;
     QStringList files;
+    bool backup = true;
 };
 
 std::optional<TransferArguments> parseArguments(const QStringList &arguments, bool download) {
     QCommandLineParser parser;
-    parser.addOption({"port", "", "DEVICE"});
+    parser.addOptions({{"port", "", "DEVICE"}, {"no-backup", ""}});
     if (download)
         parser.addOptions({{"base", "", "IN.eep"}, {{"o", "output"}, "", "OUT.eep"}});
     if (!parser.parse(QStringList{"qx2480-cli"} + arguments) || parser.value("port").isEmpty())
         return std::nullopt;
     TransferArguments result{parser.value("port"), QString(), QString(),
-                             parser.positionalArguments()};
+                             parser.positionalArguments(), !parser.isSet("no-backup")};
     if (download) {
         result.base = parser.value("base");
         result.output = parser.value("o");
@@ -106,6 +116,22 @@ std::optional<TransferArguments> parseArguments(const QStringList &arguments, bo
         return std::nullopt;
     }
     return result;
+}
+
+// The editor's settings file, for the number of backups kept.
+SettingsLocation editorSettings() {
+    return DefaultSettingsLocation(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+void keepBackup(const TransferArguments &args, const CloneImage &image, const char *reason,
+                QTextStream &err) {
+    if (!args.backup)
+        return;
+    const QString failure = KeepTransferBackup(image, QLatin1String(reason), editorSettings());
+    if (!failure.isEmpty())
+        err << failure << Qt::endl;
 }
 
 int reportFailure(const CommLink &link, QTextStream &err) {
@@ -118,7 +144,8 @@ int reportFailure(const CommLink &link, QTextStream &err) {
 int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const std::optional<TransferArguments> args = parseArguments(arguments, true);
     if (!args) {
-        err << "Usage: qx2480-cli download --port DEVICE [--base IN.eep] -o OUT.eep\n";
+        err << "Usage: qx2480-cli download --port DEVICE [--base IN.eep] [--no-backup] -o "
+               "OUT.eep\n";
         return kUsageError;
     }
     AppState state;
@@ -141,6 +168,7 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
     const CancelOnInterrupt interrupt(link);
     if (!DownloadImage(state, dialogs, link, gauge))
         return reportFailure(link, err);
+    keepBackup(*args, state.image(), "download", err);
     if (const FileResult saved = SaveImageFile(args->output, state.image()); !saved.ok()) {
         ReportFileError(err, "File Write Error", args->output, saved);
         return kFailure;
@@ -151,7 +179,7 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const std::optional<TransferArguments> args = parseArguments(arguments, false);
     if (!args) {
-        err << "Usage: qx2480-cli upload --port DEVICE IN.eep\n";
+        err << "Usage: qx2480-cli upload --port DEVICE [--no-backup] IN.eep\n";
         return kUsageError;
     }
     AppState state;
@@ -164,5 +192,8 @@ int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) 
     ConsoleDialogs dialogs(out, err);
     ConsoleGauge gauge(err, link, true);
     const CancelOnInterrupt interrupt(link);
+    CloneImage sent = state.image();
+    PrepareUpload(sent);
+    keepBackup(*args, sent, "upload", err);
     return UploadImage(state, dialogs, link, gauge) ? 0 : reportFailure(link, err);
 }
