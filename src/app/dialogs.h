@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every way the editor talks to the user outside its own windows: message
 // boxes, file dialogs and the system beep. The editor shows real Qt dialogs;
@@ -28,5 +29,12 @@ public:
     // A one-line text the user types; empty when the user cancelled.
     virtual QString textInput(const QString &title, const QString &label,
                               const QString &preset) = 0;
+    // One of `items`, picked by the user with `preset` offered first; -1
+    // when the user cancelled.
+    virtual int choose(const QString &title, const QString &label, const QStringList &items,
+                       int preset) = 0;
+    // Lines to read (refused rows, differences) under a summary, shown until
+    // the user closes them.
+    virtual void report(const QString &title, const QString &summary, const QStringList &lines) = 0;
     virtual void beep() = 0;
 };

@@ -23,6 +23,11 @@ QString ScriptedDialogs::textInput(const QString &, const QString &label, const 
     return typedTexts.isEmpty() ? QString() : typedTexts.dequeue();
 }
 
+int ScriptedDialogs::choose(const QString &, const QString &label, const QStringList &, int) {
+    choicePrompts.append(label);
+    return choices.isEmpty() ? -1 : choices.dequeue();
+}
+
 QStringList ScriptedDialogs::texts() const {
     QStringList result;
     for (const Shown &box : shown)

@@ -1,6 +1,8 @@
 #include "app/app_state.h"
+#include "app/backup_store.h"
 #include "app/child_windows.h"
 #include "app/ini_file.h"
+#include "app/messages.h"
 #include "app/settings.h"
 #include "captured_stderr.h"
 #include "link/comm_link.h"
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -114,6 +117,7 @@ private slots:
     void everyCommand_data();
     void everyCommand();
     void viewMenuFollowsTheImage();
+    void exchangeCommandsOfTheFileMenu();
     void channelWindowLocksCommonAndDivide();
     void undoAndRedoFromTheEditMenu();
     void titleNamesTheImageAndItsChanges();
@@ -148,6 +152,12 @@ void TestMainWindow::everyCommand_data() {
     const auto none = QKeySequence::UnknownKey;
     row("mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open", true, true, QKeySequence::Open);
     row("mnuFileSave", "&Save", "tlbkeyFileSave", "File Save", false, true, QKeySequence::Save);
+    row("mnuFileExportChannels", "&Export Channels...", "", "", false, true, none);
+    row("mnuFileImportChannels", "&Import Channels...", "", "", false, true, none);
+    row("mnuFileOpenBackup", "Open &Backup...", "", "", true, true, none);
+    row("mnuFileCompareWith", "&Compare With...", "", "", false, true, none);
+    row("mnuFilePrint", "&Print...", "", "", false, true, QKeySequence::Print);
+    row("mnuFileExportPdf", "Export as P&DF...", "", "", false, true, none);
     row("mnuExit", "&Exit", "", "", true, true, QKeySequence::Quit);
     // Nothing to undo yet after opening a file.
     row("mnuEditUndo", "&Undo", "tlbkeyUndo", "Undo", false, false, QKeySequence::Undo);
@@ -203,6 +213,24 @@ void TestMainWindow::everyCommand() {
     QCOMPARE(action->isEnabled(), withImage);
     if (!key.isEmpty())
         QCOMPARE(editor.button(key)->isEnabled(), withImage);
+}
+
+void TestMainWindow::exchangeCommandsOfTheFileMenu() {
+    QStandardPaths::setTestModeEnabled(true);
+    Editor editor;
+    editor.openImageFile();
+    const QString pdf = editor.dir.filePath(QStringLiteral("radio.pdf"));
+    editor.dialogs.fileNames.enqueue(pdf);
+    editor.action(QStringLiteral("mnuFileExportPdf"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().presetPath, pdf);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+
+    // The image of zeros holds no split, so it has no channels to export.
+    editor.action(QStringLiteral("mnuFileExportChannels"))->trigger();
+    QCOMPARE(editor.dialogs.texts().last(), kInvalidDivideText);
+
+    editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());
 }
 
 void TestMainWindow::viewMenuFollowsTheImage() {
