@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <limits>
 
@@ -16,6 +17,8 @@ const QString kWidth = QStringLiteral("WIDTH");
 const QString kHeight = QStringLiteral("HIGHT");  // the key's established spelling
 const QString kFilePath = QStringLiteral("FILEPATH");
 const QString kPortName = QStringLiteral("PORT_NAME");
+const QString kSerialTrace = QStringLiteral("SERIAL_TRACE");
+const QString kTraceFile = QStringLiteral("TRACE_FILE");
 constexpr int kMaxStringLength = 1023;
 // Sizes are kept as 16-bit signed numbers; a larger window is remembered at
 // the largest size the file can hold instead of being lost.
@@ -118,5 +121,29 @@ bool WriteListSize(const SettingsLocation &file, Band band, WindowSize size) {
     IniFile ini = iniFile(file);
     ini.setValue(bandSection(band), kWidth, QString::number(storableSize(size.width)));
     ini.setValue(bandSection(band), kHeight, QString::number(storableSize(size.height)));
+    return ini.save();
+}
+
+QString DefaultTracePath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("qx2480-serial-trace.txt"));
+}
+
+TraceSettings ReadTraceSettings(const SettingsLocation &file) {
+    const IniFile ini = iniFile(file);
+    TraceSettings settings;
+    settings.enabled = leadingDigits(ini.value(kMain, kSerialTrace).value_or(QString())) != 0;
+    settings.path = ini.value(kMain, kTraceFile).value_or(QString()).left(kMaxStringLength);
+    if (settings.path.isEmpty())
+        settings.path = DefaultTracePath();
+    return settings;
+}
+
+bool WriteTraceSettings(const SettingsLocation &file, const TraceSettings &settings) {
+    IniFile ini = iniFile(file);
+    ini.setValue(kMain, kSerialTrace, settings.enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(kMain, kTraceFile, settings.path);
     return ini.save();
 }

@@ -56,3 +56,14 @@ MainSettings ReadMainSettings(const SettingsLocation &file);
 bool WriteMainSettings(const SettingsLocation &file, const MainSettings &settings);
 WindowSize ReadListSize(const SettingsLocation &file, Band band);
 bool WriteListSize(const SettingsLocation &file, Band band, WindowSize size);
+
+// Radio > Serial trace: whether the transfers write a serial trace, and
+// where. Off by default, into "qx2480-serial-trace.txt" in the user's
+// documents folder (the home folder when there is none).
+struct TraceSettings {
+    bool enabled = false;
+    QString path;
+};
+QString DefaultTracePath();
+TraceSettings ReadTraceSettings(const SettingsLocation &file);
+bool WriteTraceSettings(const SettingsLocation &file, const TraceSettings &settings);

@@ -37,18 +37,20 @@ const CliCommand kCommands[] = {
      "                           to UHF, as the Memory Divide window does, and save",
      CliDivide},
     {"download",
-     "download --port DEVICE [--base IN.eep] [--no-backup] -o OUT.eep\n"
+     "download --port DEVICE [--base IN.eep] -o OUT.eep [--trace FILE] [--no-backup]\n"
      "                           read the radio's memory into OUT.eep; waits until the\n"
      "                           radio sends (Ctrl+C cancels); offsets the radio does not\n"
-     "                           send come from IN.eep, else zero; a copy goes to the\n"
-     "                           backup folder unless --no-backup",
+     "                           send come from IN.eep, else zero",
      CliDownload},
     {"upload",
-     "upload --port DEVICE [--no-backup] IN.eep\n"
+     "upload --port DEVICE IN.eep [--trace FILE] [--no-backup]\n"
      "                           write IN.eep into the radio; sends at once, so the radio\n"
      "                           must already wait: turn it on while pressing [REV] and\n"
-     "                           [TONE], insert the clone cable, press [REV], then run this;\n"
-     "                           a copy goes to the backup folder unless --no-backup",
+     "                           [TONE], insert the clone cable, press [REV], then run this\n"
+     "  --trace FILE             with download and upload: write every byte sent and\n"
+     "                           received to FILE, with its time, for diagnosing a cable\n"
+     "  --no-backup              with download and upload: keep no copy of the image in\n"
+     "                           the backup folder (kept there by default)",
      CliUpload},
     {"export",
      "export FILE.eep... --band vhf|uhf [-o OUT.csv]\n"

@@ -1,8 +1,12 @@
 #include "app/backup_store.h"
+#include "app/messages.h"
+#include "app/transfer_commands.h"
 #include "cli/cli.h"
 #include "cli/cli_interrupt.h"
 #include "image/image_file.h"
-#include "link/transfer_commands.h"
+#include "image/upload_fixup.h"
+#include "link/serial_trace.h"
+#include "link/transfers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,8 +18,6 @@
 #endif
 
 namespace {
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 
 // The catalogue's messages on the console: the completions on standard
 // output, the failures on standard error. Nothing here asks a question.
@@ -94,19 +96,24 @@ struct TransferArguments {
     QString port;
     QString base;
     QString output;
+    QString trace;
     QStringList files;
     bool backup = true;
 };
 
 std::optional<TransferArguments> parseArguments(const QStringList &arguments, bool download) {
     QCommandLineParser parser;
-    parser.addOptions({{"port", "", "DEVICE"}, {"no-backup", ""}});
+    parser.addOptions({{"port", "", "DEVICE"}, {"trace", "", "FILE"}, {"no-backup", ""}});
     if (download)
         parser.addOptions({{"base", "", "IN.eep"}, {{"o", "output"}, "", "OUT.eep"}});
     if (!parser.parse(QStringList{"qx2480-cli"} + arguments) || parser.value("port").isEmpty())
         return std::nullopt;
-    TransferArguments result{parser.value("port"), QString(), QString(),
-                             parser.positionalArguments(), !parser.isSet("no-backup")};
+    TransferArguments result{parser.value("port"),
+                             QString(),
+                             QString(),
+                             parser.value("trace"),
+                             parser.positionalArguments(),
+                             !parser.isSet("no-backup")};
     if (download) {
         result.base = parser.value("base");
         result.output = parser.value("o");
@@ -137,41 +144,58 @@ void keepBackup(const TransferArguments &args, const CloneImage &image, const ch
 int reportFailure(const CommLink &link, QTextStream &err) {
     if (link.cancelFlag())
         err << "Cancelled" << Qt::endl;
-    return kFailure;
+    return kCliFailure;
+}
+
+// A fresh trace file for this run, when one was asked for; false when it
+// cannot be written, before anything goes over the line.
+bool startTrace(const QString &path, SerialTrace &trace, CommLink &link, QTextStream &err) {
+    if (path.isEmpty())
+        return true;
+    if (!trace.open(path, SerialTrace::Mode::Replace)) {
+        err << "File Write Error: " << path << Qt::endl;
+        return false;
+    }
+    link.setTrace(&trace);
+    return true;
 }
 }  // namespace
 
 int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const std::optional<TransferArguments> args = parseArguments(arguments, true);
     if (!args) {
-        err << "Usage: qx2480-cli download --port DEVICE [--base IN.eep] [--no-backup] -o "
-               "OUT.eep\n";
-        return kUsageError;
+        err << "Usage: qx2480-cli download --port DEVICE [--base IN.eep] -o OUT.eep "
+               "[--trace FILE] [--no-backup]\n";
+        return kCliUsageError;
     }
-    AppState state;
+    CloneImage base;
     if (!args->base.isEmpty()) {
-        const std::optional<CloneImage> base = LoadImageForCli(args->base, err);
-        if (!base)
-            return kFailure;
-        state.document().replace(*base);
+        const std::optional<CloneImage> loaded = LoadImageForCli(args->base, err);
+        if (!loaded)
+            return kCliFailure;
+        base = *loaded;
     }
-    state.setPort(1, args->port);
     // Checked before the radio is asked for anything, so a download is
     // seldom lost to an unwritable path; OUT.eep is touched only at the end.
     if (const FileResult writable = CheckWritable(args->output); !writable.ok()) {
         ReportFileError(err, "File Write Error", args->output, writable);
-        return kFailure;
+        return kCliFailure;
     }
+    SerialTrace trace;
     CommLink link;
+    if (!startTrace(args->trace, trace, link, err))
+        return kCliFailure;
     ConsoleDialogs dialogs(out, err);
+    DialogsTransferObserver observer(dialogs);
     ConsoleGauge gauge(err, link, false);
     const CancelOnInterrupt interrupt(link);
-    if (!DownloadImage(state, dialogs, link, gauge))
+    const std::optional<CloneImage> image = DownloadImage(link, args->port, base, observer, gauge);
+    if (!image)
         return reportFailure(link, err);
-    keepBackup(*args, state.image(), "download", err);
-    if (const FileResult saved = SaveImageFile(args->output, state.image()); !saved.ok()) {
+    keepBackup(*args, *image, "download", err);
+    if (const FileResult saved = SaveImageFile(args->output, *image); !saved.ok()) {
         ReportFileError(err, "File Write Error", args->output, saved);
-        return kFailure;
+        return kCliFailure;
     }
     return 0;
 }
@@ -179,21 +203,31 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const std::optional<TransferArguments> args = parseArguments(arguments, false);
     if (!args) {
-        err << "Usage: qx2480-cli upload --port DEVICE [--no-backup] IN.eep\n";
-        return kUsageError;
+        err << "Usage: qx2480-cli upload --port DEVICE IN.eep [--trace FILE] [--no-backup]\n";
+        return kCliUsageError;
     }
-    AppState state;
     const std::optional<CloneImage> image = LoadImageForCli(args->files[0], err);
     if (!image)
-        return kFailure;
-    state.document().replace(*image);
-    state.setPort(1, args->port);
-    CommLink link;
+        return kCliFailure;
     ConsoleDialogs dialogs(out, err);
+    if (!IsValidMemoryDivide(*image)) {
+        ShowInvalidDivideMsg(dialogs);
+        return kCliFailure;
+    }
+    SerialTrace trace;
+    CommLink link;
+    if (!startTrace(args->trace, trace, link, err))
+        return kCliFailure;
+    DialogsTransferObserver observer(dialogs);
     ConsoleGauge gauge(err, link, true);
     const CancelOnInterrupt interrupt(link);
-    CloneImage sent = state.image();
-    PrepareUpload(sent);
-    keepBackup(*args, sent, "upload", err);
-    return UploadImage(state, dialogs, link, gauge) ? 0 : reportFailure(link, err);
+    // The file itself stays as it is; the radio gets the prepared copy, and
+    // that copy is what the backup keeps.
+    const auto prepared = [&image, &args, &err] {
+        CloneImage copy = *image;
+        PrepareUpload(copy);
+        keepBackup(*args, copy, "upload", err);
+        return copy;
+    };
+    return UploadImage(link, args->port, prepared, observer, gauge) ? 0 : reportFailure(link, err);
 }

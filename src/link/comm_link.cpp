@@ -1,96 +1,16 @@
 #include "link/comm_link.h"
 
-#include "link/hex_text.h"
+#include "link/clone_stream.h"
+#include "link/serial_line.h"
+#include "link/serial_trace.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
-#include <QSerialPort>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#ifdef Q_OS_UNIX
-#include <termios.h>
-#endif
+CommLink::CommLink(QObject *parent) : CommLink(CreateSerialLine(), parent) {}
 
-struct CommLink::Port {
-    QSerialPort serial;
-    bool failed = false;  // an error since the port was opened
-    int wakeCount = 0;    // the driver's current report threshold; 0: not set yet
-
-    void wakeAfter(qint64 count);
-    QSocketNotifier *readNotifier() const;
-};
-
-// Asks the terminal driver to report data only once `count` bytes wait, so
-// a block that arrives byte by byte wakes the editor once, not per byte.
-void CommLink::Port::wakeAfter(qint64 count) {
-#ifdef Q_OS_UNIX
-    const int threshold = int(qBound(qint64(1), count, qint64(255)));
-    termios settings{};
-    const int fd = int(serial.handle());
-    if (threshold == wakeCount || fd < 0 || tcgetattr(fd, &settings) != 0)
-        return;
-    settings.c_cc[VMIN] = cc_t(threshold);
-    settings.c_cc[VTIME] = 0;
-    if (tcsetattr(fd, TCSANOW, &settings) == 0)
-        wakeCount = threshold;
-#else
-    Q_UNUSED(count);
-#endif
-}
-
-// The notifier through which the serial port learns of arriving data, where
-// the platform has one (not on Windows).
-QSocketNotifier *CommLink::Port::readNotifier() const {
-    for (QSocketNotifier *notifier : serial.findChildren<QSocketNotifier *>()) {
-        if (notifier->type() == QSocketNotifier::Read && notifier->socket() == serial.handle())
-            return notifier;
-    }
-    return nullptr;
-}
-
-namespace {
-constexpr qint64 kReceiveBuffer = 1024;
-
-bool isFailure(QSerialPort::SerialPortError error) {
-    return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
-}
-
-QString permissionHint(const QString &device) {
-#ifdef Q_OS_LINUX
-    // A port chosen from the system's list is named without its folder.
-    const QString path = device.startsWith(QLatin1Char('/')) ? device : "/dev/" + device;
-    const QString group = QFileInfo(QFileInfo(path).canonicalFilePath()).group();
-    if (group.isEmpty())
-        return QString();
-    return QStringLiteral(
-               "\nTo get access, add your user to the group \"%1\" that owns the port "
-               "(sudo usermod -aG %1 $USER), then log out and in again.")
-        .arg(group);
-#else
-    Q_UNUSED(device);
-    return QString();
-#endif
-}
-
-QString failureDetail(const QSerialPort &serial, const QString &device) {
-    QString detail = QStringLiteral("\n%1 (%2)").arg(serial.errorString(), device);
-    if (serial.error() == QSerialPort::PermissionError)
-        detail += permissionHint(device);
-    return detail;
-}
-
-// Common clone cables draw their power from DTR and RTS. Pseudo-terminals
-// and some adapters have no modem lines; that is no reason to give up.
-void powerTheCable(QSerialPort &serial) {
-    serial.setDataTerminalReady(true);
-    serial.setRequestToSend(true);
-    serial.clearError();
-}
-}  // namespace
-
-CommLink::CommLink(QObject *parent)
-    : QObject(parent), m_port(std::make_unique<Port>()), m_recvTimer(new QTimer(this)) {
+CommLink::CommLink(std::unique_ptr<SerialLine> line, QObject *parent)
+    : QObject(parent), m_line(std::move(line)), m_recvTimer(new QTimer(this)) {
     m_recvTimer->setObjectName(QStringLiteral("tmrRecvCheck"));
     m_recvTimer->setInterval(kRecvTimerInterval);
     m_recvTimer->setTimerType(Qt::PreciseTimer);
@@ -98,144 +18,117 @@ CommLink::CommLink(QObject *parent)
         m_timeout = true;
         wake();
     });
-    QSerialPort &serial = m_port->serial;
-    serial.setReadBufferSize(kReceiveBuffer);
-    connect(&serial, &QSerialPort::readyRead, this, &CommLink::wake);
-    connect(&serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (isFailure(error) && m_port->serial.isOpen()) {
-            m_port->failed = true;
-            wake();
-        }
+    // Reading at once keeps the line from reporting the same data again
+    // and records each burst when it arrives.
+    connect(m_line.get(), &SerialLine::readyRead, this, [this] {
+        pump();
+        wake();
     });
 }
 
-CommLink::~CommLink() = default;
+CommLink::~CommLink() {
+    CommClose();
+}
 
 bool CommLink::CommOpen(const QString &device) {
-    QSerialPort &serial = m_port->serial;
-    m_openFailureDetail.clear();
-    if (serial.isOpen()) {
-        m_openFailureDetail = QStringLiteral("\nThe port is already open (%1)").arg(device);
+    if (!m_line->open(device))
         return false;
-    }
-    serial.setPortName(device);
-    serial.setBaudRate(QSerialPort::Baud9600);
-    serial.setDataBits(QSerialPort::Data8);
-    serial.setParity(QSerialPort::NoParity);
-    serial.setStopBits(QSerialPort::TwoStop);
-    serial.setFlowControl(QSerialPort::NoFlowControl);
-    if (!serial.open(QIODevice::ReadWrite)) {
-        m_openFailureDetail = failureDetail(serial, device);
-        serial.clearError();
-        return false;
-    }
-    powerTheCable(serial);
-    m_port->failed = false;
-    m_port->wakeCount = 0;
+    m_received.clear();
+    if (m_trace)
+        m_trace->begin(device);
     return true;
 }
 
 bool CommLink::CommClose() {
-    QSerialPort &serial = m_port->serial;
-    const bool ok = !m_port->failed;
-    if (serial.isOpen())
-        serial.close();
-    serial.clearError();
-    m_port->failed = false;
+    const bool ok = !m_line->failed();
+    if (m_line->isOpen()) {
+        m_line->close();
+        if (m_trace)
+            m_trace->end();
+    }
+    m_received.clear();
     return ok;
 }
 
 bool CommLink::isOpen() const {
-    return m_port->serial.isOpen();
+    return m_line->isOpen();
+}
+
+QString CommLink::openFailureDetail() const {
+    return DescribeOpenFailure(m_line->openFailure());
 }
 
 bool CommLink::portFailed() const {
-    return m_port->failed || !m_port->serial.isOpen();
+    return m_line->failed() || !m_line->isOpen();
 }
 
-bool CommLink::CommSend(const QString &hex) {
-    QSerialPort &serial = m_port->serial;
-    const std::optional<QByteArray> bytes = HexToBytes(hex);
-    if (portFailed() || !bytes)
-        return false;
-    // A byte from the radio that was not read by now is stale: it must not
-    // be taken for the answer to what follows.
-    serial.clear(QSerialPort::Input);
-    serial.clear(QSerialPort::Output);
-    if (serial.write(*bytes) != bytes->size())
-        return false;
-    serial.flush();
-    return !portFailed();
+void CommLink::pump() {
+    const QByteArray bytes = m_line->readAvailable();
+    if (bytes.isEmpty())
+        return;
+    m_received.append(bytes);
+    if (m_trace)
+        m_trace->received(bytes);
 }
 
-bool CommLink::CommRecv(QString &hex, int count) {
-    QSerialPort &serial = m_port->serial;
-    hex.clear();
-    bool rested = false;
+bool CommLink::CommSend(const QByteArray &bytes) {
+    if (portFailed())
+        return false;
+    // A byte from the radio that was not taken by now is stale: it must not
+    // be taken for the answer to what follows. It still goes to the trace.
+    pump();
+    m_received.clear();
+    m_line->discardBuffers();
+    if (!m_line->write(bytes))
+        return false;
+    if (m_trace)
+        m_trace->sent(bytes);
+    return true;
+}
+
+bool CommLink::CommRecv(QByteArray &bytes, int count) {
+    bytes.clear();
     for (;;) {
-        const qint64 waiting = serial.bytesAvailable();
-        // Data that is already complete wins over a flag or an error that
-        // came after it (a radio may drop the line after its last answer).
-        if (waiting >= count) {
-            hex = BytesToHex(serial.read(count));
-            return hex.size() == 2 * count;
+        // Data that is complete wins over a flag or an error that came after
+        // it (a late look, or a radio that drops the line after its answer).
+        pump();
+        if (m_received.size() >= count) {
+            bytes = m_received.left(count);
+            m_received.remove(0, count);
+            return true;
         }
         if (portFailed() || m_timeout || m_cancel)
             return false;
-        const qint64 missing = count - waiting;
-        if (waiting > 0 && missing > 1 && !rested) {
-            rested = true;
-            restWhileOnTheWire(missing - 1);
-            continue;
-        }
-        m_port->wakeAfter(waiting > 0 ? missing : 1);
+        m_line->notifyAfter(count - int(m_received.size()));
         wait();
     }
 }
 
-// Once a block has begun to arrive, the rest follows at the line rate. The
-// driver would wake the editor for every byte even when told to report only
-// a complete block, so nothing watches the port until the bytes can be there;
-// the receive timer, Cancel and OK still end the rest at once.
-void CommLink::restWhileOnTheWire(qint64 bytes) {
-    QSocketNotifier *notifier = m_port->readNotifier();
-    if (!notifier)
-        return;
-    QTimer rest;
-    rest.setSingleShot(true);
-    rest.setTimerType(Qt::PreciseTimer);
-    connect(&rest, &QTimer::timeout, this, &CommLink::wake);
-    rest.start(int(bytes * kByteMicroseconds / 1000));
-    notifier->setEnabled(false);
-    wait();
-    notifier->setEnabled(true);
-}
-
-bool CommLink::CommSendEcho(QString &hex) {
-    CommSend(hex);
-    const int count = int(hex.size() / 2);
-    return CommRecv(hex, count);
+bool CommLink::CommSendEcho(QByteArray &bytes) {
+    CommSend(bytes);
+    const int count = int(bytes.size());
+    return CommRecv(bytes, count);
 }
 
 void CommLink::SendAck() {
-    QString hex = QStringLiteral("06");
-    CommSendEcho(hex);
+    QByteArray ack(1, CloneStream::kAck);
+    CommSendEcho(ack);
 }
 
 void CommLink::SendNak() {
-    QString hex = QStringLiteral("15");
-    CommSendEcho(hex);
+    QByteArray nak(1, CloneStream::kNak);
+    CommSendEcho(nak);
 }
 
-bool CommLink::SendBlockWaitAck(const QString &hex) {
-    QString echo = hex;
+bool CommLink::SendBlockWaitAck(const QByteArray &block) {
+    QByteArray echo = block;
     if (!CommSendEcho(echo))
         return false;
     enableRecvTimer();
-    QString answer;
+    QByteArray answer;
     const bool received = CommRecv(answer, 1);
     disableRecvTimer();
-    return received && answer == QLatin1String("06");
+    return received && answer.at(0) == CloneStream::kAck;
 }
 
 void CommLink::clearTransferFlags() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -7,38 +8,45 @@
 
 class QEventLoop;
 class QTimer;
+class SerialLine;
+class SerialTrace;
 
-// The serial line to the radio's clone cable: 9600 bit/s, 8 data bits, no
-// parity, 2 stop bits, no flow control, open only for one transfer. It also
-// holds the four transfer flags and the receive timer `tmrRecvCheck`.
+// The serial primitives of the clone link over one serial line, open only
+// for one transfer. It also holds the four transfer flags and the receive
+// timer `tmrRecvCheck`.
 //
 // Waits sleep in an event loop that wakes on arriving data, the receive
 // timer, Cancel, OK and port errors, so the user interface stays responsive
-// and the processor idle while the radio takes its time.
+// and the processor idle while the radio takes its time. Whatever has
+// arrived is read before a wait looks at its flags: a block that is
+// complete is received, however late the editor gets to look.
 class CommLink : public QObject {
     Q_OBJECT
 public:
     static constexpr int kRecvTimerInterval = 100;  // ms
-    // 11 bit times at 9600 bit/s: start bit, 8 data bits, 2 stop bits.
-    static constexpr qint64 kByteMicroseconds = 11 * 1000000 / 9600;
 
+    // On the platform's serial line.
     explicit CommLink(QObject *parent = nullptr);
+    CommLink(std::unique_ptr<SerialLine> line, QObject *parent = nullptr);
     ~CommLink() override;
 
     bool CommOpen(const QString &device);
     bool CommClose();
-    bool CommSend(const QString &hex);
-    bool CommRecv(QString &hex, int count);
-    bool CommSendEcho(QString &hex);
+    bool CommSend(const QByteArray &bytes);
+    bool CommRecv(QByteArray &bytes, int count);
+    bool CommSendEcho(QByteArray &bytes);
     void SendAck();
     void SendNak();
-    bool SendBlockWaitAck(const QString &hex);
+    bool SendBlockWaitAck(const QByteArray &block);
 
     bool isOpen() const;
     // Why the last CommOpen failed, as a second line for "Communication
-    // Port Error": the system's reason and the device, and for a refused
-    // permission the way to get access.
-    QString openFailureDetail() const { return m_openFailureDetail; }
+    // Port Error": the device and the reason; who holds a busy port; for a
+    // refused permission the way to get access.
+    QString openFailureDetail() const;
+
+    // Every byte of the following openings goes to `trace` too (none: null).
+    void setTrace(SerialTrace *trace) { m_trace = trace; }
 
     bool cancelFlag() const { return m_cancel; }
     bool cancelPressedFlag() const { return m_cancelPressed; }
@@ -64,17 +72,16 @@ public:
     bool waitForStart();
 
 private:
-    struct Port;
-
+    void pump();
+    bool portFailed() const;
     void wait();
     void wake();
-    void restWhileOnTheWire(qint64 bytes);
-    bool portFailed() const;
 
-    std::unique_ptr<Port> m_port;
+    std::unique_ptr<SerialLine> m_line;
     QTimer *m_recvTimer;
     QEventLoop *m_waitLoop = nullptr;
-    QString m_openFailureDetail;
+    SerialTrace *m_trace = nullptr;
+    QByteArray m_received;  // read from the line, not yet taken
     bool m_cancel = false;
     bool m_cancelPressed = false;
     bool m_start = false;

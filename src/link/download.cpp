@@ -1,92 +1,79 @@
-#include "app/messages.h"
-#include "link/hex_text.h"
-#include "link/transfer_commands.h"
 #include "link/transfer_steps.h"
+#include "link/transfers.h"
 
 #include <QCoreApplication>
-
-#include <optional>
 
 using namespace CloneStream;
 
 namespace {
 constexpr int kStatusLine = 4;
 
-// Fills `staging` from the radio's stream; the message for the failure, if
+// Fills `image` from the radio's stream; the message for the failure, if
 // any (a cancelled download shows none).
-std::optional<int> receiveStream(CommLink &link, TransferGauge &gauge, CloneImage &staging) {
+std::optional<TransferMessage> receiveStream(CommLink &link, TransferGauge &gauge,
+                                             CloneImage &image) {
     const QByteArray id = identification();
-    const QString idStart = BytesToHex(id.left(1));
-    QString hex;
+    QByteArray bytes;
     // The radio may chatter before it starts; only the identification counts.
     do {
-        if (!link.CommRecv(hex, 1))
-            return MsgReceiveDataError;
-    } while (hex != idStart);
-    if (!link.CommRecv(hex, kIdentificationSize - 1))
-        return MsgReceiveDataError;
-    if (hex != BytesToHex(id.mid(1))) {
+        if (!link.CommRecv(bytes, 1))
+            return TransferMessage::ReceiveDataError;
+    } while (bytes.at(0) != id.at(0));
+    if (!link.CommRecv(bytes, kIdentificationSize - 1))
+        return TransferMessage::ReceiveDataError;
+    if (bytes != id.mid(1)) {
         link.SendNak();
-        return MsgIdMismatch;
+        return TransferMessage::IdMismatch;
     }
     link.SendAck();
     gauge.SetGaugeMessage(kStatusLine, QStringLiteral("Now...Reading Data from QX-2480M"));
 
     // Only Cancel or a port error can end this wait.
-    if (!link.CommRecv(hex, kHeaderSize))
-        return MsgReceiveDataError;
+    if (!link.CommRecv(bytes, kHeaderSize))
+        return TransferMessage::ReceiveDataError;
     link.SendAck();
-    staging.setBytes(kHeaderOffset, *HexToBytes(hex));
+    image.setBytes(kHeaderOffset, bytes);
 
     for (int block = 0; block < kDataBlocks; ++block) {
         link.enableRecvTimer();
-        if (!link.CommRecv(hex, kDataBlockSize))
-            return MsgReceiveDataError;
+        if (!link.CommRecv(bytes, kDataBlockSize))
+            return TransferMessage::ReceiveDataError;
         link.disableRecvTimer();
         link.SendAck();
         gauge.SetBarValue(block);
-        staging.setBytes(dataBlockOffset(block), *HexToBytes(hex));
+        image.setBytes(dataBlockOffset(block), bytes);
     }
     return std::nullopt;
 }
-
-void commitStreamedBytes(CloneImage &image, const CloneImage &staging) {
-    image.setBytes(kHeaderOffset, staging.bytes(kHeaderOffset, kHeaderSize));
-    const int dataSize = kDataBlocks * kDataBlockSize;
-    image.setBytes(kDataOffset, staging.bytes(kDataOffset, dataSize));
-}
 }  // namespace
 
-bool DownloadImage(AppState &state, Dialogs &dialogs, CommLink &link, TransferGauge &gauge) {
-    state.setMainWindowEnabled(false);
+std::optional<CloneImage> DownloadImage(CommLink &link, const QString &device,
+                                        const CloneImage &base, TransferObserver &observer,
+                                        TransferGauge &gauge) {
+    observer.setMainWindowEnabled(false);
     TransferSteps::openGauge(link, gauge);
-    if (!link.CommOpen(TransferSteps::portDevice(state))) {
-        ShowMsg(dialogs, MsgCommPortError, link.openFailureDetail());
+    if (!link.CommOpen(device)) {
+        observer.showMessage(TransferMessage::CommPortError, link.openFailureDetail());
         gauge.closeGauge();
-        return false;
+        return std::nullopt;
     }
-    state.setMainWindowEnabled(false);
+    observer.setMainWindowEnabled(false);
 
-    // The image changes only once the whole memory has arrived, so a broken
-    // transfer never leaves a mix of two radios' memories behind.
-    CloneImage staging = state.image();
-    const std::optional<int> failure = receiveStream(link, gauge, staging);
+    CloneImage image = base;
+    const std::optional<TransferMessage> failure = receiveStream(link, gauge, image);
     link.disableRecvTimer();
     if (failure) {
         if (!link.cancelFlag())
-            ShowMsg(dialogs, *failure);
+            observer.showMessage(*failure);
         gauge.closeGauge();
-        state.setMainWindowEnabled(true);
+        observer.setMainWindowEnabled(true);
         QCoreApplication::processEvents();
         link.CommClose();
-        return false;
+        return std::nullopt;
     }
     gauge.closeGauge();
     link.CommClose();
-    CloneImage received = state.image();
-    commitStreamedBytes(received, staging);
-    state.document().replace(received);
-    state.setMainWindowEnabled(true);
-    ShowMsg(dialogs, MsgReceiveCompleted);
-    return true;
+    observer.setMainWindowEnabled(true);
+    observer.showMessage(TransferMessage::ReceiveCompleted);
+    return image;
 }

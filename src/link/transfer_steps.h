@@ -2,10 +2,8 @@
 
 // Steps the download and the upload share. Private to src/link.
 
-#include "app/app_state.h"
 #include "link/clone_stream.h"
 #include "link/comm_link.h"
-#include "link/port_device.h"
 #include "link/transfer_gauge.h"
 
 namespace TransferSteps {
@@ -19,9 +17,5 @@ inline void openGauge(CommLink &link, TransferGauge &gauge) {
     link.disableRecvTimer();
     link.clearStartFlags();
     gauge.showGauge();
-}
-
-inline QString portDevice(const AppState &state) {
-    return PortDeviceName(state.portNumber(), state.portName());
 }
 }  // namespace TransferSteps

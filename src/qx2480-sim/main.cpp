@@ -1,7 +1,9 @@
 // qx2480-sim: plays the radio at the other end of the clone cable on a
 // pseudo-terminal, for the project's tests and for trying the editor
 // without a radio. It serves one transfer and exits 0 only when that
-// transfer was complete.
+// transfer was complete. Like a radio it keeps the line until the editor
+// lets go: closing it at once would let the system drop the last answer
+// before the editor has read it.
 
 #include "image/image_file.h"
 #include "link/clone_stream.h"
@@ -89,6 +91,7 @@ int playSender(Wire &wire, const CloneImage &image, const Faults &faults) {
         if (!sendBlockGetAck(wire, image.bytes(dataBlockOffset(block), kDataBlockSize)))
             return fail("data block not acknowledged");
     }
+    wire.waitForHangUp();
     return 0;
 }
 
@@ -123,6 +126,7 @@ int playReceiver(Wire &wire, const QString &outPath, const Faults &faults) {
     }
     if (!SaveImageFile(outPath, image).ok())
         return fail("cannot write the received image");
+    wire.waitForHangUp();
     return 0;
 }
 
@@ -157,6 +161,9 @@ int main(int argc, char *argv[]) {
         {"nak-block", "Receive: refuse data block N with 0x15.", "N"},
         {"no-echo", "A cable that does not return the editor's bytes."},
         {"hang-up-after", "Close the line after N data blocks.", "N"},
+        {"timing",
+         "At the end, print the seconds from the first byte on the wire to the end "
+         "of the last."},
     });
     parser.process(app);
 
@@ -188,5 +195,9 @@ int main(int argc, char *argv[]) {
         return fail("cannot create a pseudo-terminal");
     std::printf("%s\n", wire.deviceName());
     std::fflush(stdout);
-    return image ? playSender(wire, *image, faults) : playReceiver(wire, args[1], faults);
+    const int result =
+        image ? playSender(wire, *image, faults) : playReceiver(wire, args[1], faults);
+    if (parser.isSet("timing"))
+        std::printf("wire-time %.3f\n", std::chrono::duration<double>(wire.busyTime()).count());
+    return result;
 }

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,6 +26,12 @@ Wire::Wire(int baud, bool echo) : m_wireFree(Clock::now()), m_echo(echo) {
     if (baud > 0)
         m_byteTime = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(double(kBitsPerByte) / baud));
+#ifdef PR_SET_TIMERSLACK
+    // The system may otherwise let each paced byte oversleep by 50 us, which
+    // would make the line look slower than it is.
+    prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
+    m_prompt.request();
 }
 
 Wire::~Wire() {
@@ -97,15 +106,27 @@ void Wire::sleepUntil(Clock::time_point deadline) {
 }
 
 bool Wire::send(const QByteArray &bytes) {
-    if (m_byteTime == Clock::duration::zero())
-        return write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size();
     const Clock::time_point readyAt = Clock::now();
+    if (m_byteTime == Clock::duration::zero()) {
+        noteTraffic(readyAt, readyAt);
+        return write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
     for (char byte : bytes) {
-        sleepUntil(nextByteDone(readyAt));
+        const Clock::time_point done = nextByteDone(readyAt);
+        sleepUntil(done);
         if (write(m_master, &byte, 1) != 1)
             return false;
+        noteTraffic(done - m_byteTime, Clock::now());
     }
     return true;
+}
+
+// A byte the editor writes starts on the wire when it reaches the radio's
+// end; the radio's own bytes start a byte time before they are complete.
+void Wire::noteTraffic(Clock::time_point start, Clock::time_point done) {
+    if (m_firstByteStart == Clock::time_point{})
+        m_firstByteStart = start;
+    m_lastByteDone = done;
 }
 
 std::optional<QByteArray> Wire::receive(int count,
@@ -128,6 +149,7 @@ std::optional<QByteArray> Wire::receive(int count,
         const ssize_t n = read(m_master, buffer, size_t(qMin(64, count - int(received.size()))));
         if (n <= 0)
             return std::nullopt;
+        noteTraffic(Clock::now(), Clock::now());
         received.append(buffer, int(n));
         if (m_echo && !echo(buffer, n))
             return std::nullopt;
@@ -144,6 +166,7 @@ bool Wire::echo(const char *bytes, ssize_t count) {
         sleepUntil(nextByteDone(readyAt));
         if (write(m_master, &bytes[i], 1) != 1)
             return false;
+        noteTraffic(m_firstByteStart, Clock::now());
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/short_time_slices.h"
+
 #include <QByteArray>
 
 #include <sys/types.h>
@@ -24,7 +26,7 @@ public:
 
     // Blocks until the editor has opened its end.
     void waitForEditor();
-    // Blocks until the editor has closed its end.
+    // Blocks until the editor has closed its end, reading what it sends.
     void waitForHangUp();
     void hangUp();
 
@@ -36,7 +38,12 @@ public:
 
     void delay(std::chrono::milliseconds pause);
 
+    // From the start of the first byte on the wire, in either direction, to
+    // the end of the last; zero before any byte.
+    Clock::duration busyTime() const { return m_lastByteDone - m_firstByteStart; }
+
 private:
+    void noteTraffic(Clock::time_point start, Clock::time_point done);
     Clock::time_point nextByteDone(Clock::time_point readyAt);
     void sleepUntil(Clock::time_point deadline);
     bool echo(const char *bytes, ssize_t count);
@@ -44,5 +51,8 @@ private:
     int m_master = -1;
     Clock::duration m_byteTime{0};
     Clock::time_point m_wireFree;
+    ShortTimeSlices m_prompt;  // a radio answers at once, however busy the computer
+    Clock::time_point m_firstByteStart{};
+    Clock::time_point m_lastByteDone{};
     bool m_echo;
 };

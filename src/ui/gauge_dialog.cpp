@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 struct Layout {
@@ -66,10 +67,14 @@ constexpr int kWideWidth = 6255;
 constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
 constexpr int kBarLeft = 360;
+constexpr int kBarRefreshMs = 100;
 }  // namespace
 
 GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
-    : QDialog(parent), m_link(link), m_bar(new QProgressBar(this)) {
+    : QDialog(parent), m_link(link), m_bar(new QProgressBar(this)), m_barRefresh(new QTimer(this)) {
+    m_barRefresh->setSingleShot(true);
+    m_barRefresh->setInterval(kBarRefreshMs);
+    connect(m_barRefresh, &QTimer::timeout, this, &GaugeDialog::showBarValue);
     const Layout layout = layoutOf(direction);
     setObjectName(QLatin1String(layout.objectName));
     setWindowTitle(QLatin1String(layout.caption));
@@ -127,12 +132,25 @@ QLabel *GaugeDialog::addLabel(int index, int left, int top, int width, const QSt
 }
 
 void GaugeDialog::SetBarStatus(int max, int min) {
+    m_barValue.reset();
     m_bar->setRange(min, max);
     m_bar->setValue(min);
 }
 
+// A progress bar repaints at once when its value changes; during an upload
+// that would hold up the next block, and a repaint per block costs more
+// processor time than the transfer itself. The bar takes the latest value
+// ten times a second, while the blocks are on the wire.
 void GaugeDialog::SetBarValue(int value) {
-    m_bar->setValue(value);
+    m_barValue = value;
+    if (!m_barRefresh->isActive())
+        m_barRefresh->start();
+}
+
+void GaugeDialog::showBarValue() {
+    if (m_barValue)
+        m_bar->setValue(*m_barValue);
+    m_barValue.reset();
 }
 
 void GaugeDialog::SetGaugeTitle(const QString &title) {

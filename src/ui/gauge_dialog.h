@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class CommLink;
 class QLabel;
 class QProgressBar;
+class QTimer;
 
 // The download dialog `frmGaugeD` and the upload dialog `frmGaugeU`: the
 // radio-side steps, a status line, a progress bar, Cancel (and OK for the
@@ -35,9 +38,12 @@ protected:
 
 private:
     QLabel *addLabel(int index, int left, int top, int width, const QString &text);
+    void showBarValue();
 
     CommLink &m_link;
     QProgressBar *m_bar;
-    QList<QLabel *> m_labels;  // lblMessage by index; index 0 unused
+    QTimer *m_barRefresh;
+    QList<QLabel *> m_labels;       // lblMessage by index; index 0 unused
+    std::optional<int> m_barValue;  // set, not yet shown
     bool m_closedByTransfer = false;
 };

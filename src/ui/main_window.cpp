@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "app/settings.h"
 #include "link/comm_link.h"
+#include "link/serial_trace.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
 #include "ui/dump_window.h"
@@ -30,6 +31,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -63,6 +65,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imlImageList/qx2480.png")));
     setCentralWidget(m_mdiArea);
     buildStatusBar();
+    buildSerialTraceItem();
     connectCommands();
 
     applySettings();
@@ -292,29 +295,71 @@ void MainWindow::exportPdf() {
 }
 
 void MainWindow::download() {
-    if (DownloadCommand(m_state, m_dialogs, *m_link,
-                        transferGauges(GaugeDialog::Direction::Download)))
-        keepBackup(m_state.image(), QStringLiteral("download"));
+    SerialTrace trace;
+    startSerialTrace(trace);
+    DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download),
+                    transferBackup());
+    m_link->setTrace(nullptr);
     activateWindow();
 }
 
-// The copy, as the radio gets it, is kept as the transfer begins, when its
-// gauge is made.
 void MainWindow::upload() {
-    const GaugeFactory gauges = transferGauges(GaugeDialog::Direction::Upload);
-    UploadCommand(m_state, m_dialogs, *m_link, [this, &gauges] {
-        CloneImage sent = m_state.image();
-        PrepareUpload(sent);
-        keepBackup(sent, QStringLiteral("upload"));
-        return gauges();
-    });
+    SerialTrace trace;
+    startSerialTrace(trace);
+    UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload),
+                  transferBackup());
+    m_link->setTrace(nullptr);
     activateWindow();
 }
 
-void MainWindow::keepBackup(const CloneImage &image, const QString &reason) {
-    const QString failure = KeepTransferBackup(image, reason, m_settings);
-    if (!failure.isEmpty())
-        statusBar()->showMessage(failure, kBackupNoticeMs);
+// A copy that cannot be kept shows on the status bar and never stops the
+// transfer.
+TransferBackup MainWindow::transferBackup() {
+    return [this](const CloneImage &image, const QString &reason) {
+        const QString failure = KeepTransferBackup(image, reason, m_settings);
+        if (!failure.isEmpty())
+            statusBar()->showMessage(failure, kBackupNoticeMs);
+    };
+}
+
+// Radio > Serial trace, last in the menu. Switching it on asks where the
+// trace goes (the last place, or the documents folder); each transfer then
+// adds its bytes to that file.
+void MainWindow::buildSerialTraceItem() {
+    m_serialTrace = ReadTraceSettings(m_settings);
+    QMenu *radio = m_actions.radioMenu();
+    radio->addSeparator()->setObjectName(QStringLiteral("mnuRadioBar3"));
+    m_serialTraceItem = radio->addAction(QStringLiteral("Serial &trace"));
+    m_serialTraceItem->setObjectName(QStringLiteral("mnuRadioSerialTrace"));
+    m_serialTraceItem->setCheckable(true);
+    m_serialTraceItem->setChecked(m_serialTrace.enabled);
+    m_serialTraceItem->setStatusTip(m_serialTrace.path);
+    connect(m_serialTraceItem, &QAction::triggered, this, &MainWindow::switchSerialTrace);
+}
+
+void MainWindow::switchSerialTrace(bool on) {
+    if (on) {
+        const QString path = m_dialogs.saveFileName({QStringLiteral("Serial Trace"),
+                                                     QStringLiteral("Text File(*.txt) (*.txt)"),
+                                                     m_serialTrace.path, QString()});
+        SerialTrace probe;
+        if (path.isEmpty() || !probe.open(path, SerialTrace::Mode::Append)) {
+            if (!path.isEmpty())
+                ShowMsg(m_dialogs, MsgFileWriteError, path);
+            m_serialTraceItem->setChecked(false);
+            return;
+        }
+        m_serialTrace.path = path;
+        m_serialTraceItem->setStatusTip(path);
+    }
+    m_serialTrace.enabled = on;
+    WriteTraceSettings(m_settings, m_serialTrace);
+}
+
+// A trace file that cannot be opened now costs the trace, not the transfer.
+void MainWindow::startSerialTrace(SerialTrace &trace) {
+    if (m_serialTrace.enabled && trace.open(m_serialTrace.path, SerialTrace::Mode::Append))
+        m_link->setTrace(&trace);
 }
 
 // Every transfer gets a fresh dialog, so it starts with a cleared bar.

@@ -2,8 +2,8 @@
 
 #include "app/child_windows.h"
 #include "app/settings.h"
+#include "app/transfer_commands.h"
 #include "image/band.h"
-#include "link/transfer_commands.h"
 #include "ui/gauge_dialog.h"
 #include "ui/main_actions.h"
 
@@ -20,6 +20,7 @@ class DumpWindow;
 class HelpWindow;
 class PortMenu;
 class QLabel;
+class SerialTrace;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -68,13 +69,14 @@ private:
     QString imageName() const;
     void download();
     void upload();
-    // A copy of the image for a transfer, in the backup folder; a failure
-    // shows on the status bar and never stops the transfer.
-    void keepBackup(const CloneImage &image, const QString &reason);
+    TransferBackup transferBackup();
     GaugeFactory transferGauges(GaugeDialog::Direction direction);
     // Opens a child window once; later calls only bring it to the front.
     // `create` may refuse (return null), and then nothing opens.
     void showSingle(ChildWindow which, const std::function<QMdiSubWindow *()> &create);
+    void buildSerialTraceItem();
+    void switchSerialTrace(bool on);
+    void startSerialTrace(SerialTrace &trace);
     void showMemoryList(Band band);
     void showVfoEditor(Band band);
     void showHomeEditor(Band band);
@@ -91,6 +93,8 @@ private:
     MainActions m_actions;
     PortMenu *m_portMenu;
     CommLink *m_link;  // the serial port and the receive timer of the transfers
+    QAction *m_serialTraceItem = nullptr;
+    TraceSettings m_serialTrace;
     QLabel *m_portPanel = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;

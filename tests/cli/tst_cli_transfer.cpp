@@ -1,19 +1,52 @@
+#include "app/backup_store.h"
 #include "cli_run.h"
 #include "file_size_limit.h"
+#include "image/upload_fixup.h"
 #include "link/clone_stream.h"
-#include "link/transfer_commands.h"
 #include "simulated_radio.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <signal.h>
+#include <time.h>
 
 using namespace CloneStream;
 
 namespace {
 const QString kSimulator = QStringLiteral(QX2480_SIM);
 const QString kCli = QStringLiteral(QX2480_CLI);
+
+void sleepMs(int ms) {
+    const timespec pause{ms / 1000, long(ms % 1000) * 1000000L};
+    nanosleep(&pause, nullptr);
+}
+
+QStringList linesOf(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The bursts of one direction ("TX" or "RX") in a trace.
+QList<QStringList> bursts(const QStringList &lines, const QString &direction) {
+    QList<QStringList> result;
+    for (const QString &line : lines) {
+        const QStringList fields = line.simplified().split(' ');
+        if (!line.startsWith('#') && fields.value(1) == direction)
+            result.append(fields.mid(2));
+    }
+    return result;
+}
+
+int tracedBytes(const QStringList &lines, const QString &direction) {
+    int count = 0;
+    for (const QStringList &burst : bursts(lines, direction))
+        count += int(burst.size());
+    return count;
+}
 }  // namespace
 
 class TestCliTransfer : public QObject {
@@ -29,6 +62,14 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void interruptCancelsCleanly();
+    void downloadSurvivesAStalledEditor_data();
+    void downloadSurvivesAStalledEditor();
+    void traceOfEveryByte();
+    void unwritableTraceSendsNothing();
+    void portInUseNamesItsHolder();
+    void invalidDivideIsNeverSent();
+    void transfersKeepBackups_data();
+    void transfersKeepBackups();
 
 private:
     QTemporaryDir m_dir;
@@ -37,6 +78,7 @@ private:
 };
 
 void TestCliTransfer::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
     m_radioFile = m_dir.filePath("radio.eep");
     QVERIFY(WriteImage(m_radioFile, m_radio));
 }
@@ -96,7 +138,7 @@ void TestCliTransfer::fullDiskKeepsOutput() {
     CliRun run{};
     {
         const FileSizeLimit full(4096);
-        run = runCli({"download", "--port", device, "-o", out});
+        run = runCli({"download", "--port", device, "-o", out, "--no-backup"});
     }
     QCOMPARE(radio.finish(), 0);
     QCOMPARE(run.exitCode, 1);
@@ -173,6 +215,179 @@ void TestCliTransfer::interruptCancelsCleanly() {
     QCOMPARE(cli.exitCode(), 1);
     QCOMPARE(QString::fromLocal8Bit(cli.readAllStandardError()), QStringLiteral("Cancelled\n"));
     QVERIFY(QDir(m_dir.path()).entryList({"interrupted*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestCliTransfer::downloadSurvivesAStalledEditor_data() {
+    QTest::addColumn<int>("stallMs");
+    QTest::newRow("150 ms") << 150;
+    QTest::newRow("1 s") << 1000;
+}
+
+// Stopped for a moment while a block is on the wire (as on a busy computer),
+// the editor finds the receive timer run out and the block complete: the
+// block counts and the download completes.
+void TestCliTransfer::downloadSurvivesAStalledEditor() {
+    QFETCH(int, stallMs);
+    const QString out = m_dir.filePath("stalled.eep");
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"send", m_radioFile}, 19200);  // 4.7 s on the wire
+    QProcess cli;
+    cli.start(kCli, {"download", "--port", device, "-o", out});
+    QVERIFY(cli.waitForStarted());
+    QTest::qWait(600);
+    // Each stall alone hit the fault in about three downloads of four.
+    for (int stall = 0; stall < 3; ++stall) {
+        QTest::qWait(900);
+        QVERIFY2(cli.state() == QProcess::Running, cli.readAllStandardError().constData());
+        kill(pid_t(cli.processId()), SIGSTOP);
+        sleepMs(stallMs);
+        kill(pid_t(cli.processId()), SIGCONT);
+    }
+    QVERIFY(cli.waitForFinished(20000));
+    QCOMPARE(QString::fromLocal8Bit(cli.readAllStandardError()), QString());
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(radio.finish(), 0);
+    const std::optional<CloneImage> got = ReadImage(out);
+    QVERIFY(got);
+    QCOMPARE(got->bytes(kDataOffset, kDataBlocks * kDataBlockSize),
+             m_radio.bytes(kDataOffset, kDataBlocks * kDataBlockSize));
+}
+
+void TestCliTransfer::traceOfEveryByte() {
+    const QString downloadTrace = m_dir.filePath("download-trace.txt");
+    const QString image = m_dir.filePath("traced.eep");
+    SimulatedRadio sender(kSimulator);
+    QCOMPARE(runCli({"download", "--port", sender.start({"send", m_radioFile}), "-o", image,
+                     "--trace", downloadTrace})
+                 .exitCode,
+             0);
+    const QStringList download = linesOf(downloadTrace);
+    QVERIFY(download.value(0).startsWith("# "));
+    // 250 acknowledgements; the radio's blocks and the acknowledgements' echo.
+    QCOMPARE(tracedBytes(download, "TX"), 250);
+    QCOMPARE(tracedBytes(download, "RX"), 7984 + 250);
+
+    const QString uploadTrace = m_dir.filePath("upload-trace.txt");
+    SimulatedRadio receiver(kSimulator);
+    QCOMPARE(runCli({"upload", "--port", receiver.start({"receive", m_dir.filePath("r.eep")}),
+                     image, "--trace", uploadTrace})
+                 .exitCode,
+             0);
+    const QStringList upload = linesOf(uploadTrace);
+    QCOMPARE(bursts(upload, "TX").size(), 250);  // each block in one burst
+    QCOMPARE(tracedBytes(upload, "TX"), 7984);
+    QCOMPARE(tracedBytes(upload, "RX"), 7984 + 250);
+    QVERIFY(upload.value(1).contains(" TX 51 75 6F 72 76 65 6C"));  // "Quorvel"
+}
+
+void TestCliTransfer::unwritableTraceSendsNothing() {
+    const QString in = m_dir.filePath("upload.eep");
+    QVERIFY(WriteImage(in, m_radio));
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"receive", m_dir.filePath("untraced.eep")});
+    const QString trace = m_dir.filePath("no-such-folder/trace.txt");
+    const CliRun run = runCli({"upload", "--port", device, in, "--trace", trace});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "File Write Error: " + trace + "\n");
+    QVERIFY(radio.running());  // still waiting for an identification
+}
+
+// A port that another program holds is reported as in use, naming the
+// holder, not as a permission problem.
+void TestCliTransfer::portInUseNamesItsHolder() {
+    SimulatedRadio radio(kSimulator);  // receiving: it never sends
+    const QString device = radio.start({"receive", m_dir.filePath("unused.eep")});
+    QProcess holder;
+    holder.start(kCli, {"download", "--port", device, "-o", m_dir.filePath("held.eep")});
+    QVERIFY(holder.waitForStarted());
+    QTest::qWait(300);
+    QCOMPARE(holder.state(), QProcess::Running);
+
+    const QString in = m_dir.filePath("upload.eep");
+    QVERIFY(WriteImage(in, m_radio));
+    const CliRun run = runCli({"upload", "--port", device, in});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.err.split('\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Communication Port Error"));
+    QVERIFY2(lines.value(1).startsWith(device +
+                                       " is in use by another program (qx2480-cli, "
+                                       "process " +
+                                       QString::number(holder.processId()) + ")"),
+             qPrintable(run.err));
+    QVERIFY2(!run.err.contains("group"), qPrintable(run.err));
+
+    kill(pid_t(holder.processId()), SIGINT);
+    QVERIFY(holder.waitForFinished(3000));
+}
+
+// An image whose channel split does not add up is never sent to the radio,
+// just as the lists refuse to show it.
+void TestCliTransfer::invalidDivideIsNeverSent() {
+    CloneImage image = m_radio;
+    SetMemoryDivide(image, 130, 130);
+    const QString in = m_dir.filePath("bad-divide.eep");
+    QVERIFY(WriteImage(in, image));
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"receive", m_dir.filePath("bad.eep")});
+    const CliRun run = runCli({"upload", "--port", device, in});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("Memory Divide Data Error\n"));
+    QVERIFY(radio.running());  // still waiting for an identification
+}
+
+void TestCliTransfer::transfersKeepBackups_data() {
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("folderBlocked");
+    QTest::newRow("download") << true << QStringList{} << false;
+    QTest::newRow("download, --no-backup") << true << QStringList{"--no-backup"} << false;
+    QTest::newRow("upload") << false << QStringList{} << false;
+    QTest::newRow("upload, --no-backup") << false << QStringList{"--no-backup"} << false;
+    QTest::newRow("download, folder blocked") << true << QStringList{} << true;
+    QTest::newRow("upload, folder blocked") << false << QStringList{} << true;
+}
+
+// A download keeps the image it saved, an upload the image the radio got;
+// a copy that cannot be made is reported and the transfer still succeeds.
+void TestCliTransfer::transfersKeepBackups() {
+    QFETCH(bool, download);
+    QFETCH(QStringList, options);
+    QFETCH(bool, folderBlocked);
+    const QString folder = BackupStore::defaultFolder();
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    if (folderBlocked) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QVERIFY(WriteImage(folder, CloneImage()));  // a file where the folder belongs
+    }
+    const QString file = m_dir.filePath("transferred.eep");
+    QFile::remove(file);
+    SimulatedRadio radio(kSimulator);
+    QStringList arguments;
+    if (download) {
+        arguments << "download"
+                  << "--port" << radio.start({"send", m_radioFile}) << "-o" << file;
+    } else {
+        QVERIFY(WriteImage(file, m_radio));
+        arguments << "upload"
+                  << "--port" << radio.start({"receive", m_dir.filePath("in-radio.eep")}) << file;
+    }
+    const CliRun run = runCli(arguments + options);
+    QCOMPARE(radio.finish(), 0);
+    QFile::remove(folder);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err.startsWith("Backup failed: "), folderBlocked);
+
+    const QStringList kept = BackupStore(folder, BackupStore::kDefaultLimit).files();
+    QCOMPARE(kept.size(), options.isEmpty() && !folderBlocked ? 1 : 0);
+    if (kept.isEmpty())
+        return;
+    QVERIFY(kept[0].endsWith(download ? "_download.eep" : "_upload.eep"));
+    CloneImage expected = download ? *ReadImage(file) : m_radio;
+    if (!download)
+        PrepareUpload(expected);
+    QVERIFY(ReadImage(kept[0]) == expected);
 }
 
 QTEST_GUILESS_MAIN(TestCliTransfer)

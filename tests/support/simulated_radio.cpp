@@ -9,8 +9,8 @@ SimulatedRadio::~SimulatedRadio() {
     }
 }
 
-QString SimulatedRadio::start(const QStringList &arguments) {
-    m_process.start(m_program, arguments + QStringList{"--baud", "0"});
+QString SimulatedRadio::start(const QStringList &arguments, int baud) {
+    m_process.start(m_program, arguments + QStringList{"--baud", QString::number(baud)});
     if (!m_process.waitForStarted() || !m_process.waitForReadyRead(5000))
         return QString();
     return QString::fromLocal8Bit(m_process.readLine()).trimmed();
@@ -26,6 +26,8 @@ CloneImage PatternImage(int seed) {
     CloneImage image;
     for (int offset = 0; offset < CloneImage::kSize; ++offset)
         image.setByte(offset, quint8(offset * 7 + offset / 256 + seed));
+    const int vhf = 100 + seed % 40;
+    SetMemoryDivide(image, vhf, MemoryMap::kRegularChannels - vhf);
     return image;
 }
 

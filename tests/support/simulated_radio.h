@@ -7,14 +7,16 @@
 
 #include <optional>
 
-// The simulated radio `qx2480-sim`, unpaced, on a pseudo-terminal of its own.
+// The simulated radio `qx2480-sim` on a pseudo-terminal of its own.
 class SimulatedRadio {
 public:
     explicit SimulatedRadio(const QString &program) : m_program(program) {}
     ~SimulatedRadio();
 
-    // Starts it and returns the device to open, or an empty text.
-    QString start(const QStringList &arguments);
+    // Starts it and returns the device to open, or an empty text. Unpaced
+    // unless a line speed is given.
+    QString start(const QStringList &arguments, int baud = 0);
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
     // Its exit code once it ended (within a few seconds), else -1.
     int finish();
     QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
@@ -25,7 +27,8 @@ private:
 };
 
 // An image with a different value in every byte of a block, so a shifted or
-// misplaced block cannot pass for the right one.
+// misplaced block cannot pass for the right one; its memory divide words
+// describe a valid split (which one depends on `seed`).
 CloneImage PatternImage(int seed);
 bool WriteImage(const QString &path, const CloneImage &image);
 std::optional<CloneImage> ReadImage(const QString &path);

@@ -1,6 +1,8 @@
 #include "app/app_state.h"
+#include "app/ini_file.h"
+#include "app/settings.h"
+#include "app/transfer_commands.h"
 #include "link/clone_stream.h"
-#include "link/transfer_commands.h"
 #include "scripted_dialogs.h"
 #include "simulated_radio.h"
 #include "ui/gauge_dialog.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -83,6 +86,7 @@ private slots:
     void cancelWhileDownloadWaits();
     void cancelBeforeOkNeverOpensPort();
     void radioCommandsOfTheMainWindow();
+    void serialTraceFromTheRadioMenu();
 
 private:
     QTemporaryDir m_dir;
@@ -157,12 +161,16 @@ void TestGaugeDialogs::layout() {
     QCOMPARE(dialog.findChild<QPushButton *>("cmdOK") != nullptr, direction == Direction::Upload);
 
     dialog.SetBarStatus(247, 0);
+    dialog.SetBarValue(119);
     dialog.SetBarValue(120);
     dialog.SetGaugeMessage(int(steps.size()) + 1, "busy");
     dialog.SetGaugeTitle("Other");
     auto *bar = dialog.findChild<QProgressBar *>("prbAccess");
     QCOMPARE(bar->maximum(), 247);
-    QCOMPARE(bar->value(), 120);
+    // The bar takes the latest value a moment later, not in the middle of a
+    // block exchange.
+    QCOMPARE(bar->value(), 0);
+    QTRY_COMPARE(bar->value(), 120);
     QCOMPARE(status->text(), QStringLiteral("busy"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Other"));
 }
@@ -196,7 +204,8 @@ void TestGaugeDialogs::buttonsOnlySetFlags() {
 void TestGaugeDialogs::downloadThroughTheDialog() {
     Editor editor;
     SimulatedRadio radio(kSimulator);
-    editor.state.setPort(1, radio.start({"send", m_radioFile}));
+    // Paced, so the transfer lasts long enough for the bar to be redrawn.
+    editor.state.setPort(1, radio.start({"send", m_radioFile}, 1000000));
     bool dialogUsable = false;
     bool mainWindowDisabled = false;
     QString status;
@@ -204,7 +213,7 @@ void TestGaugeDialogs::downloadThroughTheDialog() {
     actOnGauge("frmGaugeD", 0, [&](GaugeDialog *dialog) {
         auto *bar = dialog->findChild<QProgressBar *>("prbAccess");
         QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&, dialog](int value) {
-            if (value != 100)
+            if (value < 100 || !status.isNull())
                 return;
             dialogUsable =
                 dialog->isVisible() && dialog->findChild<QPushButton *>("cmdCancel")->isEnabled();
@@ -278,6 +287,7 @@ void TestGaugeDialogs::cancelWhileDownloadWaits() {
 
 void TestGaugeDialogs::cancelBeforeOkNeverOpensPort() {
     Editor editor;
+    editor.state.document().replace(m_radio);
     // Opening this port would show "Communication Port Error".
     editor.state.setPort(1, m_dir.filePath("no-such-port"));
     actOnGauge("frmGaugeU", 100, [](GaugeDialog *dialog) { clickButton(dialog, "cmdCancel"); });
@@ -322,6 +332,47 @@ void TestGaugeDialogs::radioCommandsOfTheMainWindow() {
     QVERIFY(inRadio);
     QCOMPARE(inRadio->bytes(224, 7936), state.image().bytes(224, 7936));
     QVERIFY(window.isEnabled());
+}
+
+// Radio > Serial trace: off at first; switching it on asks where the trace
+// goes; the transfers then add their bytes to it; the choice is kept.
+void TestGaugeDialogs::serialTraceFromTheRadioMenu() {
+    const QString settings = m_dir.filePath("TRACE.INI");
+    const QString tracePath = m_dir.filePath("cable.txt");
+    AppState state;
+    ScriptedDialogs dialogs;
+    {
+        MainWindow window(state, dialogs, settings);
+        auto *item = window.findChild<QAction *>("mnuRadioSerialTrace");
+        QVERIFY(item && item->isCheckable() && !item->isChecked());
+        QCOMPARE(item->text(), QStringLiteral("Serial &trace"));
+        QCOMPARE(window.findChild<QMenu *>("mnuRadio")->actions().last(), item);
+
+        item->trigger();  // the file dialog cancelled
+        QVERIFY(!item->isChecked());
+        QCOMPARE(dialogs.fileRequests.last().presetPath, DefaultTracePath());
+        dialogs.fileNames.enqueue(tracePath);
+        item->trigger();
+        QVERIFY(item->isChecked());
+
+        SimulatedRadio sender(kSimulator);
+        dialogs.typedTexts.enqueue(sender.start({"send", m_radioFile}));
+        window.findChild<QAction *>("mnuRadioOtherPort")->trigger();
+        window.findChild<QAction *>("mnuRadioGet")->trigger();
+        QCOMPARE(sender.finish(), 0);
+        QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
+    }
+    QFile trace(tracePath);
+    QVERIFY(trace.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLatin1(trace.readAll()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.value(0).startsWith("# "));
+    QCOMPARE(lines.filter(" TX 06").size(), 250);
+
+    MainWindow restarted(state, dialogs, settings);
+    QVERIFY(restarted.findChild<QAction *>("mnuRadioSerialTrace")->isChecked());
+    QCOMPARE(IniFile(settings).value("Main", "TRACE_FILE"), std::optional<QString>(tracePath));
+    restarted.findChild<QAction *>("mnuRadioSerialTrace")->trigger();
+    QCOMPARE(IniFile(settings).value("Main", "SERIAL_TRACE"), std::optional<QString>("0"));
 }
 
 QTEST_MAIN(TestGaugeDialogs)

@@ -2,9 +2,9 @@
 #include "app/backup_store.h"
 #include "app/child_windows.h"
 #include "app/ini_file.h"
-#include "app/messages.h"
 #include "app/settings.h"
 #include "captured_stderr.h"
+#include "image/image_file_format.h"
 #include "link/comm_link.h"
 #include "scripted_dialogs.h"
 #include "ui/main_window.h"
@@ -94,7 +94,9 @@ struct Editor {
         const QString path = dir.filePath(QStringLiteral("radio.eep"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(CloneImage::kSize, char(0xFF)));
+        CloneImage image;
+        SetMemoryDivide(image, 120, 120);  // an image a radio could hold
+        file.write(EncodeImageFile(image));
         file.close();
         dialogs.fileNames.enqueue(path);
         button(QStringLiteral("tlbkeyFileOpen"))->click();
@@ -225,9 +227,15 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     QCOMPARE(editor.dialogs.fileRequests.last().presetPath, pdf);
     QVERIFY(QFileInfo(pdf).size() > 0);
 
-    // The image of zeros holds no split, so it has no channels to export.
+    // No channel list in front: the band is asked for.
+    const QString csv = editor.dir.filePath(QStringLiteral("radio-uhf.csv"));
+    editor.dialogs.choices.enqueue(1);
+    editor.dialogs.fileNames.enqueue(csv);
     editor.action(QStringLiteral("mnuFileExportChannels"))->trigger();
-    QCOMPARE(editor.dialogs.texts().last(), kInvalidDivideText);
+    QCOMPARE(editor.dialogs.fileRequests.last().presetPath, csv);
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QVERIFY(exported.readLine().startsWith("Location,Name,Frequency,"));
 
     editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
     QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());

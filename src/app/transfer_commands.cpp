@@ -1,0 +1,85 @@
+#include "app/transfer_commands.h"
+
+#include "app/messages.h"
+#include "image/upload_fixup.h"
+#include "link/port_device.h"
+#include "link/transfers.h"
+
+namespace {
+static_assert(int(TransferMessage::CommPortError) == MsgCommPortError);
+static_assert(int(TransferMessage::IdMismatch) == MsgIdMismatch);
+static_assert(int(TransferMessage::ReceiveDataError) == MsgReceiveDataError);
+static_assert(int(TransferMessage::ReceiveCompleted) == MsgReceiveCompleted);
+static_assert(int(TransferMessage::CommunicationError) == MsgCommunicationError);
+static_assert(int(TransferMessage::DataSendError) == MsgDataSendError);
+static_assert(int(TransferMessage::SendCompleted) == MsgSendCompleted);
+
+QString portDevice(const AppState &state) {
+    return PortDeviceName(state.portNumber(), state.portName());
+}
+
+// The one place where a download replaces the application's image; its
+// history starts afresh.
+void putDownloadedImage(AppState &state, const CloneImage &image) {
+    ImageDocument &document = state.document();
+    document.replace(image);
+    document.setSourceFile(QString());
+    if (!document.imagePresent()) {
+        document.setImagePresent(true);
+        state.EnableImageCommands();
+    }
+}
+
+// The one place where the pre-upload fix-up changes the application's image:
+// an edit that can be undone, but no change of the user's.
+CloneImage prepareApplicationImage(AppState &state) {
+    state.document().edit(QStringLiteral("Prepare upload"), PrepareUpload,
+                          ImageDocument::MarkChanged::No);
+    return state.image();
+}
+}  // namespace
+
+void DialogsTransferObserver::showMessage(TransferMessage message, const QString &extra) {
+    ShowMsg(m_dialogs, int(message), extra);
+}
+
+void DialogsTransferObserver::setMainWindowEnabled(bool enabled) {
+    if (m_state)
+        m_state->setMainWindowEnabled(enabled);
+}
+
+bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
+                     const GaugeFactory &makeGauge, const TransferBackup &backup) {
+    if (CheckAllClosed(state, dialogs))
+        return false;
+    DialogsTransferObserver observer(dialogs, &state);
+    const std::optional<CloneImage> image =
+        DownloadImage(link, portDevice(state), state.image(), observer, *makeGauge());
+    if (image) {
+        putDownloadedImage(state, *image);
+        if (backup)
+            backup(*image, QStringLiteral("download"));
+    }
+    state.setMainWindowEnabled(true);
+    return image.has_value();
+}
+
+bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
+                   const TransferBackup &backup) {
+    if (CheckUploadClosed(state, dialogs))
+        return false;
+    if (!IsValidMemoryDivide(state.image())) {
+        ShowInvalidDivideMsg(dialogs);
+        return false;
+    }
+    DialogsTransferObserver observer(dialogs, &state);
+    const auto prepared = [&state, &backup] {
+        const CloneImage image = prepareApplicationImage(state);
+        if (backup)
+            backup(image, QStringLiteral("upload"));
+        return image;
+    };
+    const bool sent = UploadImage(link, portDevice(state), prepared, observer, *makeGauge());
+    state.setMainWindowEnabled(true);
+    return sent;
+}

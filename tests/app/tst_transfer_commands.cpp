@@ -1,0 +1,233 @@
+#include "app/app_state.h"
+#include "app/transfer_commands.h"
+#include "image/upload_fixup.h"
+#include "link/clone_stream.h"
+#include "recording_gauge.h"
+#include "scripted_dialogs.h"
+#include "simulated_radio.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace CloneStream;
+
+namespace {
+const QString kSimulator = QStringLiteral(QX2480_SIM);
+
+bool isStreamed(int offset) {
+    return (offset >= kHeaderOffset && offset < kHeaderOffset + kHeaderSize) ||
+           (offset >= kDataOffset && offset < kDataOffset + kDataBlocks * kDataBlockSize);
+}
+
+// Counts the gauges made; `pressOk` plays the user who clicks OK at once.
+struct Gauges {
+    int made = 0;
+    GaugeFactory factory(CommLink &link, bool pressOk) {
+        return [this, &link, pressOk] {
+            ++made;
+            auto gauge = std::make_unique<RecordingGauge>();
+            if (pressOk)
+                gauge->onShow = [&link] { link.start(); };
+            return gauge;
+        };
+    }
+};
+
+struct Backup {
+    CloneImage image;
+    QString reason;
+};
+
+TransferBackup recorder(QList<Backup> &backups) {
+    return [&backups](const CloneImage &image, const QString &reason) {
+        backups.append({image, reason});
+    };
+}
+}  // namespace
+
+class TestTransferCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void downloadReplacesTheStreamedBytes();
+    void failedDownloadChangesNothing();
+    void fixUpStaysInTheImage_data();
+    void fixUpStaysInTheImage();
+    void cancelBeforeOkChangesNothing();
+    void invalidDivideIsNeverSent();
+    void commandsFollowTheWindows();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_radioFile;
+    CloneImage m_radio = PatternImage(11);
+    CloneImage m_before = PatternImage(200);
+};
+
+void TestTransferCommands::initTestCase() {
+    m_radioFile = m_dir.filePath("radio.eep");
+    QVERIFY(WriteImage(m_radioFile, m_radio));
+}
+
+void TestTransferCommands::downloadReplacesTheStreamedBytes() {
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    Gauges gauges;
+    state.document().replace(m_before);
+    state.document().setDataChanged(true);
+    state.document().setFileLoaded(true);
+    SimulatedRadio radio(kSimulator);
+    state.setPort(1, radio.start({"send", m_radioFile}));
+
+    QList<Backup> backups;
+    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
+    QCOMPARE(radio.finish(), 0);
+    for (int offset = 0; offset < CloneImage::kSize; ++offset) {
+        const quint8 expected = isStreamed(offset) ? m_radio.byte(offset) : m_before.byte(offset);
+        QCOMPARE(state.image().byte(offset), expected);
+    }
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups[0].reason, "download");
+    QVERIFY(backups[0].image == state.image());
+    QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
+    QVERIFY(state.document().imagePresent());
+    QVERIFY(state.document().dataChanged());
+    QVERIFY(state.document().fileLoaded());
+    QVERIFY(state.mainWindowEnabled());
+}
+
+void TestTransferCommands::failedDownloadChangesNothing() {
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    Gauges gauges;
+    state.document().replace(m_before);
+    SimulatedRadio radio(kSimulator);
+    state.setPort(1, radio.start({"send", m_radioFile, "--stop-after", "100"}));
+
+    QList<Backup> backups;
+    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
+    QCOMPARE(dialogs.texts(), QStringList{"Receive Data Error"});
+    QVERIFY(backups.isEmpty());
+    QVERIFY(state.image() == m_before);
+    QVERIFY(!state.document().imagePresent());
+    QVERIFY(state.mainWindowEnabled());
+}
+
+void TestTransferCommands::fixUpStaysInTheImage_data() {
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("accepted") << QStringList{} << "Data Send Completed";
+    QTest::newRow("identification refused") << QStringList{"--nak-id"} << "Communication Error";
+}
+
+void TestTransferCommands::fixUpStaysInTheImage() {
+    QFETCH(QStringList, faults);
+    QFETCH(QString, message);
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    Gauges gauges;
+    state.document().replace(m_before);
+    const QString received = m_dir.filePath("received.eep");
+    SimulatedRadio radio(kSimulator);
+    state.setPort(1, radio.start(QStringList{"receive", received} + faults));
+
+    QList<Backup> backups;
+    QCOMPARE(UploadCommand(state, dialogs, link, gauges.factory(link, true), recorder(backups)),
+             faults.isEmpty());
+    QCOMPARE(dialogs.texts(), QStringList{message});
+    CloneImage prepared = m_before;
+    PrepareUpload(prepared);
+    QVERIFY(state.image() == prepared);
+    // The copy is the image about to be sent, whether the radio takes it or not.
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups[0].reason, "upload");
+    QVERIFY(backups[0].image == prepared);
+    QVERIFY(!state.document().dataChanged());
+    QVERIFY(state.mainWindowEnabled());
+    if (faults.isEmpty()) {
+        QCOMPARE(radio.finish(), 0);
+        const std::optional<CloneImage> inRadio = ReadImage(received);
+        QVERIFY(inRadio);
+        QCOMPARE(inRadio->bytes(kDataOffset, kDataBlocks * kDataBlockSize),
+                 prepared.bytes(kDataOffset, kDataBlocks * kDataBlockSize));
+    }
+}
+
+void TestTransferCommands::cancelBeforeOkChangesNothing() {
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    state.document().replace(m_before);
+    // A port that cannot be opened would show "Communication Port Error".
+    state.setPort(1, m_dir.filePath("no-such-port"));
+    const GaugeFactory cancelAtOnce = [&link] {
+        auto gauge = std::make_unique<RecordingGauge>();
+        gauge->onShow = [&link] { link.cancel(); };
+        return gauge;
+    };
+    QVERIFY(!UploadCommand(state, dialogs, link, cancelAtOnce));
+    QCOMPARE(dialogs.texts(), QStringList{});
+    QVERIFY(state.image() == m_before);
+    QVERIFY(state.mainWindowEnabled());
+}
+
+// An image whose channel split does not add up is never sent to the radio,
+// just as the lists refuse to show it.
+void TestTransferCommands::invalidDivideIsNeverSent() {
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    Gauges gauges;
+    CloneImage image = m_before;
+    SetMemoryDivide(image, 200, 100);
+    state.document().replace(image);
+    SimulatedRadio radio(kSimulator);
+    state.setPort(1, radio.start({"receive", m_dir.filePath("never.eep")}));
+
+    QVERIFY(!UploadCommand(state, dialogs, link, gauges.factory(link, true)));
+    QCOMPARE(dialogs.texts(), QStringList{"Memory Divide Data Error"});
+    QCOMPARE(gauges.made, 0);
+    QVERIFY(state.image() == image);
+    QVERIFY(!link.isOpen());
+    QVERIFY(state.mainWindowEnabled());
+    QVERIFY(!QFile::exists(m_dir.filePath("never.eep")));
+}
+
+void TestTransferCommands::commandsFollowTheWindows() {
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    Gauges gauges;
+    state.DisableImageCommands();
+    state.setWindowOpen(VhfListWindow, true);
+    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QCOMPARE(dialogs.texts(), QStringList{"Prease Close the Subwindow"});
+    QCOMPARE(gauges.made, 0);
+    state.setWindowOpen(VhfListWindow, false);
+
+    SimulatedRadio radio(kSimulator);
+    state.setPort(1, radio.start({"send", m_radioFile}));
+    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QVERIFY(state.document().imagePresent());
+    QVERIFY(state.isEnabled(Command::RadioSend));
+    QVERIFY(state.mainWindowEnabled());
+
+    // The upload runs with a channel list open, not with an editor open.
+    state.setWindowOpen(VhfVfoWindow, true);
+    dialogs.shown.clear();
+    QVERIFY(!UploadCommand(state, dialogs, link, gauges.factory(link, true)));
+    QCOMPARE(dialogs.texts(), QStringList{"Prease Close the Subwindow"});
+    state.setWindowOpen(VhfVfoWindow, false);
+    state.setWindowOpen(UhfListWindow, true);
+    SimulatedRadio receiver(kSimulator);
+    state.setPort(1, receiver.start({"receive", m_dir.filePath("command.eep")}));
+    QVERIFY(UploadCommand(state, dialogs, link, gauges.factory(link, true)));
+    QCOMPARE(receiver.finish(), 0);
+    QCOMPARE(gauges.made, 2);
+}
+
+QTEST_GUILESS_MAIN(TestTransferCommands)
+#include "tst_transfer_commands.moc"
