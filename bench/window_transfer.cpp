@@ -40,6 +40,7 @@ public:
     QString textInput(const QString &, const QString &, const QString &) override { return device; }
     int choose(const QString &, const QString &, const QStringList &, int) override { return -1; }
     void report(const QString &, const QString &, const QStringList &) override {}
+    void printPreview(const QString &, const PagePainter &) override {}
     void beep() override {}
 };
 

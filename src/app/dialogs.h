@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPagedPaintDevice;
+
 // Every way the editor talks to the user outside its own windows: message
 // boxes, file dialogs and the system beep. The editor shows real Qt dialogs;
 // tests answer from a script, so no modal box is ever left waiting.
@@ -36,5 +40,9 @@ public:
     // Lines to read (refused rows, differences) under a summary, shown until
     // the user closes them.
     virtual void report(const QString &title, const QString &summary, const QStringList &lines) = 0;
+    // A print preview from which the user prints; `paint` draws every page
+    // on the device, again whenever the user changes the page setup.
+    using PagePainter = std::function<void(QPagedPaintDevice &device)>;
+    virtual void printPreview(const QString &title, const PagePainter &paint) = 0;
     virtual void beep() = 0;
 };

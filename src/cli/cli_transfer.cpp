@@ -39,6 +39,7 @@ public:
         for (const QString &line : lines)
             m_err << line << Qt::endl;
     }
+    void printPreview(const QString &, const PagePainter &) override {}
     void beep() override {}
 
 private:

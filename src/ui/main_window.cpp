@@ -33,9 +33,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -267,14 +264,11 @@ void MainWindow::compareWith() {
 }
 
 void MainWindow::printImage() {
-    QPrinter printer;
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("frmPrintPreview"));
-    const std::unique_ptr<QTextDocument> printout = BuildPrintout(m_state.image(), imageName());
-    connect(
-        &preview, &QPrintPreviewDialog::paintRequested, this,
-        [this, &printout](QPrinter *target) { PaintPrintout(*printout, imageName(), *target); });
-    preview.exec();
+    const QString title = imageName();
+    const std::unique_ptr<QTextDocument> printout = BuildPrintout(m_state.image(), title);
+    m_dialogs.printPreview(title, [&printout, &title](QPagedPaintDevice &device) {
+        PaintPrintout(*printout, title, device);
+    });
 }
 
 void MainWindow::exportPdf() {

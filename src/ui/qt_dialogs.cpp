@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
@@ -75,6 +77,17 @@ int QtDialogs::choose(const QString &title, const QString &label, const QStringL
 void QtDialogs::report(const QString &title, const QString &summary, const QStringList &lines) {
     ReportDialog dialog(title, summary, lines, m_parent);
     dialog.exec();
+}
+
+void QtDialogs::printPreview(const QString &title, const PagePainter &paint) {
+    QPrinter printer;
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, m_parent);
+    preview.setObjectName(QStringLiteral("frmPrintPreview"));
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter *target) { paint(*target); });
+    preview.exec();
 }
 
 void QtDialogs::beep() {

@@ -17,6 +17,7 @@ public:
     int choose(const QString &title, const QString &label, const QStringList &items,
                int preset) override;
     void report(const QString &title, const QString &summary, const QStringList &lines) override;
+    void printPreview(const QString &title, const PagePainter &paint) override;
     void beep() override;
 
 private:

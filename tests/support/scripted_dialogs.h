@@ -32,6 +32,12 @@ public:
         QStringList lines;
     };
     QList<Report> reports;
+    // Every print preview asked for, painted at once as a PDF on A4.
+    struct Preview {
+        QString title;
+        QByteArray pdf;
+    };
+    QList<Preview> previews;
     int beeps = 0;
 
     int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
@@ -43,6 +49,7 @@ public:
     void report(const QString &title, const QString &summary, const QStringList &lines) override {
         reports.append({title, summary, lines});
     }
+    void printPreview(const QString &title, const PagePainter &paint) override;
     void beep() override { ++beeps; }
 
     QStringList texts() const;

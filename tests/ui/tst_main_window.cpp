@@ -237,6 +237,12 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QVERIFY(exported.readLine().startsWith("Location,Name,Frequency,"));
 
+    // The preview goes through the dialogs, so no test is left at a modal box.
+    editor.action(QStringLiteral("mnuFilePrint"))->trigger();
+    QCOMPARE(editor.dialogs.previews.size(), 1);
+    QCOMPARE(editor.dialogs.previews[0].title, QStringLiteral("radio.eep"));
+    QVERIFY(editor.dialogs.previews[0].pdf.startsWith("%PDF"));
+
     editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
     QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());
 }
