@@ -22,7 +22,7 @@ struct CommandText {
 const CommandText kCommands[] = {
     {Command::FileOpen, "mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open"},
     {Command::FileSave, "mnuFileSave", "&Save", "tlbkeyFileSave", "File Save"},
-    {Command::ExportChannels, "mnuFileExportChannels", "&Export Channels...", "", ""},
+    {Command::ExportChannels, "mnuFileExportChannels", "E&xport Channels...", "", ""},
     {Command::ImportChannels, "mnuFileImportChannels", "&Import Channels...", "", ""},
     {Command::OpenBackup, "mnuFileOpenBackup", "Open &Backup...", "", ""},
     {Command::CompareWith, "mnuFileCompareWith", "&Compare With...", "", ""},

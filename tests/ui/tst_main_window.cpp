@@ -154,7 +154,7 @@ void TestMainWindow::everyCommand_data() {
     const auto none = QKeySequence::UnknownKey;
     row("mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open", true, true, QKeySequence::Open);
     row("mnuFileSave", "&Save", "tlbkeyFileSave", "File Save", false, true, QKeySequence::Save);
-    row("mnuFileExportChannels", "&Export Channels...", "", "", false, true, none);
+    row("mnuFileExportChannels", "E&xport Channels...", "", "", false, true, none);
     row("mnuFileImportChannels", "&Import Channels...", "", "", false, true, none);
     row("mnuFileOpenBackup", "Open &Backup...", "", "", true, true, none);
     row("mnuFileCompareWith", "&Compare With...", "", "", false, true, none);
