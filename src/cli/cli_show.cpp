@@ -16,13 +16,12 @@ QString bandKey(Band band) {
     return QString::fromLatin1(BandName(band));
 }
 
-// The fields channel records share with the VFO and Home records.
+// The fields channel records share with the VFO and Home records. Keys
+// go in as Latin-1, with no text made for them: a folder of backups holds
+// many thousand records.
 QJsonObject sharedFields(const RecordValues &record, Band band) {
-    QJsonObject fields{
+    const std::pair<const char *, int> values[] = {
         {"OffsetDirection", record.offsetDirection},
-        {"RxFrequency", record.rxFrequency},
-        {"TxFrequency", record.txFrequency},
-        {"RepeaterOffset", record.repeaterOffset},
         {"RxStep", record.rxStep},
         {"TxStep", record.txStep},
         {"ToneMode", record.toneMode},
@@ -31,8 +30,14 @@ QJsonObject sharedFields(const RecordValues &record, Band band) {
         {"PacketSpeed", record.packetSpeed},
         {"TxPower", record.txPower},
     };
+    QJsonObject fields;
+    for (const auto &[key, value] : values)
+        fields.insert(QLatin1String(key), value);
+    fields.insert(QLatin1String("RxFrequency"), record.rxFrequency);
+    fields.insert(QLatin1String("TxFrequency"), record.txFrequency);
+    fields.insert(QLatin1String("RepeaterOffset"), record.repeaterOffset);
     if (band == Band::Vhf)
-        fields.insert("AmReceive", record.amReceive);
+        fields.insert(QLatin1String("AmReceive"), record.amReceive);
     return fields;
 }
 
@@ -43,11 +48,11 @@ QJsonArray bandChannels(const CloneImage &image, Band band) {
     for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         QJsonObject fields = sharedFields(record, band);
-        fields.insert("label", ChannelLabel(regular, channel));
-        fields.insert("ChannelStatus", record.status);
-        fields.insert("ScanSkip", record.scanSkip);
-        fields.insert("TagDisplay", record.tagDisplay);
-        fields.insert("Tag", record.tag);
+        fields.insert(QLatin1String("label"), ChannelLabel(regular, channel));
+        fields.insert(QLatin1String("ChannelStatus"), record.status);
+        fields.insert(QLatin1String("ScanSkip"), record.scanSkip);
+        fields.insert(QLatin1String("TagDisplay"), record.tagDisplay);
+        fields.insert(QLatin1String("Tag"), record.tag);
         channels.append(fields);
     }
     return channels;
