@@ -38,8 +38,11 @@ ReadResult readInto(AppState &state, const QString &path) {
 }
 }  // namespace
 
-bool ReadImageFile(AppState &state, Dialogs &dialogs) {
-    const QString path = dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
+bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder) {
+    Dialogs::FileRequest request = fileRequest(state, QStringLiteral("File Open"));
+    if (!folder.isEmpty())
+        request = {request.title, request.filter, QString(), folder};
+    const QString path = dialogs.openFileName(request);
     if (path.isEmpty())
         return false;
     state.document().setRememberedFilePath(path);
@@ -71,12 +74,12 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs) {
     return true;
 }
 
-void OpenImageFileCommand(AppState &state, Dialogs &dialogs) {
+void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &folder) {
     if (CheckAllClosed(state, dialogs))
         return;
     if (state.document().dataChanged() && ShowMsg(dialogs, MsgReadWithoutSaving) == Dialogs::Cancel)
         return;
-    if (ReadImageFile(state, dialogs)) {
+    if (ReadImageFile(state, dialogs, folder)) {
         if (!state.document().imagePresent()) {
             state.document().setImagePresent(true);
             state.EnableImageCommands();

@@ -1,9 +1,13 @@
 #include "ui/qt_dialogs.h"
 
+#include "ui/report_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
@@ -72,6 +76,29 @@ QString QtDialogs::saveFileName(const FileRequest &request) {
 
 QString QtDialogs::textInput(const QString &title, const QString &label, const QString &preset) {
     return QInputDialog::getText(m_parent, title, label, QLineEdit::Normal, preset);
+}
+
+int QtDialogs::choose(const QString &title, const QString &label, const QStringList &items,
+                      int preset) {
+    bool ok = false;
+    const QString item = QInputDialog::getItem(m_parent, title, label, items, preset, false, &ok);
+    return ok ? int(items.indexOf(item)) : -1;
+}
+
+void QtDialogs::report(const QString &title, const QString &summary, const QStringList &lines) {
+    ReportDialog dialog(title, summary, lines, m_parent);
+    dialog.exec();
+}
+
+void QtDialogs::printPreview(const QString &title, const PagePainter &paint) {
+    QPrinter printer;
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, m_parent);
+    preview.setObjectName(QStringLiteral("frmPrintPreview"));
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter *target) { paint(*target); });
+    preview.exec();
 }
 
 void QtDialogs::beep() {

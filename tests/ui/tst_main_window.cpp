@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/backup_store.h"
 #include "app/child_windows.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -119,6 +121,7 @@ private slots:
     void everyCommand_data();
     void everyCommand();
     void viewMenuFollowsTheImage();
+    void exchangeCommandsOfTheFileMenu();
     void channelWindowLocksCommonAndDivide();
     void undoAndRedoFromTheEditMenu();
     void keysCloseChildWindowsAndQuit_data();
@@ -155,6 +158,12 @@ void TestMainWindow::everyCommand_data() {
     const auto none = QKeySequence::UnknownKey;
     row("mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open", true, true, QKeySequence::Open);
     row("mnuFileSave", "&Save", "tlbkeyFileSave", "File Save", false, true, QKeySequence::Save);
+    row("mnuFileExportChannels", "E&xport Channels...", "", "", false, true, none);
+    row("mnuFileImportChannels", "&Import Channels...", "", "", false, true, none);
+    row("mnuFileOpenBackup", "Open &Backup...", "", "", true, true, none);
+    row("mnuFileCompareWith", "&Compare With...", "", "", false, true, none);
+    row("mnuFilePrint", "&Print...", "", "", false, true, QKeySequence::Print);
+    row("mnuFileExportPdf", "Export as P&DF...", "", "", false, true, none);
     row("mnuExit", "&Exit", "", "", true, true, QKeySequence::Quit);
     // Nothing to undo yet after opening a file.
     row("mnuEditUndo", "&Undo", "tlbkeyUndo", "Undo", false, false, QKeySequence::Undo);
@@ -209,6 +218,36 @@ void TestMainWindow::everyCommand() {
     QCOMPARE(action->isEnabled(), withImage);
     if (!key.isEmpty())
         QCOMPARE(editor.button(key)->isEnabled(), withImage);
+}
+
+void TestMainWindow::exchangeCommandsOfTheFileMenu() {
+    QStandardPaths::setTestModeEnabled(true);
+    Editor editor;
+    editor.openImageFile();
+    const QString pdf = editor.dir.filePath(QStringLiteral("radio.pdf"));
+    editor.dialogs.fileNames.enqueue(pdf);
+    editor.action(QStringLiteral("mnuFileExportPdf"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().presetPath, pdf);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+
+    // No channel list in front: the band is asked for.
+    const QString csv = editor.dir.filePath(QStringLiteral("radio-uhf.csv"));
+    editor.dialogs.choices.enqueue(1);
+    editor.dialogs.fileNames.enqueue(csv);
+    editor.action(QStringLiteral("mnuFileExportChannels"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().presetPath, csv);
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QVERIFY(exported.readLine().startsWith("Location,Name,Frequency,"));
+
+    // The preview goes through the dialogs, so no test is left at a modal box.
+    editor.action(QStringLiteral("mnuFilePrint"))->trigger();
+    QCOMPARE(editor.dialogs.previews.size(), 1);
+    QCOMPARE(editor.dialogs.previews[0].title, QStringLiteral("radio.eep"));
+    QVERIFY(editor.dialogs.previews[0].pdf.startsWith("%PDF"));
+
+    editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());
 }
 
 void TestMainWindow::viewMenuFollowsTheImage() {
