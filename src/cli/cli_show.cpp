@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/compact_json.h"
 #include "image/dtmf_codec.h"
 #include "image/radio_config.h"
 #include "image/record_codec.h"
@@ -16,43 +17,53 @@ QString bandKey(Band band) {
     return QString::fromLatin1(BandName(band));
 }
 
-// The fields channel records share with the VFO and Home records. Keys
-// go in as Latin-1, with no text made for them: a folder of backups holds
-// many thousand records.
-QJsonObject sharedFields(const RecordValues &record, Band band) {
-    const std::pair<const char *, int> values[] = {
-        {"OffsetDirection", record.offsetDirection},
-        {"RxStep", record.rxStep},
-        {"TxStep", record.txStep},
-        {"ToneMode", record.toneMode},
-        {"CtcssIndex", record.ctcssIndex},
-        {"DcsIndex", record.dcsIndex},
-        {"PacketSpeed", record.packetSpeed},
-        {"TxPower", record.txPower},
-    };
-    QJsonObject fields;
-    for (const auto &[key, value] : values)
-        fields.insert(QLatin1String(key), value);
-    fields.insert(QLatin1String("RxFrequency"), record.rxFrequency);
-    fields.insert(QLatin1String("TxFrequency"), record.txFrequency);
-    fields.insert(QLatin1String("RepeaterOffset"), record.repeaterOffset);
+// The fields channel records share with the VFO and Home records.
+void setSharedFields(QJsonObject &fields, const RecordValues &record, Band band) {
+    fields[QLatin1String("OffsetDirection")] = record.offsetDirection;
+    fields[QLatin1String("RxStep")] = record.rxStep;
+    fields[QLatin1String("TxStep")] = record.txStep;
+    fields[QLatin1String("ToneMode")] = record.toneMode;
+    fields[QLatin1String("CtcssIndex")] = record.ctcssIndex;
+    fields[QLatin1String("DcsIndex")] = record.dcsIndex;
+    fields[QLatin1String("PacketSpeed")] = record.packetSpeed;
+    fields[QLatin1String("TxPower")] = record.txPower;
+    fields[QLatin1String("RxFrequency")] = record.rxFrequency;
+    fields[QLatin1String("TxFrequency")] = record.txFrequency;
+    fields[QLatin1String("RepeaterOffset")] = record.repeaterOffset;
     if (band == Band::Vhf)
-        fields.insert(QLatin1String("AmReceive"), record.amReceive);
+        fields[QLatin1String("AmReceive")] = record.amReceive;
+}
+
+QJsonObject sharedFields(const RecordValues &record, Band band) {
+    QJsonObject fields;
+    setSharedFields(fields, record, band);
+    return fields;
+}
+
+// A channel's object starts as a copy of one that already holds every key,
+// so filling it in replaces values instead of growing the object key by key:
+// a folder of backups holds many thousand channels.
+QJsonObject channelTemplate(Band band) {
+    QJsonObject fields = sharedFields(RecordValues{}, band);
+    for (const char *key : {"label", "ChannelStatus", "ScanSkip", "TagDisplay", "Tag"})
+        fields.insert(QLatin1String(key), 0);
     return fields;
 }
 
 QJsonArray bandChannels(const CloneImage &image, Band band) {
     const MemoryDivide divide = GetMemoryDivide(image);
     const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    const QJsonObject blank = channelTemplate(band);
     QJsonArray channels;
     for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
-        QJsonObject fields = sharedFields(record, band);
-        fields.insert(QLatin1String("label"), ChannelLabel(regular, channel));
-        fields.insert(QLatin1String("ChannelStatus"), record.status);
-        fields.insert(QLatin1String("ScanSkip"), record.scanSkip);
-        fields.insert(QLatin1String("TagDisplay"), record.tagDisplay);
-        fields.insert(QLatin1String("Tag"), record.tag);
+        QJsonObject fields = blank;
+        setSharedFields(fields, record, band);
+        fields[QLatin1String("label")] = ChannelLabel(regular, channel);
+        fields[QLatin1String("ChannelStatus")] = record.status;
+        fields[QLatin1String("ScanSkip")] = record.scanSkip;
+        fields[QLatin1String("TagDisplay")] = record.tagDisplay;
+        fields[QLatin1String("Tag")] = record.tag;
         channels.append(fields);
     }
     return channels;
@@ -189,7 +200,9 @@ int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             continue;
         }
         shown->insert("file", path);
-        out << QString::fromUtf8(QJsonDocument(*shown).toJson(QJsonDocument::Compact)) << '\n';
+        QString line;
+        AppendCompactJson(line, *shown);
+        out << line << '\n';
     }
     return result;
 }

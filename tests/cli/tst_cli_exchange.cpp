@@ -225,6 +225,8 @@ void TestCliExchange::showSeveralFilesGivesOneDocumentPerLine() {
     const QString second = m_dir.filePath("second.eep");
     CloneImage other = fixture();
     SetApo(other, 3);
+    // Characters JSON must escape, as a damaged image may hold them.
+    SetTag(other, ChannelRecord(other, Band::Vhf, 2), QStringLiteral("A\"\\B12"));
     QVERIFY(SaveImageFile(second, other).ok());
     const CliRun run = runCli({"show", m_image, second});
     QCOMPARE(run.exitCode, 0);
@@ -232,6 +234,10 @@ void TestCliExchange::showSeveralFilesGivesOneDocumentPerLine() {
     QCOMPARE(documents.size(), 2);
     const QJsonObject first = QJsonDocument::fromJson(documents[0].toUtf8()).object();
     const QJsonObject last = QJsonDocument::fromJson(documents[1].toUtf8()).object();
+    // Each line is exactly the compact text Qt writes for that document.
+    QCOMPARE(documents[0].toUtf8(), QJsonDocument(first).toJson(QJsonDocument::Compact));
+    QCOMPARE(documents[1].toUtf8(), QJsonDocument(last).toJson(QJsonDocument::Compact));
+    QCOMPARE(last["channels"]["VHF"][1]["Tag"].toString(), QStringLiteral("A\"\\B12"));
     QCOMPARE(first["file"].toString(), m_image);
     QCOMPARE(last["file"].toString(), second);
     QCOMPARE(last["settings"].toObject()["APO"].toInt(), 3);
