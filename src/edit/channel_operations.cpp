@@ -97,11 +97,13 @@ void writeRegular(CloneImage &image, Band band, const QList<QByteArray> &records
     }
 }
 
-// Commits `work` when channel 1 stays Used.
+// Commits `work` unless it leaves channel 1 Masked or Open. An image from
+// elsewhere whose channel 1 is not Used already still takes operations that
+// leave channel 1 alone.
 OperationResult commit(CloneImage &image, const CloneImage &work, Band band,
                        const OperationResult &result) {
     const QString rule = channelOneRule(work, band);
-    if (!rule.isEmpty())
+    if (!rule.isEmpty() && recordBytes(work, band, 1) != recordBytes(image, band, 1))
         return refused(rule);
     image = work;
     return result;

@@ -85,6 +85,7 @@ private slots:
     void rearrange_data();
     void rearrange();
     void insertAsksBeforeLosingChannels();
+    void channelOneNotUsedAlready();
     void pasteWithinBand_data();
     void pasteWithinBand();
     void pasteAcrossBandsGoesThroughTheEditor();
@@ -272,6 +273,21 @@ void TestChannelOperations::insertAsksBeforeLosingChannels() {
     QCOMPARE(firstDifference(image, expectedLayout(before, QStringLiteral("1 N N 2 3 4"))),
              QString());
     QCOMPARE(result.selection, QList<int>({2, 3}));
+}
+
+// An image from elsewhere may hold channel 1 Open: what leaves it alone
+// goes ahead, what changes it must make it Used.
+void TestChannelOperations::channelOneNotUsedAlready() {
+    CloneImage before = sixChannels();
+    SetChannelStatus(before, ChannelRecord(before, Band::Vhf, 1), ChannelStatus::Open);
+    CloneImage image = before;
+    QVERIFY(MoveChannels(image, Band::Vhf, {3}, +1).done());
+    QCOMPARE(firstDifference(image, expectedLayout(before, QStringLiteral("1 2 4 3 5 6"))),
+             QString());
+    QCOMPARE(MoveChannels(image, Band::Vhf, {5}, -1).status, Status::Done);
+    QCOMPARE(RemoveChannels(image, Band::Vhf, {1}).status, Status::Done);
+    image = before;
+    QCOMPARE(SortChannelsByFrequency(image, Band::Vhf, {1, 5}).status, Status::Refused);
 }
 
 void TestChannelOperations::pasteWithinBand_data() {
