@@ -56,10 +56,11 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
                           &ChannelListOperations::insertOpen);
     m_moving << addAction("mnuEditRemove", QStringLiteral("&Remove"), Qt::SHIFT | Qt::Key_Delete,
                           &ChannelListOperations::remove);
-    m_moving << addAction("mnuEditMoveUp", QStringLiteral("Move &Up"), Qt::CTRL | Qt::Key_Up,
-                          &ChannelListOperations::moveUp);
-    m_moving << addAction("mnuEditMoveDown", QStringLiteral("Move Do&wn"), Qt::CTRL | Qt::Key_Down,
-                          &ChannelListOperations::moveDown);
+    m_moveUp = addAction("mnuEditMoveUp", QStringLiteral("Move &Up"), Qt::CTRL | Qt::Key_Up,
+                         &ChannelListOperations::moveUp);
+    m_moveDown = addAction("mnuEditMoveDown", QStringLiteral("Move Do&wn"), Qt::CTRL | Qt::Key_Down,
+                           &ChannelListOperations::moveDown);
+    m_moving << m_moveUp << m_moveDown;
     m_moving << addAction("mnuEditSort", QStringLiteral("&Sort by Frequency"), QKeySequence(),
                           &ChannelListOperations::sort);
     m_changing << m_moving;
@@ -125,6 +126,10 @@ void ChannelListOperations::updateEnabled() {
     for (QAction *action : std::as_const(m_moving))
         action->setEnabled(regularOnly && canChange());
     m_paste->setEnabled(m_paste->isEnabled() && !clipboardClip().isEmpty());
+    if (regularOnly) {
+        m_moveUp->setEnabled(m_moveUp->isEnabled() && channels.first() > 1);
+        m_moveDown->setEnabled(m_moveDown->isEnabled() && channels.last() < regular);
+    }
 }
 
 void ChannelListOperations::showMessage(const QString &text) {
@@ -148,9 +153,13 @@ void ChannelListOperations::run(const QString &verb, const Operation &operation)
         showMessage(result.message);
         return;
     }
-    m_state.document().edit(
-        OperationLabel(verb, m_band, result.changedChannels),
-        [&work](CloneImage &image) { image = work; }, ImageDocument::MarkChanged::Yes);
+    // An operation that changed nothing (all its rows refused, say) leaves
+    // the data as it was, unmarked.
+    if (work != m_state.image()) {
+        m_state.document().edit(
+            OperationLabel(verb, m_band, result.changedChannels),
+            [&work](CloneImage &image) { image = work; }, ImageDocument::MarkChanged::Yes);
+    }
     selectChannels(result.selection);
     if (!result.rejected.isEmpty()) {
         showMessage(QStringLiteral("These channels were left as they were:\n") +

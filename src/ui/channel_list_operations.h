@@ -61,5 +61,7 @@ private:
     QList<QAction *> m_changing;  // the commands that change channels
     QAction *m_copy = nullptr;
     QAction *m_paste = nullptr;
+    QAction *m_moveUp = nullptr;
+    QAction *m_moveDown = nullptr;
     QList<QAction *> m_moving;  // regular channels only
 };

@@ -246,6 +246,8 @@ void TestChannelListOperations::waitWhileAChannelEditorIsOpen() {
     ChannelListWindow *list = editor.openList(Band::Vhf);
     auto *moveDown = list->findChild<QAction *>(QStringLiteral("mnuEditMoveDown"));
     auto *copy = list->findChild<QAction *>(QStringLiteral("mnuEditCopy"));
+    operationsOf(list)->selectChannels({100});
+    QVERIFY(!moveDown->isEnabled());  // the band's last regular channel
     operationsOf(list)->selectChannels({2});
     QVERIFY(moveDown->isEnabled());
     emit list->channelEditorRequested(Band::Uhf, 1);
