@@ -38,6 +38,9 @@ public:
     QString openFileName(const FileRequest &) override { return path; }
     QString saveFileName(const FileRequest &) override { return QString(); }
     QString textInput(const QString &, const QString &, const QString &) override { return device; }
+    int choose(const QString &, const QString &, const QStringList &, int) override { return -1; }
+    void report(const QString &, const QString &, const QStringList &) override {}
+    void printPreview(const QString &, const PagePainter &) override {}
     void beep() override {}
 };
 

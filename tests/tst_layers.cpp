@@ -11,9 +11,10 @@ const QHash<QString, QStringList> kAllowed = {
     {"text", {"image", "freq", "text"}},
     {"link", {"image", "link"}},
     {"edit", {"image", "freq", "text", "edit"}},
-    {"app", {"image", "freq", "text", "link", "edit", "app"}},
-    {"cli", {"image", "freq", "text", "link", "edit", "app", "cli"}},
-    {"ui", {"image", "freq", "text", "link", "edit", "app", "ui"}},
+    {"exchange", {"image", "freq", "text", "edit", "exchange"}},
+    {"app", {"image", "freq", "text", "link", "edit", "exchange", "app"}},
+    {"cli", {"image", "freq", "text", "link", "edit", "exchange", "app", "cli"}},
+    {"ui", {"image", "freq", "text", "link", "edit", "exchange", "app", "ui"}},
 };
 
 // True when a file of `floor` may include a header of `included`. Folders
@@ -72,6 +73,14 @@ void TestLayers::rule_data() {
                                              << "text" << false;
     QTest::newRow("the engine knows no application") << "edit"
                                                      << "app" << false;
+    QTest::newRow("exchange enters rows through the engine") << "exchange"
+                                                             << "edit" << true;
+    QTest::newRow("exchange knows no application") << "exchange"
+                                                   << "app" << false;
+    QTest::newRow("exchange knows no link") << "exchange"
+                                            << "link" << false;
+    QTest::newRow("the command line reads channel lists") << "cli"
+                                                          << "exchange" << true;
     QTest::newRow("the application drives the engine") << "app"
                                                        << "edit" << true;
     QTest::newRow("the core knows no windows") << "app"

@@ -8,6 +8,11 @@ namespace {
 bool isImageCommand(Command command) {
     switch (command) {
         case Command::FileSave:
+        case Command::ExportChannels:
+        case Command::ImportChannels:
+        case Command::CompareWith:
+        case Command::Print:
+        case Command::ExportPdf:
         case Command::ViewMenu:
         case Command::MemoryVhf:
         case Command::MemoryUhf:

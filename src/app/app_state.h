@@ -10,6 +10,12 @@
 enum class Command {
     FileOpen,
     FileSave,
+    ExportChannels,
+    ImportChannels,
+    OpenBackup,
+    CompareWith,
+    Print,
+    ExportPdf,
     Exit,
     ViewMenu,
     MemoryVhf,

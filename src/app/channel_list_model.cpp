@@ -7,9 +7,13 @@
 
 #include <array>
 
+static_assert(ChannelListModel::kColumns == kChannelRowTexts);
+
 namespace {
 const std::array<const char *, ChannelListModel::kColumns> kHeaders = {
-    "Ch", "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS", "TxPwr", "Skip", "Packet"};
+    "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS", "TxPwr", "Skip", "Packet"};
+
+constexpr Qt::Alignment kAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
 
@@ -18,6 +22,10 @@ int regularCount(const CloneImage &image, Band band) {
     return band == Band::Vhf ? divide.vhf : divide.uhf;
 }
 }  // namespace
+
+QString ChannelListModel::labelTitle() {
+    return QStringLiteral("Ch");
+}
 
 ChannelListModel::ChannelListModel(const ImageDocument &document, Band band, QObject *parent)
     : QAbstractTableModel(parent),
@@ -52,7 +60,7 @@ void ChannelListModel::imageChanged(int first, int count) {
 void ChannelListModel::RefreshChannelRow(int channel) {
     const int row = rowOf(channel);
     if (row >= 0 && row < rowCount())
-        emit dataChanged(index(row, 1), index(row, kColumns - 1));
+        emit dataChanged(index(row, 0), index(row, kColumns - 1));
 }
 
 int ChannelListModel::rowCount(const QModelIndex &parent) const {
@@ -69,11 +77,9 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const {
     const int channel = channelAt(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            if (index.column() == 0)
-                return ChannelLabel(m_regularCount, channel);
-            return ChannelRowTexts(m_document.image(), m_band, channel).at(index.column() - 1);
+            return ChannelRowTexts(m_document.image(), m_band, channel).at(index.column());
         case Qt::TextAlignmentRole:
-            return int(Qt::AlignHCenter | Qt::AlignTop);
+            return int(kAlignment);
         case ChannelStatusRole:
             return GetChannelStatus(m_document.image(),
                                     ChannelRecord(m_document.image(), m_band, channel));
@@ -83,11 +89,13 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns)
+    const bool horizontal = orientation == Qt::Horizontal;
+    if (section < 0 || section >= (horizontal ? kColumns : rowCount()))
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kHeaders[size_t(section)]);
+        return horizontal ? QString::fromLatin1(kHeaders[size_t(section)])
+                          : ChannelLabel(m_regularCount, channelAt(section));
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignHCenter | Qt::AlignTop);
+        return int(kAlignment);
     return {};
 }

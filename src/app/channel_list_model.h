@@ -6,8 +6,9 @@ class ImageDocument;
 
 #include <QAbstractTableModel>
 
-// One band's channels as a read-only table: column 0 the channel label, then
-// the ten data texts. Rows are channels 1..n+10, so row r is channel r + 1.
+// One band's channels as a read-only table: the ten data texts, with the
+// channel labels as the vertical header, so that a view keeps them in sight
+// while its data scroll. Rows are channels 1..n+10, so row r is channel r + 1.
 // It follows the document: an edit refreshes the rows whose records it
 // touched, and a change of the split (say, an undone memory divide) rebuilds
 // the table.
@@ -15,7 +16,9 @@ class ChannelListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role { ChannelStatusRole = Qt::UserRole + 1 };
-    static constexpr int kColumns = 11;
+    static constexpr int kColumns = 10;
+    // The title over the labels ("Ch"): the header of the vertical header.
+    static QString labelTitle();
 
     ChannelListModel(const ImageDocument &document, Band band, QObject *parent = nullptr);
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPagedPaintDevice;
 
 // Every way the editor talks to the user outside its own windows: message
 // boxes, file dialogs and the system beep. The editor shows real Qt dialogs;
@@ -17,6 +22,7 @@ public:
         QString filter;         // Qt filter text, e.g. "EEPROM File(*.eep) (*.eep)"
         QString presetPath;     // file name to fill in; may be empty
         QString initialFolder;  // used when presetPath is empty
+        QString defaultSuffix;  // added to a chosen name that has none, e.g. "eep"
     };
 
     virtual ~Dialogs() = default;
@@ -28,5 +34,16 @@ public:
     // A one-line text the user types; empty when the user cancelled.
     virtual QString textInput(const QString &title, const QString &label,
                               const QString &preset) = 0;
+    // One of `items`, picked by the user with `preset` offered first; -1
+    // when the user cancelled.
+    virtual int choose(const QString &title, const QString &label, const QStringList &items,
+                       int preset) = 0;
+    // Lines to read (refused rows, differences) under a summary, shown until
+    // the user closes them.
+    virtual void report(const QString &title, const QString &summary, const QStringList &lines) = 0;
+    // A print preview from which the user prints; `paint` draws every page
+    // on the device, again whenever the user changes the page setup.
+    using PagePainter = std::function<void(QPagedPaintDevice &device)>;
+    virtual void printPreview(const QString &title, const PagePainter &paint) = 0;
     virtual void beep() = 0;
 };

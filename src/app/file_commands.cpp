@@ -3,10 +3,22 @@
 #include "app/messages.h"
 #include "image/image_file.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace {
+// Image files beside the program, as always; where the program lies in a
+// folder the user cannot write (installed under /usr), the user's documents.
+QString firstFolder(const AppState &state) {
+    const QString program = state.programFolder();
+    if (!program.isEmpty() && QFileInfo(program).isWritable())
+        return program;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
     return {title, QStringLiteral("EEPROM File(*.eep)"), state.document().rememberedFilePath(),
-            state.programFolder()};
+            firstFolder(state), QStringLiteral("eep")};
 }
 
 enum class ReadResult { Accepted, Refused, Unopenable };
@@ -26,8 +38,11 @@ ReadResult readInto(AppState &state, const QString &path) {
 }
 }  // namespace
 
-bool ReadImageFile(AppState &state, Dialogs &dialogs) {
-    const QString path = dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
+bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder) {
+    Dialogs::FileRequest request = fileRequest(state, QStringLiteral("File Open"));
+    if (!folder.isEmpty())
+        request = {request.title, request.filter, QString(), folder};
+    const QString path = dialogs.openFileName(request);
     if (path.isEmpty())
         return false;
     state.document().setRememberedFilePath(path);
@@ -59,12 +74,12 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs) {
     return true;
 }
 
-void OpenImageFileCommand(AppState &state, Dialogs &dialogs) {
+void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &folder) {
     if (CheckAllClosed(state, dialogs))
         return;
     if (state.document().dataChanged() && ShowMsg(dialogs, MsgReadWithoutSaving) == Dialogs::Cancel)
         return;
-    if (ReadImageFile(state, dialogs)) {
+    if (ReadImageFile(state, dialogs, folder)) {
         if (!state.document().imagePresent()) {
             state.document().setImagePresent(true);
             state.EnableImageCommands();

@@ -6,9 +6,11 @@
 // Image file reading and writing with their dialogs and questions.
 // A refused or unreadable file never touches the clone image, and a failed
 // write never damages the existing file or clears the data-changed flag.
-bool ReadImageFile(AppState &state, Dialogs &dialogs);
+// `folder`, when given, is where the file dialog starts in place of the file
+// last used.
+bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder = QString());
 bool WriteImageFile(AppState &state, Dialogs &dialogs);
 
 // Files > Open and Files > Save.
-void OpenImageFileCommand(AppState &state, Dialogs &dialogs);
+void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &folder = QString());
 void SaveImageFileCommand(AppState &state, Dialogs &dialogs);

@@ -49,20 +49,23 @@ void DialogsTransferObserver::setMainWindowEnabled(bool enabled) {
 }
 
 bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
-                     const GaugeFactory &makeGauge) {
+                     const GaugeFactory &makeGauge, const TransferBackup &backup) {
     if (CheckAllClosed(state, dialogs))
         return false;
     DialogsTransferObserver observer(dialogs, &state);
     const std::optional<CloneImage> image =
         DownloadImage(link, portDevice(state), state.image(), observer, *makeGauge());
-    if (image)
+    if (image) {
         putDownloadedImage(state, *image);
+        if (backup)
+            backup(*image, QStringLiteral("download"));
+    }
     state.setMainWindowEnabled(true);
     return image.has_value();
 }
 
-bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
-                   const GaugeFactory &makeGauge) {
+bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
+                   const TransferBackup &backup) {
     if (CheckUploadClosed(state, dialogs))
         return false;
     if (!IsValidMemoryDivide(state.image())) {
@@ -70,9 +73,13 @@ bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
         return false;
     }
     DialogsTransferObserver observer(dialogs, &state);
-    const bool sent = UploadImage(
-        link, portDevice(state), [&state] { return prepareApplicationImage(state); }, observer,
-        *makeGauge());
+    const auto prepared = [&state, &backup] {
+        const CloneImage image = prepareApplicationImage(state);
+        if (backup)
+            backup(image, QStringLiteral("upload"));
+        return image;
+    };
+    const bool sent = UploadImage(link, portDevice(state), prepared, observer, *makeGauge());
     state.setMainWindowEnabled(true);
     return sent;
 }

@@ -34,8 +34,13 @@ private:
 // divide words describe no split the radio could hold. Once the user pressed
 // OK and the port is open, the pre-upload fix-up is made to the clone image
 // and stays there whatever the outcome.
+//
+// `backup`, when given, gets the image of a completed download ("download")
+// and the prepared image an upload is about to send ("upload"), to keep a
+// copy of.
 using GaugeFactory = std::function<std::unique_ptr<TransferGauge>()>;
+using TransferBackup = std::function<void(const CloneImage &image, const QString &reason)>;
 bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
-                     const GaugeFactory &makeGauge);
-bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
-                   const GaugeFactory &makeGauge);
+                     const GaugeFactory &makeGauge, const TransferBackup &backup = {});
+bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
+                   const TransferBackup &backup = {});

@@ -12,12 +12,19 @@ struct CliCommand {
 };
 
 const CliCommand kCommands[] = {
-    {"dump", "dump FILE.eep            print the image as 512 lines of hexadecimal", CliDump},
+    {"dump", "dump FILE.eep...         print the image as 512 lines of hexadecimal", CliDump},
     {"channels",
-     "channels FILE.eep [--band vhf|uhf]\n"
+     "channels FILE.eep... [--band vhf|uhf]\n"
      "                           list the channels as tab-separated text",
      CliChannels},
-    {"show", "show FILE.eep            print every field of the image as JSON", CliShow},
+    {"show",
+     "show FILE.eep...         print every field of the image as JSON; several files\n"
+     "                           give one JSON document per line, each with its file",
+     CliShow},
+    {"diff",
+     "diff A.eep B.eep         list what differs between two images, field by field,\n"
+     "                           then the bytes no field covers; exit 1 when they differ",
+     CliDiff},
     {"set",
      "set FILE.eep TARGET NAME=VALUE... [-o OUT.eep]\n"
      "                           edit a VFO, Home or channel record, the common settings\n"
@@ -30,19 +37,33 @@ const CliCommand kCommands[] = {
      "                           to UHF, as the Memory Divide window does, and save",
      CliDivide},
     {"download",
-     "download --port DEVICE [--base IN.eep] -o OUT.eep [--trace FILE]\n"
+     "download --port DEVICE [--base IN.eep] -o OUT.eep [--trace FILE] [--no-backup]\n"
      "                           read the radio's memory into OUT.eep; waits until the\n"
      "                           radio sends (Ctrl+C cancels); offsets the radio does not\n"
      "                           send come from IN.eep, else zero",
      CliDownload},
     {"upload",
-     "upload --port DEVICE IN.eep [--trace FILE]\n"
+     "upload --port DEVICE IN.eep [--trace FILE] [--no-backup]\n"
      "                           write IN.eep into the radio; sends at once, so the radio\n"
      "                           must already wait: turn it on while pressing [REV] and\n"
      "                           [TONE], insert the clone cable, press [REV], then run this\n"
      "  --trace FILE             with download and upload: write every byte sent and\n"
-     "                           received to FILE, with its time, for diagnosing a cable",
+     "                           received to FILE, with its time, for diagnosing a cable\n"
+     "  --no-backup              with download and upload: keep no copy of the image in\n"
+     "                           the backup folder (kept there by default)",
      CliUpload},
+    {"export",
+     "export FILE.eep... --band vhf|uhf [-o OUT.csv]\n"
+     "                           the band's Used and Masked channels as a channel list in\n"
+     "                           the generic CSV format that channel-list tools share",
+     CliExport},
+    {"import",
+     "import FILE.eep IN.csv --band vhf|uhf [--partial] [--dry-run] [-o OUT.eep]\n"
+     "                           enter each row of a channel list into the band as the\n"
+     "                           channel editor would and save; a refused row (line,\n"
+     "                           column, reason on standard error) stops the save unless\n"
+     "                           --partial; --dry-run only reports; exit 1 when refused",
+     CliImport},
 };
 
 void printUsage(QTextStream &stream) {
@@ -90,15 +111,35 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
     return loaded.image;
 }
 
+std::optional<Band> CliBand(const QString &text) {
+    if (text == QLatin1String("vhf"))
+        return Band::Vhf;
+    if (text == QLatin1String("uhf"))
+        return Band::Uhf;
+    return std::nullopt;
+}
+
+void PrintFileHeader(QTextStream &out, const QStringList &files, const QString &file) {
+    if (files.size() > 1)
+        out << "==> " << file << " <==\n";
+}
+
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err) {
-    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
-        err << "Usage: qx2480-cli dump FILE.eep\n";
+    const auto option = [](const QString &argument) { return argument.startsWith('-'); };
+    if (arguments.isEmpty() || std::any_of(arguments.begin(), arguments.end(), option)) {
+        err << "Usage: qx2480-cli dump FILE.eep...\n";
         return kCliUsageError;
     }
-    const std::optional<CloneImage> image = LoadImageForCli(arguments[0], err);
-    if (!image)
-        return kCliFailure;
-    for (const QString &line : ImageDumpLines(*image))
-        out << line << '\n';
-    return 0;
+    int result = 0;
+    for (const QString &file : arguments) {
+        PrintFileHeader(out, arguments, file);
+        const std::optional<CloneImage> image = LoadImageForCli(file, err);
+        if (!image) {
+            result = kCliFailure;
+            continue;
+        }
+        for (const QString &line : ImageDumpLines(*image))
+            out << line << '\n';
+    }
+    return result;
 }

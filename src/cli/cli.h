@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/band.h"
 #include "image/clone_image.h"
 #include "image/whole_file.h"
 
@@ -22,6 +23,12 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
 void ReportFileError(QTextStream &err, const char *what, const QString &path,
                      const FileResult &result);
 
+// "vhf" or "uhf"; empty for anything else.
+std::optional<Band> CliBand(const QString &text);
+// Commands that take several image files mark where each file's part of the
+// output begins: "==> FILE <==" before it, when there is more than one file.
+void PrintFileHeader(QTextStream &out, const QStringList &files, const QString &file);
+
 // One command each: the arguments exclude the program and command names.
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err);
@@ -30,3 +37,6 @@ int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliDivide(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliExport(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliImport(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliDiff(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -6,10 +6,10 @@
 #include <QList>
 
 namespace {
-const char kUsage[] = "Usage: qx2480-cli channels FILE.eep [--band vhf|uhf]\n";
+const char kUsage[] = "Usage: qx2480-cli channels FILE.eep... [--band vhf|uhf]\n";
 
 struct ChannelsArguments {
-    QString path;
+    QStringList paths;
     QList<Band> bands{Band::Vhf, Band::Uhf};
 };
 
@@ -19,21 +19,18 @@ std::optional<ChannelsArguments> parseArguments(const QStringList &arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--band") && !haveBand && i + 1 < arguments.size()) {
-            const QString band = arguments[++i];
-            if (band == QLatin1String("vhf"))
-                parsed.bands = {Band::Vhf};
-            else if (band == QLatin1String("uhf"))
-                parsed.bands = {Band::Uhf};
-            else
+            const std::optional<Band> band = CliBand(arguments[++i]);
+            if (!band)
                 return std::nullopt;
+            parsed.bands = {*band};
             haveBand = true;
-        } else if (!argument.startsWith(QLatin1Char('-')) && parsed.path.isEmpty()) {
-            parsed.path = argument;
+        } else if (!argument.startsWith(QLatin1Char('-'))) {
+            parsed.paths << argument;
         } else {
             return std::nullopt;
         }
     }
-    if (parsed.path.isEmpty())
+    if (parsed.paths.isEmpty())
         return std::nullopt;
     return parsed;
 }
@@ -50,6 +47,24 @@ void printBand(const CloneImage &image, Band band, QTextStream &out) {
         out << cells.join(QLatin1Char('\t')) << '\n';
     }
 }
+
+// One file's table; false when the file could not be read.
+bool printFile(const QString &path, const QList<Band> &bands, QTextStream &out, QTextStream &err) {
+    const std::optional<CloneImage> image = LoadImageForCli(path, err);
+    if (!image)
+        return false;
+    out << "Band\tCh\tTag\tFreq\tShift\tStep\tTone\tCTCSS\tDCS\tTxPwr\tSkip\tPacket\tStatus\n";
+    // Record offsets follow from the divide words; with words the radio could
+    // not hold they would describe no channel at all, so none is listed.
+    if (!IsValidMemoryDivide(*image)) {
+        err << "Warning: the memory divide words of " << path
+            << " hold no valid split; no channels listed\n";
+        return true;
+    }
+    for (Band band : bands)
+        printBand(*image, band, out);
+    return true;
+}
 }  // namespace
 
 int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err) {
@@ -58,18 +73,11 @@ int CliChannels(const QStringList &arguments, QTextStream &out, QTextStream &err
         err << kUsage;
         return kCliUsageError;
     }
-    const std::optional<CloneImage> image = LoadImageForCli(parsed->path, err);
-    if (!image)
-        return kCliFailure;
-    out << "Band\tCh\tTag\tFreq\tShift\tStep\tTone\tCTCSS\tDCS\tTxPwr\tSkip\tPacket\tStatus\n";
-    // Record offsets follow from the divide words; with words the radio could
-    // not hold they would describe no channel at all, so none is listed.
-    if (!IsValidMemoryDivide(*image)) {
-        err << "Warning: the memory divide words of " << parsed->path
-            << " hold no valid split; no channels listed\n";
-        return 0;
+    int result = 0;
+    for (const QString &path : parsed->paths) {
+        PrintFileHeader(out, parsed->paths, path);
+        if (!printFile(path, parsed->bands, out, err))
+            result = kCliFailure;
     }
-    for (Band band : parsed->bands)
-        printBand(*image, band, out);
-    return 0;
+    return result;
 }

@@ -1,13 +1,11 @@
 #include "cli/cli_set.h"
 
-#include "cli/cli.h"
 #include "app/image_document.h"
-#include "edit/editor_engine.h"
-#include "freq/frequency_text.h"
+#include "cli/cli.h"
+#include "edit/record_entries.h"
 #include "image/image_file.h"
 #include "image/memory_map.h"
 #include "text/channel_row.h"
-#include "text/code_texts.h"
 
 // qx2480-cli set: one record, the common settings or the DTMF memories
 // edited as a user edits them in their window. Every rule is the editing
@@ -40,58 +38,12 @@ const char kHelp[] =
     "\n"
     "Names and values of the records:\n";
 
-enum class FieldKind { Text, List, Check, Status };
-
-struct Field {
-    const char *name;
-    FieldKind kind;
-    int control;  // a TextBox, List or CheckBox
-    const char *help;
-};
-
-const Field kFields[] = {
-    {"rx", FieldKind::Text, int(TextBox::txtRxFreq), "receive frequency in MHz as typed: 145.5"},
-    {"tx", FieldKind::Text, int(TextBox::txtTxFreq),
-     "transmit frequency in MHz (after offset-mode=Transmit)"},
-    {"offset", FieldKind::Text, int(TextBox::txtRptSftFreq),
-     "repeater offset in MHz: 0.6 (offset-mode Plus or Minus)"},
-    {"offset-mode", FieldKind::List, int(List::cmbTxOffset),
-     "None Plus Minus; Home and channels also Transmit"},
-    {"rx-step", FieldKind::List, int(List::cmbRxStep),
-     "5KHz 10kHz 12.5kHz 15kHz 20kHz 25kHz 50kHz (below 800 MHz)"},
-    {"tx-step", FieldKind::List, int(List::cmbTxStep),
-     "as rx-step, for the transmit frequency (after offset-mode=Transmit)"},
-    {"tone-mode", FieldKind::List, int(List::cmbToneMode), "OFF ENC ENC+DEC BELL DCS"},
-    {"ctcss", FieldKind::List, int(List::cmbTSQFreq), "67.0 69.3 ... 254.1 (ENC ENC+DEC BELL)"},
-    {"dcs", FieldKind::List, int(List::cmbDCSCode), "023 025 ... 754 (tone-mode DCS)"},
-    {"power", FieldKind::List, int(List::cmbTxPower), "LOW MID2 MID1 HIGH"},
-    {"packet", FieldKind::List, int(List::cmbPacketSpeed), "1200bps 9600bps"},
-    {"am", FieldKind::Check, int(CheckBox::chkAMRx), "0 1; VHF, on radios that show the AM Rx box"},
-    {"status", FieldKind::Status, 0, "Used Masked Open; channels (channel 1: Used)"},
-    {"skip", FieldKind::Check, int(CheckBox::chkScanSkip), "0 1; channels but channel 1"},
-    {"tag-display", FieldKind::Check, int(CheckBox::chkTag), "0 1; channels"},
-    {"tag", FieldKind::Text, int(TextBox::txtTag),
-     "up to 6 characters; channels, after tag-display=1"},
-};
-
-struct Assignment : SetAssignment {
-    const Field *field;  // none for a name no editor has
-};
-
 struct SetArguments {
     QString file;
     QString target;
     QString output;
     QList<SetAssignment> assignments;
 };
-
-const Field *fieldNamed(const QString &name) {
-    for (const Field &field : kFields) {
-        if (name == QLatin1String(field.name))
-            return &field;
-    }
-    return nullptr;
-}
 
 std::optional<SetArguments> parseArguments(const QStringList &arguments) {
     SetArguments parsed;
@@ -171,136 +123,6 @@ std::optional<Target> parseTarget(const QString &text, const CloneImage &image, 
     return Target{EditorKind::Channel, band, channel};
 }
 
-bool hasField(const EditorEngine &engine, const Field &field) {
-    switch (field.kind) {
-        case FieldKind::Text:
-            return engine.has(TextBox(field.control));
-        case FieldKind::Check:
-            return engine.has(CheckBox(field.control));
-        case FieldKind::Status:
-            return engine.hasStatusButtons();
-        case FieldKind::List:
-            break;
-    }
-    return true;
-}
-
-QString shownValue(const EditorEngine &engine, const Field &field) {
-    switch (field.kind) {
-        case FieldKind::Text:
-            return engine.text(TextBox(field.control)).text;
-        case FieldKind::List:
-            return engine.list(List(field.control)).selectedText();
-        case FieldKind::Check:
-            return QString::number(engine.check(CheckBox(field.control)).value);
-        case FieldKind::Status:
-            break;
-    }
-    return ChannelStatusText(engine.statusButtons().selected);
-}
-
-QString head(const SetAssignment &assignment) {
-    return assignment.name + QStringLiteral(": ") + assignment.value;
-}
-
-// What a field cannot take, in plain words, from the engine's refusal.
-QString refusalLine(const EditorEngine &engine, const Assignment &assignment,
-                    const Outcome &outcome) {
-    QString line = SetRefusalLine(assignment, outcome);
-    if (outcome.refusal != Outcome::Refusal::Unavailable &&
-        outcome.refusal != Outcome::Refusal::Item)
-        return line;
-    const int status = engine.statusButtons().selected;
-    if (assignment.field->kind == FieldKind::Status && engine.channel() == 1)
-        line += QStringLiteral(" (channel 1 is always Used)");
-    else if (engine.kind() == EditorKind::Channel && status != ChannelStatus::Used)
-        line += QStringLiteral(" (the channel is ") + ChannelStatusText(status) + QLatin1Char(')');
-    return line;
-}
-
-// The event a window would send for the assignment; empty when it was
-// taken, else the line that says why not.
-QString apply(EditorEngine &engine, const Assignment &assignment) {
-    const Field &field = *assignment.field;
-    Outcome outcome;
-    switch (field.kind) {
-        case FieldKind::Text:
-            outcome = engine.enter(TextBox(field.control), assignment.value);
-            break;
-        case FieldKind::List: {
-            const List list = List(field.control);
-            const int index = SetItemNamed(engine.list(list), assignment.value);
-            if (index < 0 && engine.isAvailable(list))
-                return SetNotAnItem(assignment, engine.list(list));
-            outcome = engine.select(list, index);
-            break;
-        }
-        case FieldKind::Check: {
-            const CheckBox box = CheckBox(field.control);
-            if (assignment.value != QLatin1String("0") && assignment.value != QLatin1String("1"))
-                return head(assignment) + QStringLiteral(" is neither 0 nor 1");
-            if (!engine.isAvailable(box) || engine.check(box).value != assignment.value.toInt())
-                outcome = engine.click(box);
-            break;
-        }
-        case FieldKind::Status: {
-            int status = ChannelStatus::Used;
-            while (status <= ChannelStatus::Open &&
-                   ChannelStatusText(status).compare(assignment.value, Qt::CaseInsensitive) != 0)
-                ++status;
-            if (status > ChannelStatus::Open)
-                return head(assignment) + QStringLiteral(" is not Used, Masked or Open");
-            outcome = engine.clickStatus(status);
-            break;
-        }
-    }
-    return outcome.refused() ? refusalLine(engine, assignment, outcome) : QString();
-}
-
-// A typed frequency or offset that the entry fitted or rounded.
-bool rewrittenValue(const Assignment &assignment, const QString &shown) {
-    if (assignment.field->kind != FieldKind::Text ||
-        assignment.field->control == int(TextBox::txtTag))
-        return false;
-    return ParseMegahertz(assignment.value) != ParseMegahertz(shown);
-}
-
-QStringList shownValues(const EditorEngine &engine) {
-    QStringList values;
-    for (const Field &field : kFields)
-        values << (hasField(engine, field) ? shownValue(engine, field) : QString());
-    return values;
-}
-
-// Applies the assignments in order and notes the changes each one caused
-// besides its own; empty when all were taken, else the refusal's line.
-QString applyAll(EditorEngine &engine, const QList<SetAssignment> &assignments,
-                 QStringList &changes) {
-    for (const SetAssignment &given : assignments) {
-        const Assignment assignment{given, fieldNamed(given.name)};
-        if (!assignment.field)
-            return assignment.name + QStringLiteral(": no such name (see set --help)");
-        if (!hasField(engine, *assignment.field)) {
-            return assignment.name + QStringLiteral(": the ") + engine.caption().simplified() +
-                   QStringLiteral(" has no such field");
-        }
-        const QStringList before = shownValues(engine);
-        const QString refusal = apply(engine, assignment);
-        if (!refusal.isEmpty())
-            return refusal;
-        const QStringList after = shownValues(engine);
-        for (int i = 0; i < after.size(); ++i) {
-            const Field &field = kFields[i];
-            const QString name = QLatin1String(field.name) + QStringLiteral(": ");
-            if (&field == assignment.field && rewrittenValue(assignment, after[i]))
-                changes << name + assignment.value + QStringLiteral(" -> ") + after[i];
-            else if (&field != assignment.field && after[i] != before[i])
-                changes << name + before[i] + QStringLiteral(" -> ") + after[i];
-        }
-    }
-    return QString();
-}
-
 // The record the target names, edited and stored as its editor window does.
 QString setRecord(ImageDocument &document, const QString &targetText,
                   const QList<SetAssignment> &assignments, QStringList &changes) {
@@ -313,9 +135,10 @@ QString setRecord(ImageDocument &document, const QString &targetText,
         engine.loadChannel(target->channel);
     else
         engine.loadRecord();
-    refusal = applyAll(engine, assignments, changes);
-    if (!refusal.isEmpty())
-        return refusal;
+    const EntryResult entered = EnterRecordFields(engine, assignments, kSeeSetHelp);
+    if (!entered.ok())
+        return entered.line(assignments);
+    changes << entered.changes;
     document.edit(
         engine.storeLabel(), [&engine](CloneImage &edited) { engine.store(edited); },
         ImageDocument::MarkChanged::Yes);
@@ -333,7 +156,7 @@ QString setTarget(ImageDocument &document, const SetArguments &arguments, QStrin
 
 void printHelp(QTextStream &out) {
     out << kHelp;
-    for (const Field &field : kFields)
+    for (const RecordFieldName &field : RecordFieldNames())
         out << "  " << QString::fromLatin1(field.name).leftJustified(12) << ' ' << field.help
             << '\n';
     PrintCommonSetHelp(out);
@@ -341,46 +164,14 @@ void printHelp(QTextStream &out) {
 }
 }  // namespace
 
+const QString kSeeSetHelp = QStringLiteral("see set --help");
+
 QString SetRefusalLine(const SetAssignment &assignment, const Outcome &outcome) {
-    switch (outcome.refusal) {
-        case Outcome::Refusal::Entry:
-            return assignment.name + QStringLiteral(": ") + outcome.reason;
-        case Outcome::Refusal::Key:
-            return head(assignment) + QStringLiteral(" cannot be typed: ") + outcome.reason;
-        case Outcome::Refusal::Full:
-            return head(assignment) + QStringLiteral(" is too long: ") + outcome.reason;
-        default:
-            break;
-    }
-    return head(assignment) + QStringLiteral(" cannot be set: ") + outcome.reason;
-}
-
-int SetItemNamed(const ListState &list, const QString &text) {
-    for (int i = 0; i < list.items.size(); ++i) {
-        if (list.items[i].text.compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-QString SetItemTexts(const ListState &list) {
-    QStringList texts;
-    for (const ListItem &item : list.items) {
-        const bool quoted = item.text.contains(QLatin1Char(' '));
-        texts << (quoted ? QLatin1Char('"') + item.text + QLatin1Char('"') : item.text);
-    }
-    constexpr int kShownInFull = 12;
-    if (texts.size() > kShownInFull)
-        texts = texts.mid(0, 3) + QStringList{QStringLiteral("..."), texts.last()};
-    return texts.join(QLatin1Char(' '));
+    return assignment.name + QStringLiteral(": ") + EntryRefusalReason(assignment, outcome);
 }
 
 QString SetNotAnItem(const SetAssignment &assignment, const ListState &list) {
-    constexpr int kNamedInFull = 8;
-    const QString items =
-        list.items.size() <= kNamedInFull ? SetItemTexts(list) : QStringLiteral("see set --help");
-    return head(assignment) + QStringLiteral(" is not an item of the list (") + items +
-           QLatin1Char(')');
+    return assignment.name + QStringLiteral(": ") + NotAnItemReason(assignment, list, kSeeSetHelp);
 }
 
 int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/image_document.h"
-#include "edit/editor_state.h"
+#include "edit/record_entries.h"
 
 #include <QList>
 #include <QString>
@@ -12,18 +12,13 @@
 // OK stores: one edit of the document. A target returns the line that says
 // why an assignment was refused, or an empty text when all were taken.
 
-struct SetAssignment {
-    QString name;
-    QString value;
-};
+using SetAssignment = FieldEntry;
 
 // "NAME: VALUE cannot be typed: ...", from the core's refusal.
 QString SetRefusalLine(const SetAssignment &assignment, const Outcome &outcome);
-// The item whose text is `text`, in any case; -1 when there is none.
-int SetItemNamed(const ListState &list, const QString &text);
+// Lists too long to name in a line send the user to set --help.
 QString SetNotAnItem(const SetAssignment &assignment, const ListState &list);
-// The item texts as help shows them: long lists as their first and last items.
-QString SetItemTexts(const ListState &list);
+extern const QString kSeeSetHelp;
 
 QString SetCommonSettings(ImageDocument &document, const QList<SetAssignment> &assignments);
 QString SetDtmfMemories(ImageDocument &document, const QList<SetAssignment> &assignments);

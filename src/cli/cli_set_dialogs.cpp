@@ -98,7 +98,7 @@ QString applyCommon(CommonSettingsCore &core, const SetAssignment &assignment) {
     switch (field->kind) {
         case CommonKind::List: {
             const CommonList list = CommonList(field->control);
-            const int index = SetItemNamed(core.list(list), assignment.value);
+            const int index = ItemNamed(core.list(list), assignment.value);
             if (index < 0 && core.isAvailable(list))
                 return SetNotAnItem(assignment, core.list(list));
             outcome = core.select(list, index);
@@ -161,7 +161,7 @@ void PrintCommonSetHelp(QTextStream &out) {
     for (const CommonField &field : kCommonFields) {
         QString values = QString::fromLatin1(field.help);
         if (field.kind == CommonKind::List)
-            values = SetItemTexts(blank.list(CommonList(field.control))) + values;
+            values = ItemTexts(blank.list(CommonList(field.control))) + values;
         out << "  " << QString::fromLatin1(field.name).leftJustified(16) << ' ' << values << '\n';
     }
 }

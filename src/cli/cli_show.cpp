@@ -16,13 +16,12 @@ QString bandKey(Band band) {
     return QString::fromLatin1(BandName(band));
 }
 
-// The fields channel records share with the VFO and Home records.
+// The fields channel records share with the VFO and Home records. Keys
+// go in as Latin-1, with no text made for them: a folder of backups holds
+// many thousand records.
 QJsonObject sharedFields(const RecordValues &record, Band band) {
-    QJsonObject fields{
+    const std::pair<const char *, int> values[] = {
         {"OffsetDirection", record.offsetDirection},
-        {"RxFrequency", record.rxFrequency},
-        {"TxFrequency", record.txFrequency},
-        {"RepeaterOffset", record.repeaterOffset},
         {"RxStep", record.rxStep},
         {"TxStep", record.txStep},
         {"ToneMode", record.toneMode},
@@ -31,8 +30,14 @@ QJsonObject sharedFields(const RecordValues &record, Band band) {
         {"PacketSpeed", record.packetSpeed},
         {"TxPower", record.txPower},
     };
+    QJsonObject fields;
+    for (const auto &[key, value] : values)
+        fields.insert(QLatin1String(key), value);
+    fields.insert(QLatin1String("RxFrequency"), record.rxFrequency);
+    fields.insert(QLatin1String("TxFrequency"), record.txFrequency);
+    fields.insert(QLatin1String("RepeaterOffset"), record.repeaterOffset);
     if (band == Band::Vhf)
-        fields.insert("AmReceive", record.amReceive);
+        fields.insert(QLatin1String("AmReceive"), record.amReceive);
     return fields;
 }
 
@@ -43,11 +48,11 @@ QJsonArray bandChannels(const CloneImage &image, Band band) {
     for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         QJsonObject fields = sharedFields(record, band);
-        fields.insert("label", ChannelLabel(regular, channel));
-        fields.insert("ChannelStatus", record.status);
-        fields.insert("ScanSkip", record.scanSkip);
-        fields.insert("TagDisplay", record.tagDisplay);
-        fields.insert("Tag", record.tag);
+        fields.insert(QLatin1String("label"), ChannelLabel(regular, channel));
+        fields.insert(QLatin1String("ChannelStatus"), record.status);
+        fields.insert(QLatin1String("ScanSkip"), record.scanSkip);
+        fields.insert(QLatin1String("TagDisplay"), record.tagDisplay);
+        fields.insert(QLatin1String("Tag"), record.tag);
         channels.append(fields);
     }
     return channels;
@@ -138,22 +143,17 @@ QJsonArray dtmf(const CloneImage &image) {
         memories.append(GetDtmfMemory(image, memory));
     return memories;
 }
-}  // namespace
 
-int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
-    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1Char('-'))) {
-        err << "Usage: qx2480-cli show FILE.eep\n";
-        return kCliUsageError;
-    }
-    const std::optional<CloneImage> image = LoadImageForCli(arguments[0], err);
+std::optional<QJsonObject> showFile(const QString &path, QTextStream &err) {
+    const std::optional<CloneImage> image = LoadImageForCli(path, err);
     if (!image)
-        return kCliFailure;
+        return std::nullopt;
     if (!IsValidMemoryDivide(*image)) {
-        err << "Warning: the memory divide words of " << arguments[0]
+        err << "Warning: the memory divide words of " << path
             << " hold no valid split; channels shown as null\n";
     }
     const MemoryDivide divide = GetMemoryDivide(*image);
-    const QJsonObject document{
+    return QJsonObject{
         {"divide", QJsonObject{{"VHF", divide.vhf}, {"UHF", divide.uhf}}},
         {"config", config(*image)},
         {"channels", channels(*image)},
@@ -163,6 +163,33 @@ int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         {"cwId", GetCwIdText(*image)},
         {"dtmf", dtmf(*image)},
     };
-    out << QString::fromUtf8(QJsonDocument(document).toJson());
-    return 0;
+}
+}  // namespace
+
+// One file gives one indented document; several give one compact document
+// per line, each naming its file, so a script reads them line by line.
+int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    const auto option = [](const QString &argument) { return argument.startsWith('-'); };
+    if (arguments.isEmpty() || std::any_of(arguments.begin(), arguments.end(), option)) {
+        err << "Usage: qx2480-cli show FILE.eep...\n";
+        return kCliUsageError;
+    }
+    if (arguments.size() == 1) {
+        const std::optional<QJsonObject> shown = showFile(arguments.first(), err);
+        if (!shown)
+            return kCliFailure;
+        out << QString::fromUtf8(QJsonDocument(*shown).toJson());
+        return 0;
+    }
+    int result = 0;
+    for (const QString &path : arguments) {
+        std::optional<QJsonObject> shown = showFile(path, err);
+        if (!shown) {
+            result = kCliFailure;
+            continue;
+        }
+        shown->insert("file", path);
+        out << QString::fromUtf8(QJsonDocument(*shown).toJson(QJsonDocument::Compact)) << '\n';
+    }
+    return result;
 }

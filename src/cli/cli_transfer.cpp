@@ -1,3 +1,4 @@
+#include "app/backup_store.h"
 #include "app/messages.h"
 #include "app/transfer_commands.h"
 #include "cli/cli.h"
@@ -8,7 +9,9 @@
 #include "link/transfers.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -30,6 +33,13 @@ public:
     QString textInput(const QString &, const QString &, const QString &) override {
         return QString();
     }
+    int choose(const QString &, const QString &, const QStringList &, int) override { return -1; }
+    void report(const QString &, const QString &summary, const QStringList &lines) override {
+        m_err << summary << Qt::endl;
+        for (const QString &line : lines)
+            m_err << line << Qt::endl;
+    }
+    void printPreview(const QString &, const PagePainter &) override {}
     void beep() override {}
 
 private:
@@ -89,17 +99,22 @@ struct TransferArguments {
     QString output;
     QString trace;
     QStringList files;
+    bool backup = true;
 };
 
 std::optional<TransferArguments> parseArguments(const QStringList &arguments, bool download) {
     QCommandLineParser parser;
-    parser.addOptions({{"port", "", "DEVICE"}, {"trace", "", "FILE"}});
+    parser.addOptions({{"port", "", "DEVICE"}, {"trace", "", "FILE"}, {"no-backup", ""}});
     if (download)
         parser.addOptions({{"base", "", "IN.eep"}, {{"o", "output"}, "", "OUT.eep"}});
     if (!parser.parse(QStringList{"qx2480-cli"} + arguments) || parser.value("port").isEmpty())
         return std::nullopt;
-    TransferArguments result{parser.value("port"), QString(), QString(), parser.value("trace"),
-                             parser.positionalArguments()};
+    TransferArguments result{parser.value("port"),
+                             QString(),
+                             QString(),
+                             parser.value("trace"),
+                             parser.positionalArguments(),
+                             !parser.isSet("no-backup")};
     if (download) {
         result.base = parser.value("base");
         result.output = parser.value("o");
@@ -109,6 +124,22 @@ std::optional<TransferArguments> parseArguments(const QStringList &arguments, bo
         return std::nullopt;
     }
     return result;
+}
+
+// The editor's settings file, for the number of backups kept.
+SettingsLocation editorSettings() {
+    return DefaultSettingsLocation(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+void keepBackup(const TransferArguments &args, const CloneImage &image, const char *reason,
+                QTextStream &err) {
+    if (!args.backup)
+        return;
+    const QString failure = KeepTransferBackup(image, QLatin1String(reason), editorSettings());
+    if (!failure.isEmpty())
+        err << failure << Qt::endl;
 }
 
 int reportFailure(const CommLink &link, QTextStream &err) {
@@ -135,7 +166,7 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
     const std::optional<TransferArguments> args = parseArguments(arguments, true);
     if (!args) {
         err << "Usage: qx2480-cli download --port DEVICE [--base IN.eep] -o OUT.eep "
-               "[--trace FILE]\n";
+               "[--trace FILE] [--no-backup]\n";
         return kCliUsageError;
     }
     CloneImage base;
@@ -162,6 +193,7 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
     const std::optional<CloneImage> image = DownloadImage(link, args->port, base, observer, gauge);
     if (!image)
         return reportFailure(link, err);
+    keepBackup(*args, *image, "download", err);
     if (const FileResult saved = SaveImageFile(args->output, *image); !saved.ok()) {
         ReportFileError(err, "File Write Error", args->output, saved);
         return kCliFailure;
@@ -172,7 +204,7 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const std::optional<TransferArguments> args = parseArguments(arguments, false);
     if (!args) {
-        err << "Usage: qx2480-cli upload --port DEVICE IN.eep [--trace FILE]\n";
+        err << "Usage: qx2480-cli upload --port DEVICE IN.eep [--trace FILE] [--no-backup]\n";
         return kCliUsageError;
     }
     const std::optional<CloneImage> image = LoadImageForCli(args->files[0], err);
@@ -190,10 +222,12 @@ int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) 
     DialogsTransferObserver observer(dialogs);
     ConsoleGauge gauge(err, link, true);
     const CancelOnInterrupt interrupt(link);
-    // The file itself stays as it is; the radio gets the prepared copy.
-    const auto prepared = [&image] {
+    // The file itself stays as it is; the radio gets the prepared copy, and
+    // that copy is what the backup keeps.
+    const auto prepared = [&image, &args, &err] {
         CloneImage copy = *image;
         PrepareUpload(copy);
+        keepBackup(*args, copy, "upload", err);
         return copy;
     };
     return UploadImage(link, args->port, prepared, observer, gauge) ? 0 : reportFailure(link, err);

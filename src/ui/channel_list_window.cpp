@@ -3,32 +3,45 @@
 #include "app/app_state.h"
 #include "app/channel_list_model.h"
 #include "app/settings.h"
+#include "freq/frequency_text.h"
 #include "image/record_codec.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <array>
 
 namespace {
-constexpr std::array<int, ChannelListModel::kColumns> kColumnTwips = {
-    600, 1000, 1000, 1000, 800, 800, 800, 800, 800, 800, 800};
-// The widest text each column can show; a column never gets narrower than
-// it, so a font wider than the one the widths were drawn for cuts nothing.
-const std::array<const char *, ChannelListModel::kColumns> kWidestTexts = {
-    "PMS5H", "WWWWWW", "999.9950", "999.9950", "12.5kHz", "ENC+DEC",
-    "254.1", "754",    "HIGH",     "Skip",     "9600bps"};
+constexpr int kLabelTwips = 600;
+constexpr std::array<int, ChannelListModel::kColumns> kColumnTwips = {1000, 1000, 1000, 800, 800,
+                                                                      800,  800,  800,  800, 800};
+// The widest text each column can show: the largest frequency its 32-bit
+// field holds, and "?255" for a DCS byte outside the table. A column never
+// gets narrower than it, so no value and no wider font is ever cut.
+QStringList widestTexts() {
+    const QString widestFrequency = FormatFrequency(0xFFFFFFFFLL);
+    return {QStringLiteral("WWWWWW"),  widestFrequency,           widestFrequency,
+            QStringLiteral("12.5kHz"), QStringLiteral("ENC+DEC"), QStringLiteral("254.1"),
+            QStringLiteral("?255"),    QStringLiteral("HIGH"),    QStringLiteral("Skip"),
+            QStringLiteral("9600bps")};
+}
 
-// Greys Masked and Open rows with a colour of the grid's own palette, so the
-// rows stay readable whatever colour scheme the desktop uses.
+// Masked and Open rows are greyed with a colour of the grid's own palette,
+// so the rows stay readable whatever colour scheme the desktop uses. Both
+// colours come from the active group: while a transfer disables the window
+// the disabled group would turn Used rows grey and the others dark.
 class StatusColours : public QIdentityProxyModel {
 public:
     StatusColours(QWidget *view, QObject *parent) : QIdentityProxyModel(parent), m_view(view) {}
@@ -38,13 +51,47 @@ public:
             return QIdentityProxyModel::data(index, role);
         const int status =
             QIdentityProxyModel::data(index, ChannelListModel::ChannelStatusRole).toInt();
-        const QPalette palette = m_view->palette();
-        return status == ChannelStatus::Used ? palette.brush(QPalette::WindowText)
-                                             : palette.brush(QPalette::PlaceholderText);
+        const QPalette &palette = m_view->palette();
+        return palette.brush(QPalette::Active, status == ChannelStatus::Used
+                                                   ? QPalette::WindowText
+                                                   : QPalette::PlaceholderText);
     }
 
 private:
     QWidget *m_view;
+};
+
+// A tag is stored padded with spaces; centred with them it would sit off
+// the middle of its cell.
+class TrimmedText : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override {
+        return QStyledItemDelegate::displayText(value, locale).trimmed();
+    }
+};
+
+// The corner over the labels is a button of the view's own; it is drawn as
+// one more header section, with its title.
+class CornerTitle : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *corner = qobject_cast<QAbstractButton *>(watched);
+        if (!corner || event->type() != QEvent::Paint)
+            return false;
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.state = corner->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+        if (corner->isActiveWindow())
+            option.state |= QStyle::State_Active;
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = corner->text();
+        option.textAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        QStylePainter(corner).drawControl(QStyle::CE_Header, option);
+        return true;
+    }
 };
 }  // namespace
 
@@ -84,28 +131,49 @@ void ChannelListWindow::setupGrid() {
     auto *colours = new StatusColours(m_grid, m_grid);
     colours->setSourceModel(m_model);
     m_grid->setModel(colours);
+    m_grid->setItemDelegate(new TrimmedText(m_grid));
     m_grid->setFont(CourierNewFont());
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
-    m_grid->horizontalHeader()->setSectionsClickable(false);
-    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const int cellMargins =
-        2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
-    for (size_t column = 0; column < kColumnTwips.size(); ++column) {
-        const int textWidth =
-            m_grid->fontMetrics().horizontalAdvance(QLatin1String(kWidestTexts[column]));
-        m_grid->setColumnWidth(int(column), qMax(TwipsToPixels(kColumnTwips[column], logicalDpiX()),
-                                                 textWidth + cellMargins));
-    }
+    setupHeaders();
     m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { requestEditor(index.row()); });
+    connect(m_grid->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &ChannelListWindow::requestEditor);
+}
+
+// The labels are the vertical header, so they stay while the data scroll
+// sideways; every column is as wide as drawn, or as its widest text needs
+// with a little room on both sides.
+void ChannelListWindow::setupHeaders() {
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    const int cellMargins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) +
+                            2 + metrics.horizontalAdvance(QLatin1Char(' '));
+    const auto width = [&](int twips, const QString &widest) {
+        return qMax(TwipsToPixels(twips, logicalDpiX()),
+                    metrics.horizontalAdvance(widest) + cellMargins);
+    };
+
+    QHeaderView *labels = m_grid->verticalHeader();
+    labels->setSectionResizeMode(QHeaderView::Fixed);
+    labels->setDefaultSectionSize(metrics.height() + 4);
+    labels->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    labels->setMinimumWidth(width(kLabelTwips, QStringLiteral("PMS5H")));
+    if (auto *corner = m_grid->findChild<QAbstractButton *>()) {
+        corner->setText(ChannelListModel::labelTitle());
+        corner->installEventFilter(new CornerTitle(corner));
+    }
+
+    QHeaderView *titles = m_grid->horizontalHeader();
+    titles->setSectionsClickable(false);
+    titles->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QStringList widest = widestTexts();
+    for (int column = 0; column < ChannelListModel::kColumns; ++column)
+        m_grid->setColumnWidth(column, width(kColumnTwips[size_t(column)], widest[column]));
 }
 
 void ChannelListWindow::RefreshChannelRow(int channel) {

@@ -38,6 +38,7 @@ protected:
 
 private:
     void setupGrid();
+    void setupHeaders();
     void requestEditor(int row);
 
     const Band m_band;

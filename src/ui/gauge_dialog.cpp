@@ -81,45 +81,62 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
     setFont(CourierNewFont());
     setFixedSize(TwipsToPixels(QSize(kClientWidth, layout.clientHeight), this));
 
-    auto *frame = new QGroupBox(QLatin1String(layout.frameCaption), this);
-    frame->setObjectName(QStringLiteral("frameMsg"));
-    PlaceInTwips(frame, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight);
+    m_frame = new QGroupBox(QLatin1String(layout.frameCaption), this);
+    m_frame->setObjectName(QStringLiteral("frameMsg"));
+    PlaceInTwips(m_frame, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight);
 
     m_labels.append(nullptr);
-    int overflow = 0;
     for (int i = 0; i < layout.steps.size(); ++i) {
         QLabel *step =
             addLabel(i + 1, kStepLeft, kStepFirstTop + i * kStepPitch, kWideWidth, layout.steps[i]);
-        step->setParent(frame);
+        step->setParent(m_frame);
         step->show();
-        step->resize(qMax(step->width(), step->sizeHint().width()), step->height());
-        overflow = qMax(overflow, step->geometry().right() + step->x() - frame->width());
-    }
-    // A fallback font a little wider than Courier New would cut the longest
-    // instruction; the frame and the window grow just enough instead.
-    if (overflow > 0) {
-        frame->resize(frame->width() + overflow, frame->height());
-        setFixedSize(width() + overflow, height());
     }
     addLabel(int(layout.steps.size()) + 1, layout.statusLeft, layout.statusTop, kWideWidth,
              QString());
 
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cancel, &QPushButton::clicked, this, [this] { m_link.cancel(); });
+    // Created in the order they stand on screen, which is the tab order.
     if (direction == Direction::Upload) {
-        auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-        ok->setObjectName(QStringLiteral("cmdOK"));
-        PlaceInTwips(ok, 1320, layout.buttonTop, kButtonWidth, kButtonHeight);
+        auto *ok = addButton(QStringLiteral("&OK"), "cmdOK", 1320, layout.buttonTop);
         connect(ok, &QPushButton::clicked, this, [this] { m_link.start(); });
-        PlaceInTwips(cancel, 3480, layout.buttonTop, kButtonWidth, kButtonHeight);
-    } else {
-        PlaceInTwips(cancel, 2760, layout.buttonTop, kButtonWidth, kButtonHeight);
     }
+    auto *cancel = addButton(QStringLiteral("&Cancel"), "cmdCancel",
+                             direction == Direction::Upload ? 3480 : 2760, layout.buttonTop);
+    connect(cancel, &QPushButton::clicked, this, [this] { m_link.cancel(); });
 
     m_bar->setObjectName(QStringLiteral("prbAccess"));
     m_bar->setTextVisible(false);
     PlaceInTwips(m_bar, kBarLeft, layout.barTop, kWideWidth, kLineHeight);
+    fitInstructions();
+}
+
+QPushButton *GaugeDialog::addButton(const QString &caption, const char *name, int left, int top) {
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    PlaceInTwips(button, left, top, kButtonWidth, kButtonHeight);
+    m_buttons.append({button, left});
+    return button;
+}
+
+// A fallback font wider than Courier New would cut the longest instruction;
+// the window grows just enough instead, and what spans it follows: the
+// frame, the status line and the bar widen, the buttons keep to the middle.
+void GaugeDialog::fitInstructions() {
+    const auto pixels = [this](int twips) { return TwipsToPixels(twips, logicalDpiX()); };
+    const int drawnWidth = pixels(kWideWidth);
+    int extra = 0;
+    for (int i = 1; i < m_labels.size() - 1; ++i) {
+        QLabel *step = m_labels[i];
+        const int needed = step->sizeHint().width();
+        step->resize(qMax(drawnWidth, needed), step->height());
+        extra = qMax(extra, needed - drawnWidth);
+    }
+    setFixedSize(pixels(kClientWidth) + extra, height());
+    m_frame->resize(pixels(kFrameWidth) + extra, m_frame->height());
+    for (QWidget *line : {static_cast<QWidget *>(m_labels.last()), static_cast<QWidget *>(m_bar)})
+        line->resize(drawnWidth + extra, line->height());
+    for (const auto &[button, left] : std::as_const(m_buttons))
+        button->move(pixels(left) + extra / 2, button->y());
 }
 
 QLabel *GaugeDialog::addLabel(int index, int left, int top, int width, const QString &text) {
@@ -189,9 +206,12 @@ void GaugeDialog::closeEvent(QCloseEvent *event) {
 }
 
 // The transfer disables the main window, and with it every window it owns;
-// this one must still take Cancel and OK.
+// this one must still take Cancel and OK. A new font refits the
+// instructions.
 void GaugeDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_frame)
+        fitInstructions();
     if (event->type() == QEvent::EnabledChange && !isEnabled() &&
         !testAttribute(Qt::WA_ForceDisabled))
         setEnabled(true);

@@ -7,8 +7,10 @@
 #include <optional>
 
 class CommLink;
+class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 
 // The download dialog `frmGaugeD` and the upload dialog `frmGaugeU`: the
@@ -38,10 +40,14 @@ protected:
 
 private:
     QLabel *addLabel(int index, int left, int top, int width, const QString &text);
+    QPushButton *addButton(const QString &caption, const char *name, int left, int top);
+    void fitInstructions();
     void showBarValue();
 
     CommLink &m_link;
     QProgressBar *m_bar;
+    QGroupBox *m_frame = nullptr;
+    QList<std::pair<QPushButton *, int>> m_buttons;  // with the left edge in twips
     QTimer *m_barRefresh;
     QList<QLabel *> m_labels;       // lblMessage by index; index 0 unused
     std::optional<int> m_barValue;  // set, not yet shown

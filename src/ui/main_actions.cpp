@@ -22,6 +22,12 @@ struct CommandText {
 const CommandText kCommands[] = {
     {Command::FileOpen, "mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open"},
     {Command::FileSave, "mnuFileSave", "&Save", "tlbkeyFileSave", "File Save"},
+    {Command::ExportChannels, "mnuFileExportChannels", "E&xport Channels...", "", ""},
+    {Command::ImportChannels, "mnuFileImportChannels", "&Import Channels...", "", ""},
+    {Command::OpenBackup, "mnuFileOpenBackup", "Open &Backup...", "", ""},
+    {Command::CompareWith, "mnuFileCompareWith", "&Compare With...", "", ""},
+    {Command::Print, "mnuFilePrint", "&Print...", "", ""},
+    {Command::ExportPdf, "mnuFileExportPdf", "Export as P&DF...", "", ""},
     {Command::Exit, "mnuExit", "&Exit", "", ""},
     {Command::Undo, "mnuEditUndo", "&Undo", "tlbkeyUndo", "Undo"},
     {Command::Redo, "mnuEditRedo", "&Redo", "tlbkeyRedo", "Redo"},
@@ -58,7 +64,10 @@ QList<QKeySequence> shortcutsOf(Command command) {
         case Command::FileSave:
             return QKeySequence::keyBindings(QKeySequence::Save);
         case Command::Exit:
-            return QKeySequence::keyBindings(QKeySequence::Quit);
+            // Some platforms have no quit key of their own.
+            return withKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+        case Command::Print:
+            return QKeySequence::keyBindings(QKeySequence::Print);
         case Command::HelpHelp:
             return QKeySequence::keyBindings(QKeySequence::HelpContents);
         case Command::Undo:
@@ -138,6 +147,15 @@ void MainActions::buildMenus(QMainWindow *window) {
     add(file, Command::FileOpen);
     add(file, Command::FileSave);
     addSeparator(file, "mnuFileBar1");
+    add(file, Command::ExportChannels);
+    add(file, Command::ImportChannels);
+    addSeparator(file, "mnuFileBar2");
+    add(file, Command::OpenBackup);
+    add(file, Command::CompareWith);
+    addSeparator(file, "mnuFileBar3");
+    add(file, Command::Print);
+    add(file, Command::ExportPdf);
+    addSeparator(file, "mnuFileBar4");
     add(file, Command::Exit);
 
     QMenu *edit = addTopMenu(window, "mnuEdit", QStringLiteral("&Edit"));

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include "app/app_state.h"
+#include "app/backup_store.h"
+#include "app/exchange_commands.h"
 #include "app/file_commands.h"
 #include "app/messages.h"
 #include "app/settings.h"
@@ -9,6 +11,7 @@
 #include "ui/about_dialog.h"
 #include "ui/channel_list_operations.h"
 #include "ui/channel_list_window.h"
+#include "ui/child_window_keys.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/dtmf_dialog.h"
 #include "ui/dialogs/memory_divide_dialog.h"
@@ -19,6 +22,7 @@
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/port_menu.h"
+#include "ui/printout.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
 
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -34,11 +39,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
 #include <cstdio>
+
+namespace {
+constexpr int kBackupNoticeMs = 15000;
+}  // namespace
 
 MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
                        QWidget *parent)
@@ -55,6 +66,10 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     // Application-wide, so the child windows and dialogs carry it too.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/imlImageList/qx2480.png")));
     setCentralWidget(m_mdiArea);
+    // A list opens taller than the area at the drawn sizes; the area scrolls
+    // to whatever lies outside it.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildStatusBar();
     buildSerialTraceItem();
     connectCommands();
@@ -101,6 +116,12 @@ void MainWindow::connectCommands() {
     };
     bind(Command::FileOpen, &MainWindow::openFile);
     bind(Command::FileSave, &MainWindow::saveFile);
+    bind(Command::ExportChannels, &MainWindow::exportChannels);
+    bind(Command::ImportChannels, &MainWindow::importChannels);
+    bind(Command::OpenBackup, &MainWindow::openBackup);
+    bind(Command::CompareWith, &MainWindow::compareWith);
+    bind(Command::Print, &MainWindow::printImage);
+    bind(Command::ExportPdf, &MainWindow::exportPdf);
     bind(Command::Exit, &MainWindow::close);
     bind(Command::MemoryVhf, [this] { showMemoryList(Band::Vhf); });
     bind(Command::MemoryUhf, [this] { showMemoryList(Band::Uhf); });
@@ -180,12 +201,14 @@ void MainWindow::updateTitle() {
         setWindowFilePath(QString());
         return;
     }
-    const QString file = document.sourceFile();
-    const QString name =
-        file.isEmpty() ? QStringLiteral("Downloaded image") : QFileInfo(file).fileName();
-    setWindowTitle(name + QStringLiteral("[*] - ") + application);
-    setWindowFilePath(file);
+    setWindowTitle(imageName() + QStringLiteral("[*] - ") + application);
+    setWindowFilePath(document.sourceFile());
     setWindowModified(document.dataChanged());
+}
+
+QString MainWindow::imageName() const {
+    const QString file = m_state.document().sourceFile();
+    return file.isEmpty() ? QStringLiteral("Downloaded image") : QFileInfo(file).fileName();
 }
 
 void MainWindow::updateClock() {
@@ -229,10 +252,66 @@ void MainWindow::saveFile() {
     SaveImageFileCommand(m_state, m_dialogs);
 }
 
+ChannelListWindow *MainWindow::activeList() const {
+    return qobject_cast<ChannelListWindow *>(m_mdiArea->activeSubWindow());
+}
+
+void MainWindow::exportChannels() {
+    const ChannelListWindow *list = activeList();
+    ExportChannelsCommand(m_state, m_dialogs, list ? std::optional(list->band()) : std::nullopt);
+}
+
+// Rows without a channel number fill the band from the row selected in its
+// list, or from channel 1.
+void MainWindow::importChannels() {
+    const ChannelListWindow *list = activeList();
+    if (!list) {
+        ImportChannelsCommand(m_state, m_dialogs, std::nullopt);
+        return;
+    }
+    const QModelIndex current = list->grid()->currentIndex();
+    ImportChannelsCommand(m_state, m_dialogs, list->band(),
+                          current.isValid() ? current.row() + 1 : 1);
+}
+
+void MainWindow::openBackup() {
+    OpenBackupCommand(m_state, m_dialogs, BackupStore::defaultFolder());
+}
+
+void MainWindow::compareWith() {
+    CompareWithCommand(m_state, m_dialogs, BackupStore::defaultFolder());
+}
+
+void MainWindow::printImage() {
+    const QString title = imageName();
+    const std::unique_ptr<QTextDocument> printout = BuildPrintout(m_state.image(), title);
+    m_dialogs.printPreview(title, [&printout, &title](QPagedPaintDevice &device) {
+        PaintPrintout(*printout, title, device);
+    });
+}
+
+void MainWindow::exportPdf() {
+    const QString file = m_state.document().rememberedFilePath();
+    const QString preset =
+        file.isEmpty()
+            ? QString()
+            : QFileInfo(file).dir().filePath(QFileInfo(file).completeBaseName() + ".pdf");
+    const QString path =
+        m_dialogs.saveFileName({QStringLiteral("Export as PDF"), QStringLiteral("PDF File(*.pdf)"),
+                                preset, m_state.programFolder()});
+    if (path.isEmpty())
+        return;
+    while (!WritePrintoutPdf(m_state.image(), imageName(), path)) {
+        if (ShowMsg(m_dialogs, MsgFileWriteError, path) != Dialogs::Retry)
+            return;
+    }
+}
+
 void MainWindow::download() {
     SerialTrace trace;
     startSerialTrace(trace);
-    DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download));
+    DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download),
+                    transferBackup());
     m_link->setTrace(nullptr);
     activateWindow();
 }
@@ -240,9 +319,20 @@ void MainWindow::download() {
 void MainWindow::upload() {
     SerialTrace trace;
     startSerialTrace(trace);
-    UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload));
+    UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload),
+                  transferBackup());
     m_link->setTrace(nullptr);
     activateWindow();
+}
+
+// A copy that cannot be kept shows on the status bar and never stops the
+// transfer.
+TransferBackup MainWindow::transferBackup() {
+    return [this](const CloneImage &image, const QString &reason) {
+        const QString failure = KeepTransferBackup(image, reason, m_settings);
+        if (!failure.isEmpty())
+            statusBar()->showMessage(failure, kBackupNoticeMs);
+    };
 }
 
 // Radio > Serial trace, last in the menu. Switching it on asks where the
@@ -262,9 +352,9 @@ void MainWindow::buildSerialTraceItem() {
 
 void MainWindow::switchSerialTrace(bool on) {
     if (on) {
-        const QString path = m_dialogs.saveFileName({QStringLiteral("Serial Trace"),
-                                                     QStringLiteral("Text File(*.txt) (*.txt)"),
-                                                     m_serialTrace.path, QString()});
+        const QString path = m_dialogs.saveFileName(
+            {QStringLiteral("Serial Trace"), QStringLiteral("Text File(*.txt) (*.txt)"),
+             m_serialTrace.path, QString(), QStringLiteral("txt")});
         SerialTrace probe;
         if (path.isEmpty() || !probe.open(path, SerialTrace::Mode::Append)) {
             if (!path.isEmpty())
@@ -297,6 +387,7 @@ void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow
         window = create();
         if (!window)
             return;
+        AddChildCloseKeys(window);
         m_mdiArea->addSubWindow(window);
     }
     window->show();

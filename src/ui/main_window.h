@@ -57,8 +57,19 @@ private:
 
     void openFile();
     void saveFile();
+    // The File menu's channel lists, backups, compare and printing.
+    void exportChannels();
+    void importChannels();
+    void openBackup();
+    void compareWith();
+    void printImage();
+    void exportPdf();
+    // The band of the channel list in front, if one is; its current row.
+    ChannelListWindow *activeList() const;
+    QString imageName() const;
     void download();
     void upload();
+    TransferBackup transferBackup();
     GaugeFactory transferGauges(GaugeDialog::Direction direction);
     // Opens a child window once; later calls only bring it to the front.
     // `create` may refuse (return null), and then nothing opens.

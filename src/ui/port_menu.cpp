@@ -36,9 +36,9 @@ PortMenu::PortMenu(QMenu *radioMenu, AppState &state, Dialogs &dialogs)
       m_dialogs(dialogs),
       m_lister(systemSerialPorts),
       m_group(new QActionGroup(this)) {
-    // Not exclusive: an exclusive group draws radio dots where the menu has
-    // always shown a check mark, so the mark is moved by hand instead.
-    m_group->setExclusive(false);
+    // One choice among all the items, drawn with a radio mark where the
+    // style has one.
+    m_group->setExclusive(true);
     for (int number = 1; number <= kComItems; ++number) {
         QAction *item = addPortItem(QStringLiteral("COM&%1").arg(number), "mnuRadioComPort");
         item->setProperty("index", number);
@@ -86,20 +86,22 @@ void PortMenu::refreshSystemPorts() {
 }
 
 void PortMenu::updateCheckMark() {
-    for (QAction *item : m_group->actions())
-        item->setChecked(false);
+    QAction *item = checkedItem();
+    item->setChecked(true);
+    m_otherItem->setText(item == m_otherItem
+                             ? QStringLiteral("&Other Port (%1)...").arg(m_state.portName())
+                             : QStringLiteral("&Other Port..."));
+}
+
+QAction *PortMenu::checkedItem() const {
     const QString name = m_state.portName();
-    if (name.isEmpty()) {
-        m_comItems.value(m_state.portNumber() - 1, m_comItems.first())->setChecked(true);
-        return;
+    if (name.isEmpty())
+        return m_comItems.value(m_state.portNumber() - 1, m_comItems.first());
+    for (QAction *item : m_systemItems) {
+        if (item->data().toString() == name)
+            return item;
     }
-    for (QAction *item : std::as_const(m_systemItems)) {
-        if (item->data().toString() == name) {
-            item->setChecked(true);
-            return;
-        }
-    }
-    m_otherItem->setChecked(true);
+    return m_otherItem;
 }
 
 void PortMenu::chooseOtherPort() {

@@ -14,8 +14,9 @@ class QMenu;
 
 // The serial port items of the Radio menu: COM1..COM4, then the ports the
 // system reports (USB adapters and the like, listed anew each time the menu
-// opens), then "Other Port..." for a device typed by name. The check mark
-// always sits on the item of the port in use.
+// opens), then "Other Port..." for a device typed by name, which names that
+// device once chosen. They are one exclusive choice whose mark always sits on
+// the item of the port in use.
 class PortMenu : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ public:
 private:
     void refreshSystemPorts();
     void updateCheckMark();
+    QAction *checkedItem() const;
     void chooseOtherPort();
     QAction *addPortItem(const QString &caption, const char *name);
 

@@ -1,9 +1,13 @@
 #include "ui/qt_dialogs.h"
 
+#include "ui/report_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
@@ -33,6 +37,19 @@ QMessageBox::StandardButtons boxButtons(Dialogs::Buttons buttons) {
 QString startPath(const Dialogs::FileRequest &request) {
     return request.presetPath.isEmpty() ? request.initialFolder : request.presetPath;
 }
+
+// The chosen path, or an empty text when the user cancelled.
+QString askForFile(QWidget *parent, const Dialogs::FileRequest &request,
+                   QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title, startPath(request), request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 }  // namespace
 
 int QtDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon) {
@@ -50,17 +67,38 @@ int QtDialogs::message(const QString &title, const QString &text, Buttons button
 }
 
 QString QtDialogs::openFileName(const FileRequest &request) {
-    return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request),
-                                        request.filter);
+    return askForFile(m_parent, request, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::saveFileName(const FileRequest &request) {
-    return QFileDialog::getSaveFileName(m_parent, request.title, startPath(request),
-                                        request.filter);
+    return askForFile(m_parent, request, QFileDialog::AcceptSave);
 }
 
 QString QtDialogs::textInput(const QString &title, const QString &label, const QString &preset) {
     return QInputDialog::getText(m_parent, title, label, QLineEdit::Normal, preset);
+}
+
+int QtDialogs::choose(const QString &title, const QString &label, const QStringList &items,
+                      int preset) {
+    bool ok = false;
+    const QString item = QInputDialog::getItem(m_parent, title, label, items, preset, false, &ok);
+    return ok ? int(items.indexOf(item)) : -1;
+}
+
+void QtDialogs::report(const QString &title, const QString &summary, const QStringList &lines) {
+    ReportDialog dialog(title, summary, lines, m_parent);
+    dialog.exec();
+}
+
+void QtDialogs::printPreview(const QString &title, const PagePainter &paint) {
+    QPrinter printer;
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, m_parent);
+    preview.setObjectName(QStringLiteral("frmPrintPreview"));
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter *target) { paint(*target); });
+    preview.exec();
 }
 
 void QtDialogs::beep() {

@@ -14,6 +14,10 @@ public:
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
     QString textInput(const QString &title, const QString &label, const QString &preset) override;
+    int choose(const QString &title, const QString &label, const QStringList &items,
+               int preset) override;
+    void report(const QString &title, const QString &summary, const QStringList &lines) override;
+    void printPreview(const QString &title, const PagePainter &paint) override;
     void beep() override;
 
 private:

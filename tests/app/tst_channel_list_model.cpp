@@ -26,8 +26,9 @@ void storeExampleChannel(CloneImage &image, Band band, int channel) {
     SetPacketSpeed(image, record, 0);
 }
 
+// The label, then the data texts.
 QStringList rowTexts(const ChannelListModel &model, int channel) {
-    QStringList texts;
+    QStringList texts = {model.headerData(model.rowOf(channel), Qt::Vertical).toString()};
     for (int column = 0; column < model.columnCount(); ++column)
         texts << model.index(model.rowOf(channel), column).data().toString();
     return texts;
@@ -80,20 +81,23 @@ void TestChannelListModel::rowsAndLabels() {
     ChannelListModel model(m_document, uhf ? Band::Uhf : Band::Vhf);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), labels.size());
-    QCOMPARE(model.columnCount(), 11);
+    QCOMPARE(model.columnCount(), 10);
     for (int row = 0; row < labels.size(); ++row)
-        QCOMPARE(model.index(row, 0).data().toString(), labels[row]);
+        QCOMPARE(model.headerData(row, Qt::Vertical).toString(), labels[row]);
+    QVERIFY(!model.headerData(labels.size(), Qt::Vertical).isValid());
 }
 
 void TestChannelListModel::headersAndAlignment() {
     m_document.replace(m_image);
     ChannelListModel model(m_document, Band::Vhf);
-    QStringList headers;
-    for (int column = 0; column < 11; ++column)
+    QStringList headers = {ChannelListModel::labelTitle()};
+    for (int column = 0; column < model.columnCount(); ++column)
         headers << model.headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headers, QStringList({"Ch", "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS",
                                    "TxPwr", "Skip", "Packet"}));
     QCOMPARE(model.index(5, 3).data(Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignHCenter | Qt::AlignTop));
+    QCOMPARE(model.headerData(5, Qt::Vertical, Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignHCenter | Qt::AlignTop));
 }
 
@@ -148,7 +152,7 @@ void TestChannelListModel::rowTextsFollowTheRecord() {
     m_document.replace(m_image);
     ChannelListModel model(m_document, band);
     QCOMPARE(rowTexts(model, channel), texts);
-    QCOMPARE(model.index(model.rowOf(channel), 4).data(ChannelListModel::ChannelStatusRole).toInt(),
+    QCOMPARE(model.index(model.rowOf(channel), 3).data(ChannelListModel::ChannelStatusRole).toInt(),
              status);
 }
 
@@ -161,9 +165,8 @@ void TestChannelListModel::editRefreshesOnlyItsRows() {
         [](CloneImage &image) { storeExampleChannel(image, Band::Uhf, 12); },
         ImageDocument::MarkChanged::Yes);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed[0][0].toModelIndex().row(), 11);
-    QCOMPARE(changed[0][1].toModelIndex().row(), 11);
-    QCOMPARE(changed[0][1].toModelIndex().column(), 10);
+    QCOMPARE(changed[0][0].toModelIndex(), model.index(11, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), model.index(11, 9));
     QCOMPARE(rowTexts(model, 12).at(2), QStringLiteral("145.5000"));
 
     m_document.undoStack()->undo();
@@ -199,7 +202,7 @@ void TestChannelListModel::undoneDivideRebuildsTheTable() {
     QCOMPARE(model.rowCount(), 120);
     m_document.undoStack()->undo();
     QCOMPARE(model.rowCount(), 150);
-    QCOMPARE(model.index(149, 0).data().toString(), QStringLiteral("PMS5H"));
+    QCOMPARE(model.headerData(149, Qt::Vertical).toString(), QStringLiteral("PMS5H"));
 }
 
 QTEST_GUILESS_MAIN(TestChannelListModel)

@@ -4,6 +4,7 @@
 #include "ordinary_user.h"
 #include "scripted_dialogs.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +53,8 @@ private slots:
     void dataChangedQuestion();
     void childWindowsBlockOpenAndSave();
     void dialogsArePresetWithTheLastFile();
+    void firstDialogStartsInAWritableFolder_data();
+    void firstDialogStartsInAWritableFolder();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -373,13 +376,45 @@ void TestFileCommands::dialogsArePresetWithTheLastFile() {
     QCOMPARE(m_dialogs.fileRequests[0].filter, QStringLiteral("EEPROM File(*.eep)"));
     QCOMPARE(m_dialogs.fileRequests[0].presetPath, QString());
     QCOMPARE(m_dialogs.fileRequests[0].initialFolder, m_dir.path());
+    QCOMPARE(m_dialogs.fileRequests[0].defaultSuffix, QStringLiteral("eep"));
 
     m_state->document().setImagePresent(true);
     m_dialogs.fileNames.enqueue(path("a.eep"));
     WriteImageFile(*m_state, m_dialogs);
     OpenImageFileCommand(*m_state, m_dialogs);
     QCOMPARE(m_dialogs.fileRequests[1].title, QStringLiteral("File Save"));
+    QCOMPARE(m_dialogs.fileRequests[1].defaultSuffix, QStringLiteral("eep"));
     QCOMPARE(m_dialogs.fileRequests[2].presetPath, path("a.eep"));
+}
+
+void TestFileCommands::firstDialogStartsInAWritableFolder_data() {
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("program folder writable") << true;
+    QTest::newRow("program folder read-only, as under /usr") << false;
+}
+
+// Without a remembered file the dialogs start beside the program, unless
+// the user cannot save there; then in the user's documents.
+void TestFileCommands::firstDialogStartsInAWritableFolder() {
+    QFETCH(bool, writable);
+    const QString program = path("bin");
+    QDir().mkdir(program);
+    const auto everyone = QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_dir.path(), everyone | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(program, writable ? everyone | QFile::WriteOther : everyone));
+    m_state->setProgramFolder(program);
+    QString documents;
+    {
+        const OrdinaryUser user;
+        if (!user.isOrdinary())
+            QSKIP("cannot run as an ordinary user");
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        OpenImageFileCommand(*m_state, m_dialogs);
+    }
+    QFile::setPermissions(program, everyone | QFile::WriteOwner);
+    QCOMPARE(m_dialogs.fileRequests.size(), 1);
+    QCOMPARE(m_dialogs.fileRequests[0].initialFolder, writable ? program : documents);
+    QVERIFY(!documents.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

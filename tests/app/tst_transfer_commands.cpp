@@ -32,6 +32,17 @@ struct Gauges {
         };
     }
 };
+
+struct Backup {
+    CloneImage image;
+    QString reason;
+};
+
+TransferBackup recorder(QList<Backup> &backups) {
+    return [&backups](const CloneImage &image, const QString &reason) {
+        backups.append({image, reason});
+    };
+}
 }  // namespace
 
 class TestTransferCommands : public QObject {
@@ -69,12 +80,16 @@ void TestTransferCommands::downloadReplacesTheStreamedBytes() {
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start({"send", m_radioFile}));
 
-    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QList<Backup> backups;
+    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
     QCOMPARE(radio.finish(), 0);
     for (int offset = 0; offset < CloneImage::kSize; ++offset) {
         const quint8 expected = isStreamed(offset) ? m_radio.byte(offset) : m_before.byte(offset);
         QCOMPARE(state.image().byte(offset), expected);
     }
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups[0].reason, "download");
+    QVERIFY(backups[0].image == state.image());
     QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
     QVERIFY(state.document().imagePresent());
     QVERIFY(state.document().dataChanged());
@@ -91,8 +106,10 @@ void TestTransferCommands::failedDownloadChangesNothing() {
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start({"send", m_radioFile, "--stop-after", "100"}));
 
-    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QList<Backup> backups;
+    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
     QCOMPARE(dialogs.texts(), QStringList{"Receive Data Error"});
+    QVERIFY(backups.isEmpty());
     QVERIFY(state.image() == m_before);
     QVERIFY(!state.document().imagePresent());
     QVERIFY(state.mainWindowEnabled());
@@ -117,11 +134,17 @@ void TestTransferCommands::fixUpStaysInTheImage() {
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start(QStringList{"receive", received} + faults));
 
-    QCOMPARE(UploadCommand(state, dialogs, link, gauges.factory(link, true)), faults.isEmpty());
+    QList<Backup> backups;
+    QCOMPARE(UploadCommand(state, dialogs, link, gauges.factory(link, true), recorder(backups)),
+             faults.isEmpty());
     QCOMPARE(dialogs.texts(), QStringList{message});
     CloneImage prepared = m_before;
     PrepareUpload(prepared);
     QVERIFY(state.image() == prepared);
+    // The copy is the image about to be sent, whether the radio takes it or not.
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups[0].reason, "upload");
+    QVERIFY(backups[0].image == prepared);
     QVERIFY(!state.document().dataChanged());
     QVERIFY(state.mainWindowEnabled());
     if (faults.isEmpty()) {

@@ -74,7 +74,6 @@ void TestCli::usageErrors_data() {
     QTest::newRow("nothing") << QStringList{};
     QTest::newRow("unknown command") << QStringList{"frobnicate"};
     QTest::newRow("dump without file") << QStringList{"dump"};
-    QTest::newRow("dump with two files") << QStringList{"dump", "a.eep", "b.eep"};
     QTest::newRow("dump with an option") << QStringList{"dump", "--bogus"};
 }
 

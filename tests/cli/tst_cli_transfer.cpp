@@ -1,9 +1,11 @@
+#include "app/backup_store.h"
 #include "cli_run.h"
 #include "file_size_limit.h"
 #include "image/upload_fixup.h"
 #include "link/clone_stream.h"
 #include "simulated_radio.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,6 +68,8 @@ private slots:
     void unwritableTraceSendsNothing();
     void portInUseNamesItsHolder();
     void invalidDivideIsNeverSent();
+    void transfersKeepBackups_data();
+    void transfersKeepBackups();
 
 private:
     QTemporaryDir m_dir;
@@ -74,6 +78,7 @@ private:
 };
 
 void TestCliTransfer::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
     m_radioFile = m_dir.filePath("radio.eep");
     QVERIFY(WriteImage(m_radioFile, m_radio));
 }
@@ -133,7 +138,7 @@ void TestCliTransfer::fullDiskKeepsOutput() {
     CliRun run{};
     {
         const FileSizeLimit full(4096);
-        run = runCli({"download", "--port", device, "-o", out});
+        run = runCli({"download", "--port", device, "-o", out, "--no-backup"});
     }
     QCOMPARE(radio.finish(), 0);
     QCOMPARE(run.exitCode, 1);
@@ -329,6 +334,60 @@ void TestCliTransfer::invalidDivideIsNeverSent() {
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QStringLiteral("Memory Divide Data Error\n"));
     QVERIFY(radio.running());  // still waiting for an identification
+}
+
+void TestCliTransfer::transfersKeepBackups_data() {
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("folderBlocked");
+    QTest::newRow("download") << true << QStringList{} << false;
+    QTest::newRow("download, --no-backup") << true << QStringList{"--no-backup"} << false;
+    QTest::newRow("upload") << false << QStringList{} << false;
+    QTest::newRow("upload, --no-backup") << false << QStringList{"--no-backup"} << false;
+    QTest::newRow("download, folder blocked") << true << QStringList{} << true;
+    QTest::newRow("upload, folder blocked") << false << QStringList{} << true;
+}
+
+// A download keeps the image it saved, an upload the image the radio got;
+// a copy that cannot be made is reported and the transfer still succeeds.
+void TestCliTransfer::transfersKeepBackups() {
+    QFETCH(bool, download);
+    QFETCH(QStringList, options);
+    QFETCH(bool, folderBlocked);
+    const QString folder = BackupStore::defaultFolder();
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    if (folderBlocked) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QVERIFY(WriteImage(folder, CloneImage()));  // a file where the folder belongs
+    }
+    const QString file = m_dir.filePath("transferred.eep");
+    QFile::remove(file);
+    SimulatedRadio radio(kSimulator);
+    QStringList arguments;
+    if (download) {
+        arguments << "download"
+                  << "--port" << radio.start({"send", m_radioFile}) << "-o" << file;
+    } else {
+        QVERIFY(WriteImage(file, m_radio));
+        arguments << "upload"
+                  << "--port" << radio.start({"receive", m_dir.filePath("in-radio.eep")}) << file;
+    }
+    const CliRun run = runCli(arguments + options);
+    QCOMPARE(radio.finish(), 0);
+    QFile::remove(folder);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err.startsWith("Backup failed: "), folderBlocked);
+
+    const QStringList kept = BackupStore(folder, BackupStore::kDefaultLimit).files();
+    QCOMPARE(kept.size(), options.isEmpty() && !folderBlocked ? 1 : 0);
+    if (kept.isEmpty())
+        return;
+    QVERIFY(kept[0].endsWith(download ? "_download.eep" : "_upload.eep"));
+    CloneImage expected = download ? *ReadImage(file) : m_radio;
+    if (!download)
+        PrepareUpload(expected);
+    QVERIFY(ReadImage(kept[0]) == expected);
 }
 
 QTEST_GUILESS_MAIN(TestCliTransfer)

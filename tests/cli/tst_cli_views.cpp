@@ -244,14 +244,12 @@ void TestCliViews::showHoldsEveryField() {
 void TestCliViews::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("channels without file") << QStringList{"channels"};
-    QTest::newRow("channels, two files") << QStringList{"channels", "a.eep", "b.eep"};
     QTest::newRow("channels, unknown band") << QStringList{"channels", "a.eep", "--band", "vhF"};
     QTest::newRow("channels, band missing") << QStringList{"channels", "a.eep", "--band"};
     QTest::newRow("channels, band twice")
         << QStringList{"channels", "a.eep", "--band", "vhf", "--band", "uhf"};
     QTest::newRow("channels, unknown option") << QStringList{"channels", "a.eep", "--all"};
     QTest::newRow("show without file") << QStringList{"show"};
-    QTest::newRow("show, two files") << QStringList{"show", "a.eep", "b.eep"};
     QTest::newRow("show, option") << QStringList{"show", "--band"};
 }
 

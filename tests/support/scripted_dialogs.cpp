@@ -1,5 +1,8 @@
 #include "scripted_dialogs.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
+
 int ScriptedDialogs::message(const QString &title, const QString &text, Buttons buttons,
                              Icon icon) {
     shown.append({title, text, buttons, icon});
@@ -21,6 +24,22 @@ QString ScriptedDialogs::saveFileName(const FileRequest &request) {
 QString ScriptedDialogs::textInput(const QString &, const QString &label, const QString &) {
     textPrompts.append(label);
     return typedTexts.isEmpty() ? QString() : typedTexts.dequeue();
+}
+
+int ScriptedDialogs::choose(const QString &, const QString &label, const QStringList &, int) {
+    choicePrompts.append(label);
+    return choices.isEmpty() ? -1 : choices.dequeue();
+}
+
+void ScriptedDialogs::printPreview(const QString &title, const PagePainter &paint) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        paint(writer);
+    }
+    previews.append({title, buffer.data()});
 }
 
 QStringList ScriptedDialogs::texts() const {

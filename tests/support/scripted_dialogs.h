@@ -24,12 +24,32 @@ public:
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
     QStringList textPrompts;  // the label of every text prompt shown
+    QQueue<int> choices;      // answers of choices; none queued cancels
+    QStringList choicePrompts;
+    struct Report {
+        QString title;
+        QString summary;
+        QStringList lines;
+    };
+    QList<Report> reports;
+    // Every print preview asked for, painted at once as a PDF on A4.
+    struct Preview {
+        QString title;
+        QByteArray pdf;
+    };
+    QList<Preview> previews;
     int beeps = 0;
 
     int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
     QString textInput(const QString &title, const QString &label, const QString &preset) override;
+    int choose(const QString &title, const QString &label, const QStringList &items,
+               int preset) override;
+    void report(const QString &title, const QString &summary, const QStringList &lines) override {
+        reports.append({title, summary, lines});
+    }
+    void printPreview(const QString &title, const PagePainter &paint) override;
     void beep() override { ++beeps; }
 
     QStringList texts() const;

@@ -6,10 +6,15 @@
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,6 +57,9 @@ struct Editor {
     QString cell(QTableView *grid, int row, int column) const {
         return grid->model()->index(row, column).data().toString();
     }
+    QString label(QTableView *grid, int row) const {
+        return grid->model()->headerData(row, Qt::Vertical).toString();
+    }
 };
 }  // namespace
 
@@ -60,6 +68,10 @@ class TestChannelListWindow : public QObject {
 private slots:
     void opensOnceAndLocksCommands();
     void gridShowsTheBand();
+    void labelsStayWhileTheDataScroll();
+    void widestValuesFitTheirColumns();
+    void listOutsideTheAreaCanBeScrolledTo();
+    void statusColoursComeFromThePalette_data();
     void statusColoursComeFromThePalette();
     void doubleClickAndEnterRequestTheEditor();
     void keyboardMovesThroughTheRows();
@@ -102,32 +114,124 @@ void TestChannelListWindow::gridShowsTheBand() {
     QTableView *vhf = editor.openList(Band::Vhf)->findChild<QTableView *>(QStringLiteral("msgVHF"));
     QVERIFY(vhf);
     QCOMPARE(vhf->model()->rowCount(), 110);
-    QCOMPARE(editor.cell(vhf, 99, 0), QStringLiteral("100"));
-    QCOMPARE(editor.cell(vhf, 109, 0), QStringLiteral("PMS5H"));
-    QCOMPARE(editor.cell(vhf, 2, 2), QStringLiteral("145.5000"));
-    QCOMPARE(editor.cell(vhf, 0, 2), QStringLiteral("---"));
-    // The drawn widths, widened only where the installed font needs more room.
-    const QList<int> twips = {600, 1000, 1000, 1000, 800, 800, 800, 800, 800, 800, 800};
+    QCOMPARE(editor.label(vhf, 99), QStringLiteral("100"));
+    QCOMPARE(editor.label(vhf, 109), QStringLiteral("PMS5H"));
+    QCOMPARE(editor.cell(vhf, 2, 1), QStringLiteral("145.5000"));
+    QCOMPARE(editor.cell(vhf, 0, 1), QStringLiteral("---"));
+    // The drawn widths, widened only where the widest text needs more room.
+    QVERIFY(vhf->verticalHeader()->width() >= TwipsToPixels(600, vhf->logicalDpiX()));
+    const QList<int> twips = {1000, 1000, 1000, 800, 800, 800, 800, 800, 800, 800};
     for (int column = 0; column < twips.size(); ++column)
         QVERIFY(vhf->columnWidth(column) >= TwipsToPixels(twips[column], vhf->logicalDpiX()));
-    QVERIFY(vhf->columnWidth(5) > vhf->fontMetrics().horizontalAdvance(QStringLiteral("ENC+DEC")));
 
     QTableView *uhf = editor.openList(Band::Uhf)->findChild<QTableView *>(QStringLiteral("msgUHF"));
     QCOMPARE(uhf->model()->rowCount(), 150);
-    QCOMPARE(editor.cell(uhf, 140, 0), QStringLiteral("PMS1L"));
+    QCOMPARE(editor.label(uhf, 140), QStringLiteral("PMS1L"));
 }
 
-void TestChannelListWindow::statusColoursComeFromThePalette() {
+// The channel numbers are the vertical header: scrolled to the far corner,
+// the row still shows its label, under the "Ch" corner.
+void TestChannelListWindow::labelsStayWhileTheDataScroll() {
     Editor editor;
     QTableView *grid = editor.openList(Band::Vhf)->grid();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_End);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(109, 9));
+    QVERIFY(grid->horizontalScrollBar()->value() > 0);
+    const QHeaderView *labels = grid->verticalHeader();
+    QVERIFY(labels->isVisible());
+    const int y = grid->visualRect(grid->currentIndex()).center().y();
+    QCOMPARE(labels->logicalIndexAt(y), 109);
+    QCOMPARE(editor.label(grid, labels->logicalIndexAt(y)), QStringLiteral("PMS5H"));
+    auto *corner = grid->findChild<QAbstractButton *>();
+    QVERIFY(corner && corner->isVisible());
+    QCOMPARE(corner->text(), QStringLiteral("Ch"));
+    QCOMPARE(corner->width(), labels->width());
+}
+
+// Each column holds the widest text its field can produce, with room on
+// both sides; a tag is centred without the spaces it is stored with.
+void TestChannelListWindow::widestValuesFitTheirColumns() {
+    Editor editor;
+    editor.state.document().edit(
+        QStringLiteral("Edit VHF channel 5"),
+        [](CloneImage &image) {
+            const RecordRef record = ChannelRecord(image, Band::Vhf, 5);
+            SetChannelStatus(image, record, ChannelStatus::Used);
+            SetTag(image, record, QStringLiteral("ABC"));
+            SetTagDisplay(image, record, 1);
+            SetRxFrequency(image, record, 4294967295LL);
+            SetOffsetDirection(image, record, 3);
+            SetTxFrequency(image, record, 2109540000);
+            SetRxStep(image, record, 2);
+            SetToneMode(image, record, 2);
+            SetCtcssIndex(image, record, 49);
+            SetDcsIndex(image, record, 255);
+            SetPacketSpeed(image, record, 1);
+        },
+        ImageDocument::MarkChanged::Yes);
+    QTableView *grid = editor.openList(Band::Vhf)->grid();
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegate());
+    QVERIFY(delegate);
+    const QModelIndex tag = grid->model()->index(4, 0);
+    QCOMPARE(tag.data().toString(), QStringLiteral("ABC   "));
+    QCOMPARE(delegate->displayText(tag.data(), QLocale()), QStringLiteral("ABC"));
+    QCOMPARE(editor.cell(grid, 4, 1), QStringLiteral("4294.9673"));
+    QCOMPARE(editor.cell(grid, 4, 2), QStringLiteral("2109.5400"));
+    QCOMPARE(editor.cell(grid, 4, 6), QStringLiteral("?255"));
+    // The delegate's own margins and at least a few pixels besides.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const QString text = delegate->displayText(grid->model()->index(4, column).data(), {});
+        const int room = grid->columnWidth(column) - grid->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(room >= margins + 4, qPrintable(text));
+    }
+}
+
+// At the drawn sizes a list is taller than the area that holds it: the area
+// scrolls, so its bottom rows and scroll bar can be reached.
+void TestChannelListWindow::listOutsideTheAreaCanBeScrolledTo() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    QMdiArea *area = editor.window->mdiArea();
+    QCoreApplication::processEvents();
+    QVERIFY(list->geometry().bottom() > area->viewport()->height());
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QVERIFY(list->geometry().bottom() <= area->viewport()->height());
+}
+
+void TestChannelListWindow::statusColoursComeFromThePalette_data() {
+    QTest::addColumn<bool>("transferRunning");
+    QTest::newRow("main window enabled") << false;
+    QTest::newRow("main window disabled by a transfer") << true;
+}
+
+// Used rows take the text colour and the others the grey of the active
+// colours, even while the main window is disabled.
+void TestChannelListWindow::statusColoursComeFromThePalette() {
+    QFETCH(bool, transferRunning);
+    Editor editor;
+    QTableView *grid = editor.openList(Band::Vhf)->grid();
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Active, QPalette::PlaceholderText, Qt::darkGray);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::PlaceholderText, Qt::darkGray);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::lightGray);
+    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, Qt::black);
+    grid->setPalette(palette);
+    editor.state.setMainWindowEnabled(!transferRunning);
+    QCOMPARE(grid->isEnabled(), !transferRunning);
     const auto colour = [grid](int row) {
-        return grid->model()->index(row, 2).data(Qt::ForegroundRole).value<QBrush>().color();
+        return grid->model()->index(row, 1).data(Qt::ForegroundRole).value<QBrush>().color();
     };
-    QCOMPARE(colour(2), grid->palette().color(QPalette::WindowText));
-    QCOMPARE(colour(3), grid->palette().color(QPalette::PlaceholderText));
-    QCOMPARE(colour(0), grid->palette().color(QPalette::PlaceholderText));
-    QVERIFY(colour(2) != colour(3));
-    QCOMPARE(editor.cell(grid, 3, 2), QStringLiteral("146.0000"));  // Masked still shows its data
+    QCOMPARE(colour(2), QColor(Qt::black));                         // Used
+    QCOMPARE(colour(3), QColor(Qt::darkGray));                      // Masked
+    QCOMPARE(colour(0), QColor(Qt::darkGray));                      // Open
+    QCOMPARE(editor.cell(grid, 3, 1), QStringLiteral("146.0000"));  // Masked still shows its data
 }
 
 void TestChannelListWindow::doubleClickAndEnterRequestTheEditor() {
@@ -151,6 +255,11 @@ void TestChannelListWindow::doubleClickAndEnterRequestTheEditor() {
     QCOMPARE(requests.count(), 3);
     QCOMPARE(requests[1][1].toInt(), 50);
     QCOMPARE(requests[2][1].toInt(), 50);
+
+    // The label of a row is a part of it.
+    emit grid->verticalHeader()->sectionDoubleClicked(101);
+    QCOMPARE(requests.count(), 4);
+    QCOMPARE(requests[3][1].toInt(), 102);
 }
 
 void TestChannelListWindow::keyboardMovesThroughTheRows() {
@@ -182,9 +291,9 @@ void TestChannelListWindow::editRefreshesItsRowAndKeepsTheCurrentCell() {
             SetRxFrequency(image, channel, 144390000);
         },
         ImageDocument::MarkChanged::Yes);
-    QCOMPARE(editor.cell(grid, 59, 2), QStringLiteral("144.3900"));
-    QCOMPARE(grid->model()->index(59, 2).data(Qt::ForegroundRole).value<QBrush>().color(),
-             grid->palette().color(QPalette::WindowText));
+    QCOMPARE(editor.cell(grid, 59, 1), QStringLiteral("144.3900"));
+    QCOMPARE(grid->model()->index(59, 1).data(Qt::ForegroundRole).value<QBrush>().color(),
+             grid->palette().color(QPalette::Active, QPalette::WindowText));
     QCOMPARE(grid->currentIndex(), grid->model()->index(5, 3));
 }
 

@@ -597,7 +597,7 @@ void TestEditorWindows::channelSwitchStoresWithoutMarkingChanged() {
     QCOMPARE(
         GetRxFrequency(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 4)),
         qint64(146520000));
-    QCOMPARE(grid->model()->index(3, 2).data().toString(), QStringLiteral("146.5200"));
+    QCOMPARE(grid->model()->index(3, 1).data().toString(), QStringLiteral("146.5200"));
     QVERIFY(!editor.state.document().dataChanged());
     QCOMPARE(editor.state.document().undoStack()->count(), 1);
     QCOMPARE(editor.dialogs.beeps, 0);
@@ -613,7 +613,7 @@ void TestEditorWindows::channelSwitchStoresWithoutMarkingChanged() {
     const RecordRef pms1L = ChannelRecord(editor.state.image(), Band::Vhf, 101);
     QCOMPARE(GetChannelStatus(editor.state.image(), pms1L), int(ChannelStatus::Used));
     QCOMPARE(GetRxFrequency(editor.state.image(), pms1L), qint64(145000000));  // the VFO's
-    QCOMPARE(grid->model()->index(100, 2).data().toString(), QStringLiteral("145.0000"));
+    QCOMPARE(grid->model()->index(100, 1).data().toString(), QStringLiteral("145.0000"));
 
     // Channel 1 is always used and its scan-skip box is fixed.
     QVERIFY(!statusButton(window, ChannelStatus::Masked)->isEnabled());

@@ -7,6 +7,7 @@
 #include "simulated_radio.h"
 #include "ui/gauge_dialog.h"
 #include "ui/main_window.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +80,8 @@ private slots:
     void initTestCase();
     void layout_data();
     void layout();
+    void widerFontWidensWhatSpansTheDialog_data();
+    void widerFontWidensWhatSpansTheDialog();
     void buttonsOnlySetFlags();
     void downloadThroughTheDialog();
     void uploadStartsWithOk();
@@ -173,6 +176,58 @@ void TestGaugeDialogs::layout() {
     QTRY_COMPARE(bar->value(), 120);
     QCOMPARE(status->text(), QStringLiteral("busy"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Other"));
+}
+
+void TestGaugeDialogs::widerFontWidensWhatSpansTheDialog_data() {
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<QStringList>("tabOrder");
+    QTest::addColumn<QList<int>>("buttonLefts");  // in twips, as drawn
+    QTest::newRow("download") << Direction::Download << QStringList{"cmdCancel"}
+                              << QList<int>{2760};
+    QTest::newRow("upload") << Direction::Upload << QStringList{"cmdOK", "cmdCancel"}
+                            << QList<int>{1320, 3480};
+}
+
+// An instruction in a wider font widens the dialog; the frame, the status
+// line and the bar widen with it and the buttons move by half, so nothing
+// stops short of the new edge or sits off the middle. Tab goes left to right.
+void TestGaugeDialogs::widerFontWidensWhatSpansTheDialog() {
+    QFETCH(Direction, direction);
+    QFETCH(QStringList, tabOrder);
+    QFETCH(QList<int>, buttonLefts);
+    CommLink link;
+    GaugeDialog dialog(direction, link);
+    QFont wider = dialog.font();
+    wider.setPointSize(wider.pointSize() + 4);
+    dialog.setFont(wider);
+    const auto pixels = [&dialog](int twips) { return TwipsToPixels(twips, dialog.logicalDpiX()); };
+    const int extra = dialog.width() - pixels(7005);
+    QVERIFY(extra > 0);
+
+    auto *frame = dialog.findChild<QGroupBox *>(QStringLiteral("frameMsg"));
+    QCOMPARE(dialog.width() - frame->x() - frame->width(),
+             pixels(7005) - pixels(120) - pixels(6735));
+    int widest = 0;
+    for (QLabel *step : frame->findChildren<QLabel *>()) {
+        QVERIFY2(step->width() >= step->sizeHint().width(), "the instruction is cut");
+        widest = qMax(widest, step->geometry().right());
+    }
+    QCOMPARE(frame->width() - widest - 1, pixels(6735) - pixels(240) - pixels(6255));
+    const int lines = dialog.findChildren<QLabel *>(QStringLiteral("lblMessage")).size();
+    QCOMPARE(messageLabel(&dialog, lines)->width(), pixels(6255) + extra);
+    QCOMPARE(dialog.findChild<QProgressBar *>("prbAccess")->width(), pixels(6255) + extra);
+
+    QStringList tabbed;
+    for (QWidget *widget = dialog.nextInFocusChain(); widget != &dialog;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabbed.append(widget->objectName());
+    }
+    QCOMPARE(tabbed, tabOrder);
+    for (int i = 0; i < tabOrder.size(); ++i) {
+        auto *button = dialog.findChild<QPushButton *>(tabOrder[i]);
+        QCOMPARE(button->x(), pixels(buttonLefts[i]) + extra / 2);
+    }
 }
 
 void TestGaugeDialogs::buttonsOnlySetFlags() {

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/backup_store.h"
 #include "app/child_windows.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
@@ -11,6 +12,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,7 +22,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -117,8 +121,11 @@ private slots:
     void everyCommand_data();
     void everyCommand();
     void viewMenuFollowsTheImage();
+    void exchangeCommandsOfTheFileMenu();
     void channelWindowLocksCommonAndDivide();
     void undoAndRedoFromTheEditMenu();
+    void keysCloseChildWindowsAndQuit_data();
+    void keysCloseChildWindowsAndQuit();
     void titleNamesTheImageAndItsChanges();
     void portCommand();
     void portFromSettings_data();
@@ -151,6 +158,12 @@ void TestMainWindow::everyCommand_data() {
     const auto none = QKeySequence::UnknownKey;
     row("mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open", true, true, QKeySequence::Open);
     row("mnuFileSave", "&Save", "tlbkeyFileSave", "File Save", false, true, QKeySequence::Save);
+    row("mnuFileExportChannels", "E&xport Channels...", "", "", false, true, none);
+    row("mnuFileImportChannels", "&Import Channels...", "", "", false, true, none);
+    row("mnuFileOpenBackup", "Open &Backup...", "", "", true, true, none);
+    row("mnuFileCompareWith", "&Compare With...", "", "", false, true, none);
+    row("mnuFilePrint", "&Print...", "", "", false, true, QKeySequence::Print);
+    row("mnuFileExportPdf", "Export as P&DF...", "", "", false, true, none);
     row("mnuExit", "&Exit", "", "", true, true, QKeySequence::Quit);
     // Nothing to undo yet after opening a file.
     row("mnuEditUndo", "&Undo", "tlbkeyUndo", "Undo", false, false, QKeySequence::Undo);
@@ -205,6 +218,36 @@ void TestMainWindow::everyCommand() {
     QCOMPARE(action->isEnabled(), withImage);
     if (!key.isEmpty())
         QCOMPARE(editor.button(key)->isEnabled(), withImage);
+}
+
+void TestMainWindow::exchangeCommandsOfTheFileMenu() {
+    QStandardPaths::setTestModeEnabled(true);
+    Editor editor;
+    editor.openImageFile();
+    const QString pdf = editor.dir.filePath(QStringLiteral("radio.pdf"));
+    editor.dialogs.fileNames.enqueue(pdf);
+    editor.action(QStringLiteral("mnuFileExportPdf"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().presetPath, pdf);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+
+    // No channel list in front: the band is asked for.
+    const QString csv = editor.dir.filePath(QStringLiteral("radio-uhf.csv"));
+    editor.dialogs.choices.enqueue(1);
+    editor.dialogs.fileNames.enqueue(csv);
+    editor.action(QStringLiteral("mnuFileExportChannels"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().presetPath, csv);
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QVERIFY(exported.readLine().startsWith("Location,Name,Frequency,"));
+
+    // The preview goes through the dialogs, so no test is left at a modal box.
+    editor.action(QStringLiteral("mnuFilePrint"))->trigger();
+    QCOMPARE(editor.dialogs.previews.size(), 1);
+    QCOMPARE(editor.dialogs.previews[0].title, QStringLiteral("radio.eep"));
+    QVERIFY(editor.dialogs.previews[0].pdf.startsWith("%PDF"));
+
+    editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
+    QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());
 }
 
 void TestMainWindow::viewMenuFollowsTheImage() {
@@ -310,6 +353,38 @@ void TestMainWindow::undoAndRedoFromTheEditMenu() {
     QVERIFY(editor.state.document().dataChanged());
 }
 
+void TestMainWindow::keysCloseChildWindowsAndQuit_data() {
+    QTest::addColumn<QKeySequence>("closeKey");
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Ctrl+F4") << QKeySequence(Qt::CTRL | Qt::Key_F4);
+}
+
+// Pressed where the user is: in the list that has the focus.
+void TestMainWindow::keysCloseChildWindowsAndQuit() {
+    QFETCH(QKeySequence, closeKey);
+    Editor editor;
+    editor.openImageFile();
+    CloneImage image = editor.state.image();
+    SetMemoryDivide(image, 100, 140);
+    editor.state.document().replace(image);
+    editor.window->show();
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    editor.action(QStringLiteral("mnuMemoryUHF"))->trigger();
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | UhfListWindow));
+    QWidget *grid = editor.window->findChild<QWidget *>(QStringLiteral("msgVHF"));
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    QTest::keySequence(grid, closeKey);
+    QCOMPARE(editor.state.openWindows(), quint8(UhfListWindow));
+    QVERIFY(editor.window->isVisible());
+
+    QTest::keySequence(editor.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(!editor.window->isVisible());
+    QCOMPARE(editor.state.openWindows(), quint8(0));
+}
+
 void TestMainWindow::titleNamesTheImageAndItsChanges() {
     Editor editor;
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("QX-2480"));
@@ -357,6 +432,13 @@ void TestMainWindow::portCommand() {
     QCOMPARE(editor.checkedPortItems().size(), 1);
     QCOMPARE(editor.checkedPortItems().first()->text(),
              QStringLiteral("ttyUSB0 (USB-Serial Controller)"));
+    // All the items are one exclusive choice, so the style draws radio marks.
+    QActionGroup *group = editor.portItem(1)->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    for (QAction *item :
+         editor.window->findChildren<QAction *>(QRegularExpression("^mnuRadio.*Port$")))
+        QCOMPARE(item->actionGroup(), group);
+    QCOMPARE(group->actions().size(), 4 + 2 + 1);
 
     // An unplugged adapter leaves no stale item; the mark goes to "Other Port...".
     ports.clear();
@@ -370,10 +452,13 @@ void TestMainWindow::portCommand() {
     QCOMPARE(editor.state.portName(), QStringLiteral("/dev/ttyUSB7"));
     QCOMPARE(editor.panel(1), QStringLiteral("Comm = /dev/ttyUSB7"));
     QCOMPARE(editor.checkedPortItems(), QList<QAction *>{other});
+    QCOMPARE(other->text(), QStringLiteral("&Other Port (/dev/ttyUSB7)..."));
 
     editor.portItem(2)->trigger();
     QCOMPARE(editor.state.portName(), QString());
     QCOMPARE(editor.panel(1), QStringLiteral("Comm = 2"));
+    QCOMPARE(editor.checkedPortItems(), QList<QAction *>{editor.portItem(2)});
+    QCOMPARE(other->text(), QStringLiteral("&Other Port..."));
 
     // Cancelling the prompt changes nothing, not even the check mark.
     other->trigger();

@@ -1,0 +1,141 @@
+#include "app/exchange_commands.h"
+
+#include "app/file_commands.h"
+#include "app/messages.h"
+#include "exchange/channel_csv.h"
+#include "image/image_file.h"
+#include "text/image_diff.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kCsvFilter = QStringLiteral("CSV File(*.csv)");
+// No channel list comes near this; a larger file is no channel list.
+constexpr qint64 kMaxCsvSize = 16 * 1024 * 1024;
+
+std::optional<Band> chooseBand(Dialogs &dialogs, const QString &title, std::optional<Band> band) {
+    if (band)
+        return band;
+    const int chosen = dialogs.choose(title, QStringLiteral("Band:"),
+                                      {QStringLiteral("VHF"), QStringLiteral("UHF")}, 0);
+    if (chosen < 0)
+        return std::nullopt;
+    return chosen == 0 ? Band::Vhf : Band::Uhf;
+}
+
+// "radio-vhf.csv" beside the image file last used.
+QString csvPreset(const AppState &state, Band band) {
+    const QString image = state.document().rememberedFilePath();
+    const QFileInfo info(image.isEmpty() ? QStringLiteral("channels") : image);
+    const QString name = info.completeBaseName() + QLatin1Char('-') +
+                         QString::fromLatin1(BandName(band)).toLower() + QStringLiteral(".csv");
+    return image.isEmpty() ? QDir(state.programFolder()).filePath(name) : info.dir().filePath(name);
+}
+
+void showNotice(Dialogs &dialogs, const QString &title, const QString &text) {
+    dialogs.message(title, text, Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+}
+
+QString rowsText(int count) {
+    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+}
+}  // namespace
+
+void ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band) {
+    const QString title = QStringLiteral("Export Channels");
+    if (!IsValidMemoryDivide(state.image())) {
+        ShowInvalidDivideMsg(dialogs);
+        return;
+    }
+    band = chooseBand(dialogs, title, band);
+    if (!band)
+        return;
+    const QString path =
+        dialogs.saveFileName({title, kCsvFilter, csvPreset(state, *band), state.programFolder()});
+    if (path.isEmpty())
+        return;
+    const QByteArray csv = ExportChannelsCsv(state.image(), *band).toUtf8();
+    while (!WriteWholeFile(path, csv).ok()) {
+        if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
+            return;
+    }
+}
+
+void ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
+                           int firstChannel) {
+    const QString title = QStringLiteral("Import Channels");
+    // The lists follow the image; an editor or dialog holds a working copy
+    // the import would pull the image from under.
+    if (CheckUploadClosed(state, dialogs))
+        return;
+    if (!IsValidMemoryDivide(state.image())) {
+        ShowInvalidDivideMsg(dialogs);
+        return;
+    }
+    band = chooseBand(dialogs, title, band);
+    if (!band)
+        return;
+    const QString path = dialogs.openFileName(
+        {title, kCsvFilter, QString(), QFileInfo(csvPreset(state, *band)).path()});
+    if (path.isEmpty())
+        return;
+    const FileContents contents = ReadWholeFile(path, kMaxCsvSize);
+    if (!contents.result.ok()) {
+        ShowMsg(dialogs, MsgFileReadError, path);
+        return;
+    }
+    const ImportResult result =
+        ImportChannelsCsv(state.image(), *band, QString::fromUtf8(contents.data), firstChannel);
+    if (!result.error.isEmpty()) {
+        showNotice(dialogs, title,
+                   QDir::toNativeSeparators(path) + QStringLiteral(": ") + result.error);
+        return;
+    }
+    const QString bandName = QLatin1String(BandName(*band));
+    if (!result.channels.isEmpty()) {
+        state.document().edit(
+            QStringLiteral("Import %1 channels").arg(bandName),
+            [&result](CloneImage &image) { image = result.image; },
+            ImageDocument::MarkChanged::Yes);
+    }
+    QStringList lines;
+    for (const ImportRefusal &refusal : result.refusals)
+        lines << refusal.text();
+    lines << result.notes;
+    dialogs.report(title,
+                   QStringLiteral("%1 stored in the %2 channels, %3 refused.")
+                       .arg(rowsText(int(result.channels.size())), bandName,
+                            rowsText(int(result.refusals.size()))),
+                   lines);
+}
+
+void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {
+    QDir().mkpath(backupFolder);
+    OpenImageFileCommand(state, dialogs, backupFolder);
+}
+
+void CompareWithCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {
+    const QString title = QStringLiteral("Compare With");
+    const QString remembered = state.document().rememberedFilePath();
+    const QString folder = remembered.isEmpty() ? backupFolder : QFileInfo(remembered).path();
+    const QString path =
+        dialogs.openFileName({title, QStringLiteral("EEPROM File(*.eep)"), QString(), folder});
+    if (path.isEmpty())
+        return;
+    const LoadedImage other = LoadImageFile(path);
+    if (!other.image) {
+        ShowMsg(dialogs, MsgFileReadError, path);
+        return;
+    }
+    const QStringList lines = ImageDifferences(*other.image, state.image());
+    const QString file = QFileInfo(path).fileName();
+    const QString summary =
+        lines.isEmpty()
+            ? QStringLiteral("%1 and the image in hand are the same.").arg(file)
+            : QStringLiteral("%1 from %2 (left) to the image in hand (right):")
+                  .arg(lines.size() == 1 ? QStringLiteral("1 difference")
+                                         : QStringLiteral("%1 differences").arg(lines.size()),
+                       file);
+    dialogs.report(title, summary, lines);
+}

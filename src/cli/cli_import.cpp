@@ -1,0 +1,103 @@
+#include "app/image_document.h"
+#include "cli/cli.h"
+#include "exchange/channel_csv.h"
+#include "image/image_file.h"
+
+#include <QCommandLineParser>
+
+// qx2480-cli import: a channel list in the generic CSV format entered into
+// one band, row by row, as a user fills in the channel editor.
+
+namespace {
+const char kUsage[] =
+    "Usage: qx2480-cli import FILE.eep IN.csv --band vhf|uhf [--partial] [--dry-run] "
+    "[-o OUT.eep]\n";
+
+// No channel list comes near this; a larger file is no channel list.
+constexpr qint64 kMaxCsvSize = 16 * 1024 * 1024;
+
+struct ImportArguments {
+    QString image;
+    QString csv;
+    Band band = Band::Vhf;
+    bool partial = false;
+    bool dryRun = false;
+    QString output;
+};
+
+std::optional<ImportArguments> parseArguments(const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.addOptions(
+        {{"band", "", "BAND"}, {"partial", ""}, {"dry-run", ""}, {{"o", "output"}, "", "OUT.eep"}});
+    if (!parser.parse(QStringList{"qx2480-cli"} + arguments))
+        return std::nullopt;
+    const QStringList files = parser.positionalArguments();
+    const std::optional<Band> band = CliBand(parser.value("band"));
+    if (!band || files.size() != 2)
+        return std::nullopt;
+    return ImportArguments{
+        files[0],         files[1], *band, parser.isSet("partial"), parser.isSet("dry-run"),
+        parser.value("o")};
+}
+
+std::optional<QString> readCsv(const QString &path, QTextStream &err) {
+    const FileContents contents = ReadWholeFile(path, kMaxCsvSize);
+    if (!contents.result.ok()) {
+        ReportFileError(err, "File Read Error", path, contents.result);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(contents.data);
+}
+
+void report(const ImportArguments &arguments, const ImportResult &result, QTextStream &out,
+            QTextStream &err) {
+    for (const ImportRefusal &refusal : result.refusals)
+        err << arguments.csv << ": " << refusal.text() << '\n';
+    for (const QString &note : result.notes)
+        out << arguments.csv << ": " << note << '\n';
+    const bool stored = !arguments.dryRun && (result.refusals.isEmpty() || arguments.partial);
+    out << QStringLiteral("rows: %1 %2, %3 refused\n")
+               .arg(result.channels.size())
+               .arg(stored ? QStringLiteral("stored") : QStringLiteral("taken but none stored"))
+               .arg(result.refusals.size());
+}
+}  // namespace
+
+int CliImport(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    const std::optional<ImportArguments> parsed = parseArguments(arguments);
+    if (!parsed) {
+        err << kUsage;
+        return kCliUsageError;
+    }
+    const std::optional<CloneImage> image = LoadImageForCli(parsed->image, err);
+    if (!image)
+        return kCliFailure;
+    if (!IsValidMemoryDivide(*image)) {
+        err << parsed->image
+            << ": Memory Divide Data Error: the divide words hold no valid split\n";
+        return kCliFailure;
+    }
+    const std::optional<QString> csv = readCsv(parsed->csv, err);
+    if (!csv)
+        return kCliFailure;
+    const ImportResult result = ImportChannelsCsv(*image, parsed->band, *csv);
+    if (!result.error.isEmpty()) {
+        err << parsed->csv << ": " << result.error << '\n';
+        return kCliFailure;
+    }
+    report(*parsed, result, out, err);
+    const int exitCode = result.refusals.isEmpty() ? 0 : kCliFailure;
+    if (parsed->dryRun || (exitCode != 0 && !parsed->partial))
+        return exitCode;
+    ImageDocument document;
+    document.replace(*image);
+    document.edit(
+        QStringLiteral("Import Channels"), [&result](CloneImage &edited) { edited = result.image; },
+        ImageDocument::MarkChanged::Yes);
+    const QString output = parsed->output.isEmpty() ? parsed->image : parsed->output;
+    if (const FileResult saved = SaveImageFile(output, document.image()); !saved.ok()) {
+        ReportFileError(err, "File Write Error", output, saved);
+        return kCliFailure;
+    }
+    return exitCode;
+}

@@ -1,0 +1,237 @@
+#include "edit/record_entries.h"
+
+#include "freq/frequency_text.h"
+#include "text/code_texts.h"
+
+namespace {
+enum class FieldKind { Text, List, Check, Status };
+
+struct Field {
+    const char *name;
+    FieldKind kind;
+    int control;  // a TextBox, List or CheckBox
+    const char *help;
+};
+
+const Field kFields[] = {
+    {"rx", FieldKind::Text, int(TextBox::txtRxFreq), "receive frequency in MHz as typed: 145.5"},
+    {"tx", FieldKind::Text, int(TextBox::txtTxFreq),
+     "transmit frequency in MHz (after offset-mode=Transmit)"},
+    {"offset", FieldKind::Text, int(TextBox::txtRptSftFreq),
+     "repeater offset in MHz: 0.6 (offset-mode Plus or Minus)"},
+    {"offset-mode", FieldKind::List, int(List::cmbTxOffset),
+     "None Plus Minus; Home and channels also Transmit"},
+    {"rx-step", FieldKind::List, int(List::cmbRxStep),
+     "5KHz 10kHz 12.5kHz 15kHz 20kHz 25kHz 50kHz (below 800 MHz)"},
+    {"tx-step", FieldKind::List, int(List::cmbTxStep),
+     "as rx-step, for the transmit frequency (after offset-mode=Transmit)"},
+    {"tone-mode", FieldKind::List, int(List::cmbToneMode), "OFF ENC ENC+DEC BELL DCS"},
+    {"ctcss", FieldKind::List, int(List::cmbTSQFreq), "67.0 69.3 ... 254.1 (ENC ENC+DEC BELL)"},
+    {"dcs", FieldKind::List, int(List::cmbDCSCode), "023 025 ... 754 (tone-mode DCS)"},
+    {"power", FieldKind::List, int(List::cmbTxPower), "LOW MID2 MID1 HIGH"},
+    {"packet", FieldKind::List, int(List::cmbPacketSpeed), "1200bps 9600bps"},
+    {"am", FieldKind::Check, int(CheckBox::chkAMRx), "0 1; VHF, on radios that show the AM Rx box"},
+    {"status", FieldKind::Status, 0, "Used Masked Open; channels (channel 1: Used)"},
+    {"skip", FieldKind::Check, int(CheckBox::chkScanSkip), "0 1; channels but channel 1"},
+    {"tag-display", FieldKind::Check, int(CheckBox::chkTag), "0 1; channels"},
+    {"tag", FieldKind::Text, int(TextBox::txtTag),
+     "up to 6 characters; channels, after tag-display=1"},
+};
+
+const Field *fieldNamed(const QString &name) {
+    for (const Field &field : kFields) {
+        if (name == QLatin1String(field.name))
+            return &field;
+    }
+    return nullptr;
+}
+
+bool hasField(const EditorEngine &engine, const Field &field) {
+    switch (field.kind) {
+        case FieldKind::Text:
+            return engine.has(TextBox(field.control));
+        case FieldKind::Check:
+            return engine.has(CheckBox(field.control));
+        case FieldKind::Status:
+            return engine.hasStatusButtons();
+        case FieldKind::List:
+            break;
+    }
+    return true;
+}
+
+QString shownValue(const EditorEngine &engine, const Field &field) {
+    switch (field.kind) {
+        case FieldKind::Text:
+            return engine.text(TextBox(field.control)).text;
+        case FieldKind::List:
+            return engine.list(List(field.control)).selectedText();
+        case FieldKind::Check:
+            return QString::number(engine.check(CheckBox(field.control)).value);
+        case FieldKind::Status:
+            break;
+    }
+    return ChannelStatusText(engine.statusButtons().selected);
+}
+
+// Why a control took no input, with what keeps it from taking any.
+QString unavailableReason(const EditorEngine &engine, const Field &field, const FieldEntry &entry,
+                          const Outcome &outcome) {
+    QString reason = EntryRefusalReason(entry, outcome);
+    if (outcome.refusal != Outcome::Refusal::Unavailable &&
+        outcome.refusal != Outcome::Refusal::Item)
+        return reason;
+    const int status = engine.statusButtons().selected;
+    if (field.kind == FieldKind::Status && engine.channel() == 1)
+        reason += QStringLiteral(" (channel 1 is always Used)");
+    else if (engine.kind() == EditorKind::Channel && status != ChannelStatus::Used)
+        reason +=
+            QStringLiteral(" (the channel is ") + ChannelStatusText(status) + QLatin1Char(')');
+    return reason;
+}
+
+// The event a window would send for the entry; empty when it was taken,
+// else why not.
+QString enter(EditorEngine &engine, const Field &field, const FieldEntry &entry,
+              const QString &helpNote) {
+    Outcome outcome;
+    switch (field.kind) {
+        case FieldKind::Text:
+            outcome = engine.enter(TextBox(field.control), entry.value);
+            break;
+        case FieldKind::List: {
+            const List list = List(field.control);
+            const int index = ItemNamed(engine.list(list), entry.value);
+            if (index < 0 && engine.isAvailable(list))
+                return NotAnItemReason(entry, engine.list(list), helpNote);
+            outcome = engine.select(list, index);
+            break;
+        }
+        case FieldKind::Check: {
+            const CheckBox box = CheckBox(field.control);
+            if (entry.value != QLatin1String("0") && entry.value != QLatin1String("1"))
+                return entry.value + QStringLiteral(" is neither 0 nor 1");
+            if (!engine.isAvailable(box) || engine.check(box).value != entry.value.toInt())
+                outcome = engine.click(box);
+            break;
+        }
+        case FieldKind::Status: {
+            int status = ChannelStatus::Used;
+            while (status <= ChannelStatus::Open &&
+                   ChannelStatusText(status).compare(entry.value, Qt::CaseInsensitive) != 0)
+                ++status;
+            if (status > ChannelStatus::Open)
+                return entry.value + QStringLiteral(" is not Used, Masked or Open");
+            outcome = engine.clickStatus(status);
+            break;
+        }
+    }
+    return outcome.refused() ? unavailableReason(engine, field, entry, outcome) : QString();
+}
+
+// A typed frequency or offset that the entry fitted or rounded.
+bool rewrittenValue(const Field &field, const FieldEntry &entry, const QString &shown) {
+    if (field.kind != FieldKind::Text || field.control == int(TextBox::txtTag))
+        return false;
+    return ParseMegahertz(entry.value) != ParseMegahertz(shown);
+}
+
+QStringList shownValues(const EditorEngine &engine) {
+    QStringList values;
+    for (const Field &field : kFields)
+        values << (hasField(engine, field) ? shownValue(engine, field) : QString());
+    return values;
+}
+
+void noteChanges(const Field &entered, const FieldEntry &entry, const QStringList &before,
+                 const QStringList &after, QStringList &changes) {
+    for (int i = 0; i < after.size(); ++i) {
+        const Field &field = kFields[i];
+        const QString name = QLatin1String(field.name) + QStringLiteral(": ");
+        if (&field == &entered && rewrittenValue(field, entry, after[i]))
+            changes << name + entry.value + QStringLiteral(" -> ") + after[i];
+        else if (&field != &entered && after[i] != before[i])
+            changes << name + before[i] + QStringLiteral(" -> ") + after[i];
+    }
+}
+}  // namespace
+
+QList<RecordFieldName> RecordFieldNames() {
+    QList<RecordFieldName> names;
+    for (const Field &field : kFields)
+        names.append(RecordFieldName{field.name, field.help});
+    return names;
+}
+
+QString EntryResult::line(const QList<FieldEntry> &entries) const {
+    return entries.value(refused).name + QStringLiteral(": ") + reason;
+}
+
+EntryResult EnterRecordFields(EditorEngine &engine, const QList<FieldEntry> &entries,
+                              const QString &helpNote) {
+    EntryResult result;
+    for (int i = 0; i < entries.size(); ++i) {
+        const FieldEntry &entry = entries[i];
+        const Field *field = fieldNamed(entry.name);
+        if (!field)
+            result.reason = helpNote.isEmpty()
+                                ? QStringLiteral("no such name")
+                                : QStringLiteral("no such name (") + helpNote + QLatin1Char(')');
+        else if (!hasField(engine, *field))
+            result.reason = QStringLiteral("the ") + engine.caption().simplified() +
+                            QStringLiteral(" has no such field");
+        if (!result.reason.isEmpty()) {
+            result.refused = i;
+            return result;
+        }
+        const QStringList before = shownValues(engine);
+        result.reason = enter(engine, *field, entry, helpNote);
+        if (!result.reason.isEmpty()) {
+            result.refused = i;
+            return result;
+        }
+        noteChanges(*field, entry, before, shownValues(engine), result.changes);
+    }
+    return result;
+}
+
+QString EntryRefusalReason(const FieldEntry &entry, const Outcome &outcome) {
+    switch (outcome.refusal) {
+        case Outcome::Refusal::Entry:
+            return outcome.reason;
+        case Outcome::Refusal::Key:
+            return entry.value + QStringLiteral(" cannot be typed: ") + outcome.reason;
+        case Outcome::Refusal::Full:
+            return entry.value + QStringLiteral(" is too long: ") + outcome.reason;
+        default:
+            break;
+    }
+    return entry.value + QStringLiteral(" cannot be set: ") + outcome.reason;
+}
+
+int ItemNamed(const ListState &list, const QString &text) {
+    for (int i = 0; i < list.items.size(); ++i) {
+        if (list.items[i].text.compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString ItemTexts(const ListState &list) {
+    QStringList texts;
+    for (const ListItem &item : list.items) {
+        const bool quoted = item.text.contains(QLatin1Char(' '));
+        texts << (quoted ? QLatin1Char('"') + item.text + QLatin1Char('"') : item.text);
+    }
+    constexpr int kShownInFull = 12;
+    if (texts.size() > kShownInFull)
+        texts = texts.mid(0, 3) + QStringList{QStringLiteral("..."), texts.last()};
+    return texts.join(QLatin1Char(' '));
+}
+
+QString NotAnItemReason(const FieldEntry &entry, const ListState &list, const QString &helpNote) {
+    constexpr int kNamedInFull = 8;
+    const bool named = list.items.size() <= kNamedInFull || helpNote.isEmpty();
+    return entry.value + QStringLiteral(" is not an item of the list (") +
+           (named ? ItemTexts(list) : helpNote) + QLatin1Char(')');
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "image/band.h"
+#include "image/clone_image.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One band's channels as a list in the generic CSV format that the common
+// channel-list tools read and write, keyed by the names of its header line.
+// What that format cannot say about this radio goes into columns of our own
+// after the standard ones, which other tools ignore:
+//   Status          "Masked", or empty for a channel in use
+//   TagDisplay      1 when the radio shows the tag (Name), 0 when not
+//   PacketSpeed     "1200bps" or "9600bps"
+//   Bell            1 for the tone mode BELL (its Tone column says TSQL)
+//   TxStep          the transmit step in kHz, when it differs from TStep
+//   RepeaterOffset  a split channel's repeater offset in MHz (its Offset
+//                   column holds the transmit frequency, as the format does)
+QStringList ChannelCsvColumns();
+
+// The band's Used and Masked channels, one row each, PMS channels after the
+// regular ones. The image must hold a valid memory divide.
+QString ExportChannelsCsv(const CloneImage &image, Band band);
+
+struct ImportRefusal {
+    int line = 0;
+    QString column;
+    QString reason;
+
+    // "line 7, Frequency: 500.000000 is outside the VHF band ..."
+    QString text() const;
+};
+
+struct ImportResult {
+    // Set when the text as a whole is no channel list; then nothing else is.
+    QString error;
+    // The image given, with every row that was taken stored as the channel
+    // editor's OK stores it.
+    CloneImage image;
+    QList<int> channels;  // the channels stored, in the order of their rows
+    QList<ImportRefusal> refusals;
+    // Taken rows whose frequency or offset the radio keeps otherwise than
+    // written (fitted to the step, rounded to 10 kHz): "line 7, Frequency:
+    // 145.512300 stored as 145.5100".
+    QStringList notes;
+
+    bool refused() const { return !error.isEmpty() || !refusals.isEmpty(); }
+};
+
+// Every row is entered into the band's channel editor as a user would fill
+// in the window: each field goes through the editing engine, so the band
+// limits, excluded ranges, step fitting and channel 1 rules hold, and a row
+// that the window would refuse anywhere is refused whole. Rows without a
+// Location take the channel after the previous row's, the first one
+// `firstChannel`. The image must hold a valid memory divide.
+ImportResult ImportChannelsCsv(const CloneImage &image, Band band, const QString &csv,
+                               int firstChannel = 1);

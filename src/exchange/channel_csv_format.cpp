@@ -1,0 +1,45 @@
+#include "exchange/channel_csv_format.h"
+
+#include "freq/frequency_text.h"
+#include "freq/steps.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<qint64, StepCode::kCount> kStepHertz = {5000,  10000, 12500, 15000,
+                                                             20000, 25000, 50000};
+constexpr std::array<const char *, 4> kPowerTexts = {"Low", "Mid2", "Mid1", "High"};
+
+QString unknown(int code) {
+    return QLatin1Char('?') + QString::number(code);
+}
+}  // namespace
+
+QString CsvMegahertz(qint64 hertz) {
+    return QStringLiteral("%1.%2").arg(hertz / kMHz).arg(hertz % kMHz, 6, 10, QLatin1Char('0'));
+}
+
+QString CsvStepText(int code) {
+    if (code < 0 || code >= StepCode::kCount)
+        return unknown(code);
+    const qint64 hertz = kStepHertz[code];
+    return QStringLiteral("%1.%2")
+        .arg(hertz / kKHz)
+        .arg(hertz % kKHz / 10, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<int> CsvStepCode(const QString &text) {
+    // kHz read exactly as if they were MHz: the step in hertz times 1000.
+    const std::optional<qint64> scaled = ParseMegahertz(text.trimmed());
+    for (int code = 0; scaled && code < StepCode::kCount; ++code) {
+        if (*scaled == kStepHertz[code] * kKHz)
+            return code;
+    }
+    return std::nullopt;
+}
+
+QString CsvPowerText(int code) {
+    if (code < 0 || code >= int(kPowerTexts.size()))
+        return unknown(code);
+    return QLatin1String(kPowerTexts[code]);
+}

@@ -1,0 +1,98 @@
+#include "exchange/channel_csv.h"
+#include "exchange/channel_csv_format.h"
+#include "exchange/csv_text.h"
+#include "image/offset_direction.h"
+#include "image/record_codec.h"
+#include "text/code_texts.h"
+
+namespace {
+QString toneText(int mode) {
+    switch (mode) {
+        case ToneModeCode::Off:
+            return QString();
+        case ToneModeCode::Enc:
+            return QStringLiteral("Tone");
+        case ToneModeCode::EncDec:
+        case ToneModeCode::Bell:
+            return QStringLiteral("TSQL");
+        case ToneModeCode::Dcs:
+            return QStringLiteral("DTCS");
+        default:
+            return QLatin1Char('?') + QString::number(mode);
+    }
+}
+
+QString duplexText(int direction) {
+    switch (direction) {
+        case OffsetDirectionCode::None:
+            return QString();
+        case OffsetDirectionCode::Plus:
+            return QStringLiteral("+");
+        case OffsetDirectionCode::Minus:
+            return QStringLiteral("-");
+        default:
+            return QStringLiteral("split");
+    }
+}
+
+QString flag(int value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QStringList row(int channel, const RecordValues &record, Band band) {
+    const bool split = record.offsetDirection == OffsetDirectionCode::Split;
+    const QString tone = CtcssText(record.ctcssIndex);
+    const QString dcs = DcsText(record.dcsIndex);
+    QString tag = record.tag;
+    while (tag.endsWith(QLatin1Char(' ')))
+        tag.chop(1);
+    return {
+        QString::number(channel),
+        tag,
+        CsvMegahertz(record.rxFrequency),
+        duplexText(record.offsetDirection),
+        CsvMegahertz(split ? record.txFrequency : record.repeaterOffset),
+        toneText(record.toneMode),
+        tone,
+        tone,
+        dcs,
+        QStringLiteral("NN"),
+        dcs,
+        QStringLiteral("Tone->Tone"),
+        band == Band::Vhf && record.amReceive ? QStringLiteral("AM") : QStringLiteral("FM"),
+        CsvStepText(record.rxStep),
+        record.scanSkip ? QStringLiteral("S") : QString(),
+        CsvPowerText(record.txPower),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        record.status == ChannelStatus::Masked ? QStringLiteral("Masked") : QString(),
+        flag(record.tagDisplay),
+        PacketText(record.packetSpeed),
+        record.toneMode == ToneModeCode::Bell ? QStringLiteral("1") : QString(),
+        record.txStep != record.rxStep ? CsvStepText(record.txStep) : QString(),
+        split ? CsvMegahertz(record.repeaterOffset) : QString(),
+    };
+}
+}  // namespace
+
+QStringList ChannelCsvColumns() {
+    QStringList columns;
+    for (const char *column : kCsvColumns)
+        columns << QLatin1String(column);
+    return columns;
+}
+
+QString ExportChannelsCsv(const CloneImage &image, Band band) {
+    QString text = CsvLine(ChannelCsvColumns()) + QLatin1Char('\n');
+    const MemoryDivide divide = GetMemoryDivide(image);
+    const int last = (band == Band::Vhf ? divide.vhf : divide.uhf) + MemoryMap::kPmsChannels;
+    for (int channel = 1; channel <= last; ++channel) {
+        const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
+        if (record.status == ChannelStatus::Used || record.status == ChannelStatus::Masked)
+            text += CsvLine(row(channel, record, band)) + QLatin1Char('\n');
+    }
+    return text;
+}

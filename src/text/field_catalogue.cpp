@@ -1,0 +1,355 @@
+#include "text/field_catalogue.h"
+
+#include "freq/frequency_text.h"
+#include "image/dtmf_codec.h"
+#include "image/radio_config.h"
+#include "image/record_codec.h"
+#include "image/settings_codec.h"
+#include "text/channel_row.h"
+#include "text/code_texts.h"
+#include "text/settings_texts.h"
+
+#include <QHash>
+
+#include <functional>
+
+// Which bits a field occupies is found by its own setter: writing the field
+// into an image of zeros and into an image of ones flips exactly its bits.
+// So no offset or mask is written down twice.
+
+namespace {
+using Bits = QList<QPair<int, quint8>>;
+using Writer = std::function<void(CloneImage &, bool high)>;
+
+constexpr Band kBands[] = {Band::Vhf, Band::Uhf};
+
+CloneImage filled(quint8 value) {
+    CloneImage image;
+    for (int offset = 0; offset < CloneImage::kSize; ++offset)
+        image.setByte(offset, value);
+    return image;
+}
+
+const CloneImage &zeros() {
+    static const CloneImage image;
+    return image;
+}
+
+const CloneImage &ones() {
+    static const CloneImage image = filled(0xFF);
+    return image;
+}
+
+// The bits `write` changes, in the window first .. first + count - 1.
+Bits probe(const Writer &write, int first, int count) {
+    CloneImage high = zeros();
+    write(high, true);
+    CloneImage low = ones();
+    write(low, false);
+    Bits bits;
+    for (int offset = first; offset < first + count; ++offset) {
+        const quint8 mask = quint8(high.byte(offset) | ~low.byte(offset));
+        if (mask)
+            bits.append({offset, mask});
+    }
+    return bits;
+}
+
+QString onOff(int value) {
+    if (value == 0 || value == 1)
+        return value ? QStringLiteral("ON") : QStringLiteral("OFF");
+    return QLatin1Char('?') + QString::number(value);
+}
+
+QString listText(const QStringList &texts, int code) {
+    return code >= 0 && code < texts.size() ? texts[code]
+                                            : QLatin1Char('?') + QString::number(code);
+}
+
+QString directionText(int code) {
+    return listText({"None", "Plus", "Minus", "Transmit"}, code);
+}
+
+// A field of the channel, VFO and Home records: its setter at the field's
+// widest value (high) or zero, and its text.
+struct RecordField {
+    const char *name;
+    void (*write)(CloneImage &, const RecordRef &, bool high);
+    QString (*read)(const CloneImage &, const RecordRef &);
+};
+
+constexpr qint64 kAllBits = 0xFFFFFFFFLL;
+
+const RecordField kRecordFields[] = {
+    {"Status",
+     [](CloneImage &i, const RecordRef &r, bool h) {
+         SetChannelStatus(i, r, h ? ChannelStatus::Masked : ChannelStatus::Open);
+     },
+     [](const CloneImage &i, const RecordRef &r) {
+         return ChannelStatusText(GetChannelStatus(i, r));
+     }},
+    {"ScanSkip", [](CloneImage &i, const RecordRef &r, bool h) { SetScanSkip(i, r, h); },
+     [](const CloneImage &i, const RecordRef &r) { return SkipText(GetScanSkip(i, r)); }},
+    {"TagDisplay", [](CloneImage &i, const RecordRef &r, bool h) { SetTagDisplay(i, r, h); },
+     [](const CloneImage &i, const RecordRef &r) { return onOff(GetTagDisplay(i, r)); }},
+    {"Tag",
+     [](CloneImage &i, const RecordRef &r, bool h) {
+         SetTag(i, r, h ? QStringLiteral("??????") : QString());
+     },
+     [](const CloneImage &i, const RecordRef &r) { return GetTag(i, r); }},
+    {"OffsetDirection",
+     [](CloneImage &i, const RecordRef &r, bool h) { SetOffsetDirection(i, r, h ? 3 : 0); },
+     [](const CloneImage &i, const RecordRef &r) {
+         return directionText(GetOffsetDirection(i, r));
+     }},
+    {"RxFrequency",
+     [](CloneImage &i, const RecordRef &r, bool h) { SetRxFrequency(i, r, h ? kAllBits : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return FormatFrequency(GetRxFrequency(i, r)); }},
+    {"TxFrequency",
+     [](CloneImage &i, const RecordRef &r, bool h) { SetTxFrequency(i, r, h ? kAllBits : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return FormatFrequency(GetTxFrequency(i, r)); }},
+    {"RepeaterOffset",
+     [](CloneImage &i, const RecordRef &r, bool h) { SetRepeaterOffset(i, r, h ? kAllBits : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return FormatOffset(GetRepeaterOffset(i, r)); }},
+    {"RxStep", [](CloneImage &i, const RecordRef &r, bool h) { SetRxStep(i, r, h ? 15 : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return StepText(GetRxStep(i, r)); }},
+    {"TxStep", [](CloneImage &i, const RecordRef &r, bool h) { SetTxStep(i, r, h ? 15 : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return StepText(GetTxStep(i, r)); }},
+    {"ToneMode", [](CloneImage &i, const RecordRef &r, bool h) { SetToneMode(i, r, h ? 15 : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return ToneModeText(GetToneMode(i, r)); }},
+    {"Ctcss", [](CloneImage &i, const RecordRef &r, bool h) { SetCtcssIndex(i, r, h ? 255 : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return CtcssText(GetCtcssIndex(i, r)); }},
+    {"Dcs", [](CloneImage &i, const RecordRef &r, bool h) { SetDcsIndex(i, r, h ? 255 : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return DcsText(GetDcsIndex(i, r)); }},
+    {"AmReceive", [](CloneImage &i, const RecordRef &r, bool h) { SetAmReceive(i, r, h); },
+     [](const CloneImage &i, const RecordRef &r) { return onOff(GetAmReceive(i, r)); }},
+    {"800MHzFlag", [](CloneImage &i, const RecordRef &r, bool h) { Set800MHzFlag(i, r, h); },
+     [](const CloneImage &i, const RecordRef &r) {
+         // Written, never read by the radio's tools; shown as the bit it is.
+         CloneImage set = i;
+         Set800MHzFlag(set, r, 1);
+         return QString::number(set == i ? 1 : 0);
+     }},
+    {"PacketSpeed", [](CloneImage &i, const RecordRef &r, bool h) { SetPacketSpeed(i, r, h); },
+     [](const CloneImage &i, const RecordRef &r) { return PacketText(GetPacketSpeed(i, r)); }},
+    {"TxPower", [](CloneImage &i, const RecordRef &r, bool h) { SetTxPower(i, r, h ? 15 : 0); },
+     [](const CloneImage &i, const RecordRef &r) { return TxPowerText(GetTxPower(i, r)); }},
+};
+
+class Catalogue {
+public:
+    explicit Catalogue(const CloneImage &image) : m_image(image) {}
+
+    QList<CatalogueField> build() {
+        addDivide();
+        addConfig();
+        for (Band band : kBands)
+            addChannels(band);
+        for (Band band : kBands)
+            addRecord(QLatin1String(BandName(band)) + QStringLiteral(" VFO"), VfoRecord(band));
+        for (Band band : kBands)
+            addRecord(QLatin1String(BandName(band)) + QStringLiteral(" Home"), HomeRecord(band));
+        addSettings();
+        addDtmf();
+        return m_fields;
+    }
+
+private:
+    void add(const QString &group, const QString &label, const QString &text, const Bits &bits) {
+        if (!bits.isEmpty())
+            m_fields.append({group + QLatin1Char(' ') + label, group, label, text, bits});
+    }
+
+    void addWhole(const QString &group, const QString &label, const QString &text, int first,
+                  int count) {
+        Bits bits;
+        for (int offset = first; offset < first + count; ++offset)
+            bits.append({offset, quint8(0xFF)});
+        add(group, label, text, bits);
+    }
+
+    void addDivide() {
+        const struct {
+            const char *name;
+            int offset;
+        } words[] = {
+            {"VHF channels", MemoryMap::kDivideVhfCount},
+            {"VHF records", MemoryMap::kDivideVhfRecords},
+            {"UHF channels", MemoryMap::kDivideUhfCount},
+            {"UHF records", MemoryMap::kDivideUhfRecords},
+            {"last VHF record", MemoryMap::kDivideLastVhfRecord},
+        };
+        for (const auto &word : words) {
+            addWhole(QStringLiteral("Memory Divide"), QLatin1String(word.name),
+                     QString::number(m_image.word(word.offset)), word.offset, 2);
+        }
+    }
+
+    // The read-only version bits: a bit belongs to a flag when flipping it
+    // alone changes what the flag's getter reads.
+    void addConfig() {
+        const struct {
+            const char *name;
+            int (*get)(const CloneImage &);
+            int byte;
+        } flags[] = {
+            {"800 MHz range flag", Get800MHzRangeFlag, MemoryMap::k800MHzRangeByte},
+            {"VHF band-plan code", GetVhfBandPlan, MemoryMap::kVhfPlanByte},
+            {"VHF ARS variant flag", GetVhfArsVariant, MemoryMap::kVhfPlanByte},
+            {"VHF wide-receive flag", GetVhfWideReceive, MemoryMap::kVhfWideByte},
+            {"UHF band-plan code", GetUhfBandPlan, MemoryMap::kUhfPlanByte},
+            {"UHF ARS variant flag", GetUhfArsVariant, MemoryMap::kUhfPlanByte},
+            {"UHF wide-receive flag", GetUhfWideReceive, MemoryMap::kUhfWideByte},
+            {"cellular-block variant flag", GetCellularVariant, MemoryMap::kUhfWideByte},
+            {"cellular-block code", GetCellularCode, MemoryMap::kCellularCodeByte},
+        };
+        for (const auto &flag : flags) {
+            quint8 mask = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                CloneImage probe;
+                probe.setByte(flag.byte, quint8(1 << bit));
+                if (flag.get(probe) != flag.get(zeros()))
+                    mask |= quint8(1 << bit);
+            }
+            add(QStringLiteral("Config"), QLatin1String(flag.name),
+                QString::number(flag.get(m_image)), {{flag.byte, mask}});
+        }
+    }
+
+    void addChannels(Band band) {
+        if (!IsValidMemoryDivide(m_image))
+            return;
+        const MemoryDivide divide = GetMemoryDivide(m_image);
+        const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+        for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+            const QString label = channel <= regular ? QStringLiteral("Ch %1").arg(channel)
+                                                     : PmsLabel(channel - regular);
+            addRecord(QLatin1String(BandName(band)) + QLatin1Char(' ') + label,
+                      ChannelRecord(m_image, band, channel));
+        }
+    }
+
+    // The bits of each record field, from the record's first byte; the same
+    // for every record of a kind and band.
+    const QList<Bits> &recordBits(const RecordRef &record) {
+        const int key = int(record.kind) * 2 + int(record.band);
+        if (!m_recordBits.contains(key)) {
+            const RecordRef atStart{record.kind, record.band, 0};
+            QList<Bits> fields;
+            for (const RecordField &field : kRecordFields) {
+                fields << probe(
+                    [&](CloneImage &image, bool high) { field.write(image, atStart, high); }, 0,
+                    MemoryMap::kRecordSlotSize);
+            }
+            m_recordBits.insert(key, fields);
+        }
+        return m_recordBits[key];
+    }
+
+    void addRecord(const QString &prefix, const RecordRef &record) {
+        const QList<Bits> &fieldBits = recordBits(record);
+        for (int i = 0; i < fieldBits.size(); ++i) {
+            Bits bits = fieldBits[i];
+            for (auto &bit : bits)
+                bit.first += record.base;
+            const RecordField &field = kRecordFields[i];
+            add(prefix, QLatin1String(field.name), field.read(m_image, record), bits);
+        }
+    }
+
+    void addSetting(const QString &group, const QString &label, const QString &text,
+                    const Writer &write) {
+        add(group, label, text, probe(write, 0, CloneImage::kSize));
+    }
+
+    void addSettings() {
+        const struct {
+            const char *name;
+            int (*get)(const CloneImage &);
+            void (*set)(CloneImage &, int);
+            QStringList texts;  // empty for on/off settings
+        } common[] = {
+            {"APO", GetApo, SetApo, ApoTexts()},
+            {"Beep", GetBeep, SetBeep, {}},
+            {"CW ID", GetCwIdSend, SetCwIdSend, {}},
+            {"Display Mode", GetDisplayMode, SetDisplayMode, DisplayModeTexts()},
+            {"DTMF Delay", GetDtmfDelay, SetDtmfDelay, DtmfDelayTexts()},
+            {"DTMF Speed", GetDtmfSpeed, SetDtmfSpeed, DtmfSpeedTexts()},
+            {"Lock Mode", GetLockMode, SetLockMode, {}},
+            {"Tx Lock Mode", GetTxLockMode, SetTxLockMode, BandChoiceTexts()},
+            {"Mic Select", GetMicSelect, SetMicSelect, MicSelectTexts()},
+            {"Mute Mode select", GetMuteMode, SetMuteMode, MuteModeTexts()},
+            {"Speaker Control", GetSpeakerControl, SetSpeakerControl, BandChoiceTexts()},
+            {"T.O.T Time", GetTotTime, SetTotTime, TotTimeTexts()},
+            {"VFO Tracking", GetVfoTracking, SetVfoTracking, {}},
+            {"AM Control", GetAmControl, SetAmControl, AmControlTexts()},
+        };
+        const auto text = [](const QStringList &texts, int code) {
+            return texts.isEmpty() ? onOff(code) : listText(texts, code);
+        };
+        for (const auto &setting : common) {
+            addSetting(QStringLiteral("Common"), QLatin1String(setting.name),
+                       text(setting.texts, setting.get(m_image)),
+                       [&](CloneImage &image, bool high) { setting.set(image, high ? 255 : 0); });
+        }
+        addSetting(QStringLiteral("Common"), QStringLiteral("Dimmer"),
+                   DimmerLevelText(GetDimmer(m_image)),
+                   [](CloneImage &image, bool high) { SetDimmer(image, high ? 255 : 0); });
+        for (int key = 0; key < kProgramKeys; ++key) {
+            addSetting(
+                QStringLiteral("Common"), QStringLiteral("[P%1]").arg(key + 1),
+                listText(ProgramKeyTexts(), GetProgramKey(m_image, key)),
+                [key](CloneImage &image, bool high) { SetProgramKey(image, key, high ? 255 : 0); });
+        }
+        addSetting(QStringLiteral("Common"), QStringLiteral("CW ID Text"), GetCwIdText(m_image),
+                   [](CloneImage &image, bool high) {
+                       SetCwIdText(image, high ? QStringLiteral("??????") : QString());
+                   });
+        addBandSettings();
+    }
+
+    void addBandSettings() {
+        const struct {
+            const char *name;
+            int (*get)(const CloneImage &, Band);
+            void (*set)(CloneImage &, Band, int);
+            QStringList texts;
+        } perBand[] = {
+            {"ARS", GetArs, SetArs, {}},
+            {"DCS Reverse", GetDcsReverse, SetDcsReverse, DcsReverseTexts()},
+            {"RF SQL", GetRfSql, SetRfSql, RfSqlTexts()},
+            {"Scan Mode", GetScanMode, SetScanMode, ScanModeTexts()},
+            {"Tx Narrow", GetTxNarrow, SetTxNarrow, {}},
+        };
+        for (Band band : kBands) {
+            for (const auto &setting : perBand) {
+                const int code = setting.get(m_image, band);
+                addSetting(QLatin1String(BandName(band)), QLatin1String(setting.name),
+                           setting.texts.isEmpty() ? onOff(code) : listText(setting.texts, code),
+                           [&](CloneImage &image, bool high) {
+                               setting.set(image, band, high ? 255 : 0);
+                           });
+            }
+        }
+    }
+
+    void addDtmf() {
+        for (int memory = 0; memory < kDtmfMemories; ++memory) {
+            addSetting(QStringLiteral("DTMF"),
+                       QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0')),
+                       GetDtmfMemory(m_image, memory), [memory](CloneImage &image, bool high) {
+                           SetDtmfMemory(image, QString(16, high ? QChar('F') : QChar('0')),
+                                         memory);
+                       });
+        }
+    }
+
+    const CloneImage &m_image;
+    QHash<int, QList<Bits>> m_recordBits;
+    QList<CatalogueField> m_fields;
+};
+}  // namespace
+
+QList<CatalogueField> FieldCatalogue(const CloneImage &image) {
+    return Catalogue(image).build();
+}

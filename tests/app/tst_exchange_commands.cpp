@@ -1,0 +1,146 @@
+#include "app/exchange_commands.h"
+#include "image/image_file.h"
+#include "image/record_codec.h"
+#include "scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+// Split 100/140 with VHF 144-148 MHz; VHF channel 2 used, the rest open.
+CloneImage radio() {
+    CloneImage image;
+    SetMemoryDivide(image, 100, 140);
+    image.setByte(36, 0x03);
+    RecordValues open;
+    open.status = ChannelStatus::Open;
+    for (int channel = 2; channel <= 110; ++channel)
+        WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
+    RecordValues used;
+    used.rxFrequency = used.txFrequency = 145500000;
+    used.rxStep = used.txStep = 1;
+    WriteRecord(image, ChannelRecord(image, Band::Vhf, 2), used);
+    return image;
+}
+
+void writeFile(const QString &path, const QByteArray &data) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+class TestExchangeCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void exportAsksForTheBandAndWritesTheList();
+    void importReportsRefusedRowsAndIsOneUndoStep();
+    void importStartsAtTheGivenChannel();
+    void importWaitsForEditorsToClose();
+    void compareListsTheDifferences();
+    void openBackupStartsInTheBackupFolder();
+
+private:
+    QTemporaryDir m_dir;
+    AppState m_state;
+    ScriptedDialogs m_dialogs;
+};
+
+void TestExchangeCommands::init() {
+    m_state.document().replace(radio());
+    m_state.document().setImagePresent(true);
+    m_state.document().setDataChanged(false);
+    m_state.document().setRememberedFilePath(m_dir.filePath("radio.eep"));
+    m_dialogs = ScriptedDialogs();
+}
+
+void TestExchangeCommands::exportAsksForTheBandAndWritesTheList() {
+    m_dialogs.choices.enqueue(-1);
+    ExportChannelsCommand(m_state, m_dialogs, std::nullopt);
+    QVERIFY(m_dialogs.fileRequests.isEmpty());
+
+    const QString csv = m_dir.filePath("out.csv");
+    m_dialogs.choices.enqueue(0);
+    m_dialogs.fileNames.enqueue(csv);
+    ExportChannelsCommand(m_state, m_dialogs, std::nullopt);
+    QCOMPARE(m_dialogs.choicePrompts, (QStringList{"Band:", "Band:"}));
+    QCOMPARE(m_dialogs.fileRequests.last().presetPath, m_dir.filePath("radio-vhf.csv"));
+    const QStringList lines = QString::fromUtf8(readFile(csv)).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].startsWith("2,,145.500000,"));
+}
+
+void TestExchangeCommands::importReportsRefusedRowsAndIsOneUndoStep() {
+    const QString csv = m_dir.filePath("in.csv");
+    writeFile(csv, "Location,Frequency,Name\n3,146.52,A\n4,440.0,B\n5,147.0,C\n");
+    m_dialogs.fileNames.enqueue(csv);
+    const CloneImage before = m_state.image();
+    ImportChannelsCommand(m_state, m_dialogs, Band::Vhf);
+    QCOMPARE(m_dialogs.reports.size(), 1);
+    QCOMPARE(m_dialogs.reports[0].summary, "2 rows stored in the VHF channels, 1 row refused.");
+    QCOMPARE(m_dialogs.reports[0].lines,
+             QStringList{"line 3, Frequency: 440.0 is outside the VHF band 144.0000-148.0000 MHz"});
+    const CloneImage &image = m_state.image();
+    QCOMPARE(GetTag(image, ChannelRecord(image, Band::Vhf, 5)), "C     ");
+    QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4)), ChannelStatus::Open);
+    QVERIFY(m_state.document().dataChanged());
+    QCOMPARE(m_state.document().undoStack()->count(), 1);
+    QCOMPARE(m_state.document().undoStack()->undoText(), "Import VHF channels");
+    m_state.document().undoStack()->undo();
+    QVERIFY(m_state.image() == before);
+}
+
+void TestExchangeCommands::importStartsAtTheGivenChannel() {
+    const QString csv = m_dir.filePath("in.csv");
+    writeFile(csv, "Frequency\n146.52\n146.55\n");
+    m_dialogs.fileNames.enqueue(csv);
+    ImportChannelsCommand(m_state, m_dialogs, Band::Vhf, 40);
+    const CloneImage &image = m_state.image();
+    QCOMPARE(GetRxFrequency(image, ChannelRecord(image, Band::Vhf, 41)), 146550000);
+    QCOMPARE(m_dialogs.reports[0].lines, QStringList());
+}
+
+void TestExchangeCommands::importWaitsForEditorsToClose() {
+    m_state.setWindowOpen(VhfChannelWindow, true);
+    ImportChannelsCommand(m_state, m_dialogs, Band::Vhf);
+    QCOMPARE(m_dialogs.texts(), QStringList{"Prease Close the Subwindow"});
+    QVERIFY(m_dialogs.fileRequests.isEmpty());
+    m_state.setWindowOpen(VhfChannelWindow, false);
+}
+
+void TestExchangeCommands::compareListsTheDifferences() {
+    const QString file = m_dir.filePath("backup.eep");
+    QVERIFY(SaveImageFile(file, m_state.image()).ok());
+    m_dialogs.fileNames.enqueue(file);
+    CompareWithCommand(m_state, m_dialogs, m_dir.path());
+    QCOMPARE(m_dialogs.reports.last().summary, "backup.eep and the image in hand are the same.");
+
+    m_state.document().edit(
+        "change", [](CloneImage &image) { image.setByte(0x1F00, 0x12); },
+        ImageDocument::MarkChanged::Yes);
+    m_dialogs.fileNames.enqueue(file);
+    CompareWithCommand(m_state, m_dialogs, m_dir.path());
+    QCOMPARE(m_dialogs.reports.last().summary,
+             "1 difference from backup.eep (left) to the image in hand (right):");
+    QCOMPARE(m_dialogs.reports.last().lines, QStringList{"byte 0x1F00: 00 -> 12"});
+    QCOMPARE(m_dialogs.fileRequests.last().initialFolder, m_dir.path());
+}
+
+void TestExchangeCommands::openBackupStartsInTheBackupFolder() {
+    const QString folder = m_dir.filePath("backups");
+    OpenBackupCommand(m_state, m_dialogs, folder);
+    QCOMPARE(m_dialogs.fileRequests.size(), 1);
+    QCOMPARE(m_dialogs.fileRequests[0].initialFolder, folder);
+    QCOMPARE(m_dialogs.fileRequests[0].presetPath, QString());
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestExchangeCommands)
+#include "tst_exchange_commands.moc"

@@ -1,0 +1,245 @@
+#include "cli_run.h"
+#include "image/image_file.h"
+#include "image/record_codec.h"
+#include "image/settings_codec.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Split 100/140, VHF 144-148 MHz, UHF 430-450 MHz; VHF channels 1 and 5
+// used, UHF channel 2 used, everything else open.
+CloneImage fixture() {
+    CloneImage image;
+    SetMemoryDivide(image, 100, 140);
+    image.setByte(36, 0x03);
+    image.setByte(38, 0x03);
+    RecordValues vfo;
+    vfo.rxFrequency = vfo.txFrequency = 145000000;
+    vfo.rxStep = vfo.txStep = 1;
+    WriteRecord(image, VfoRecord(Band::Vhf), vfo);
+    RecordValues open;
+    open.status = ChannelStatus::Open;
+    for (int channel = 1; channel <= 110; ++channel)
+        WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
+    for (int channel = 1; channel <= 150; ++channel)
+        WriteRecord(image, ChannelRecord(image, Band::Uhf, channel), open);
+    RecordValues used = vfo;
+    used.tag = "HOME  ";
+    used.tagDisplay = 1;
+    used.rxFrequency = used.txFrequency = 145500000;
+    WriteRecord(image, ChannelRecord(image, Band::Vhf, 1), used);
+    used.tag = "CLUB  ";
+    used.rxFrequency = used.txFrequency = 146520000;
+    used.txPower = 2;
+    WriteRecord(image, ChannelRecord(image, Band::Vhf, 5), used);
+    used.rxFrequency = used.txFrequency = 433500000;
+    WriteRecord(image, ChannelRecord(image, Band::Uhf, 2), used);
+    return image;
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList lines(const QString &text) {
+    return text.split('\n', Qt::SkipEmptyParts);
+}
+}  // namespace
+
+class TestCliExchange : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void exportedListImportsBackIntoEmptiedChannels();
+    void refusedRows_data();
+    void refusedRows();
+    void importUsageAndFileErrors_data();
+    void importUsageAndFileErrors();
+    void diffExitCodes();
+    void severalFilesInOneCall_data();
+    void severalFilesInOneCall();
+    void showSeveralFilesGivesOneDocumentPerLine();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_image;
+    QString m_csv;
+};
+
+void TestCliExchange::init() {
+    QVERIFY(m_dir.isValid());
+    m_image = m_dir.filePath("radio.eep");
+    m_csv = m_dir.filePath("list.csv");
+    QVERIFY(SaveImageFile(m_image, fixture()).ok());
+}
+
+void TestCliExchange::exportedListImportsBackIntoEmptiedChannels() {
+    const CliRun exported = runCli({"export", m_image, "--band", "vhf", "-o", m_csv});
+    QCOMPARE(exported.err, QString());
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(lines(QString::fromUtf8(fileBytes(m_csv))).size(), 3);
+
+    CloneImage emptied = fixture();
+    SetChannelStatus(emptied, ChannelRecord(emptied, Band::Vhf, 5), ChannelStatus::Open);
+    const QString target = m_dir.filePath("emptied.eep");
+    QVERIFY(SaveImageFile(target, emptied).ok());
+    const CliRun imported = runCli({"import", target, m_csv, "--band", "vhf"});
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, "rows: 2 stored, 0 refused\n");
+    QCOMPARE(imported.exitCode, 0);
+    QCOMPARE(fileBytes(target), fileBytes(m_image));
+}
+
+void TestCliExchange::refusedRows_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("all or nothing")
+        << QStringList() << false << "rows: 1 taken but none stored, 1 refused";
+    QTest::newRow("partial") << QStringList{"--partial"} << true << "rows: 1 stored, 1 refused";
+    QTest::newRow("dry run") << QStringList{"--dry-run"} << false
+                             << "rows: 1 taken but none stored, 1 refused";
+    QTest::newRow("partial dry run") << QStringList{"--partial", "--dry-run"} << false
+                                     << "rows: 1 taken but none stored, 1 refused";
+}
+
+void TestCliExchange::refusedRows() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, stored);
+    QFETCH(QString, summary);
+    writeFile(m_csv, "Location,Frequency,Name\n7,146.55,SIMPLX\n8,440.0,WRONG\n");
+    const QByteArray before = fileBytes(m_image);
+    const CliRun run = runCli(QStringList{"import", m_image, m_csv, "--band", "vhf"} + options);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, m_csv +
+                          ": line 3, Frequency: 440.0 is outside the VHF band "
+                          "144.0000-148.0000 MHz\n");
+    QCOMPARE(run.out, summary + "\n");
+    const LoadedImage after = LoadImageFile(m_image);
+    QVERIFY(after.image);
+    QCOMPARE(fileBytes(m_image) != before, stored);
+    if (stored) {
+        const RecordRef channel7 = ChannelRecord(*after.image, Band::Vhf, 7);
+        QCOMPARE(GetRxFrequency(*after.image, channel7), 146550000);
+        QCOMPARE(GetTag(*after.image, channel7), "SIMPLX");
+        const RecordRef channel8 = ChannelRecord(*after.image, Band::Vhf, 8);
+        QCOMPARE(GetChannelStatus(*after.image, channel8), ChannelStatus::Open);
+    }
+}
+
+void TestCliExchange::importUsageAndFileErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    const QString usage =
+        "Usage: qx2480-cli import FILE.eep IN.csv --band vhf|uhf [--partial] "
+        "[--dry-run] [-o OUT.eep]\n";
+    QTest::newRow("no band") << QStringList{"import", "IMAGE", "CSV"} << 2 << usage;
+    QTest::newRow("no such band") << QStringList{"import", "IMAGE", "CSV", "--band", "hf"} << 2
+                                  << usage;
+    QTest::newRow("one file") << QStringList{"import", "IMAGE", "--band", "vhf"} << 2 << usage;
+    QTest::newRow("no list") << QStringList{"import", "IMAGE", "MISSING", "--band", "vhf"} << 1
+                             << "File Read Error: MISSING";
+    QTest::newRow("no channel list") << QStringList{"import", "IMAGE", "CSV", "--band", "vhf"} << 1
+                                     << "CSV: the first line names no Frequency column";
+}
+
+void TestCliExchange::importUsageAndFileErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    writeFile(m_csv, "Name,Location\nA,1\n");
+    const QString missing = m_dir.filePath("missing.csv");
+    for (QString &argument : arguments)
+        argument.replace("IMAGE", m_image).replace("MISSING", missing).replace("CSV", m_csv);
+    error.replace("MISSING", missing).replace("CSV", m_csv);
+    const QByteArray before = fileBytes(m_image);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.startsWith(error), qPrintable(run.err));
+    QCOMPARE(fileBytes(m_image), before);
+}
+
+void TestCliExchange::diffExitCodes() {
+    const QString other = m_dir.filePath("other.eep");
+    QVERIFY(SaveImageFile(other, fixture()).ok());
+    const CliRun same = runCli({"diff", m_image, other});
+    QCOMPARE(same.exitCode, 0);
+    QCOMPARE(same.out, QString());
+
+    CloneImage changed = fixture();
+    SetRxFrequency(changed, ChannelRecord(changed, Band::Vhf, 5), 146525000);
+    SetApo(changed, 2);
+    changed.setByte(0x1F00, 0x12);
+    QVERIFY(SaveImageFile(other, changed).ok());
+    const CliRun different = runCli({"diff", m_image, other});
+    QCOMPARE(different.exitCode, 1);
+    QCOMPARE(lines(different.out),
+             (QStringList{"VHF Ch 5 RxFrequency: 146.5200 -> 146.5250", "Common APO: OFF -> 1.0H",
+                          "byte 0x1F00: 00 -> 12"}));
+    const CliRun missing = runCli({"diff", m_image, m_dir.filePath("missing.eep")});
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY(missing.err.startsWith("File Read Error"));
+    QCOMPARE(runCli({"diff", m_image}).exitCode, 2);
+}
+
+void TestCliExchange::severalFilesInOneCall_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("firstLineAfterHeader");
+    QTest::newRow("dump") << QStringList{"dump"} << "0000 :";
+    QTest::newRow("channels") << QStringList{"channels", "--band", "uhf"} << "Band\tCh\tTag";
+    QTest::newRow("export") << QStringList{"export", "--band", "vhf"} << "Location,Name";
+}
+
+// Each file's part begins with its name; a file that cannot be read is
+// reported and the others are still shown.
+void TestCliExchange::severalFilesInOneCall() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, firstLineAfterHeader);
+    const QString second = m_dir.filePath("second.eep");
+    const QString missing = m_dir.filePath("missing.eep");
+    QVERIFY(SaveImageFile(second, fixture()).ok());
+    const CliRun run = runCli(command + QStringList{m_image, missing, second});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.startsWith("File Read Error: " + missing));
+    const QStringList out = lines(run.out);
+    const QStringList headers = out.filter("==> ");
+    QCOMPARE(headers, (QStringList{"==> " + m_image + " <==", "==> " + missing + " <==",
+                                   "==> " + second + " <=="}));
+    QVERIFY2(out.value(1).startsWith(firstLineAfterHeader), qPrintable(out.value(1)));
+    const int secondAt = int(out.indexOf(headers[2]));
+    QCOMPARE(out.mid(secondAt + 1), out.mid(1, secondAt - 2));
+}
+
+void TestCliExchange::showSeveralFilesGivesOneDocumentPerLine() {
+    const QString second = m_dir.filePath("second.eep");
+    CloneImage other = fixture();
+    SetApo(other, 3);
+    QVERIFY(SaveImageFile(second, other).ok());
+    const CliRun run = runCli({"show", m_image, second});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList documents = lines(run.out);
+    QCOMPARE(documents.size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(documents[0].toUtf8()).object();
+    const QJsonObject last = QJsonDocument::fromJson(documents[1].toUtf8()).object();
+    QCOMPARE(first["file"].toString(), m_image);
+    QCOMPARE(last["file"].toString(), second);
+    QCOMPARE(last["settings"].toObject()["APO"].toInt(), 3);
+    const QJsonObject single =
+        QJsonDocument::fromJson(runCli({"show", m_image}).out.toUtf8()).object();
+    QVERIFY(!single.contains("file"));
+    QCOMPARE(single["settings"], first["settings"]);
+}
+
+QTEST_GUILESS_MAIN(TestCliExchange)
+#include "tst_cli_exchange.moc"

@@ -1,0 +1,322 @@
+#include "../edit/radio_fixture.h"
+#include "exchange/channel_csv.h"
+#include "exchange/csv_text.h"
+#include "image/offset_direction.h"
+
+#include <QtTest>
+
+namespace {
+constexpr int kVhfChannels = 100;  // Radio() splits 100 / 140
+
+// VHF 108-180 MHz with the AM box, UHF 430-450 MHz and the 800 MHz range;
+// both VFOs at a plain simplex frequency, every channel open and zeroed.
+CloneImage blankRadio() {
+    CloneImage image = Radio("vhf-plan=3 vhf-wide=1 uhf-plan=3 800=1");
+    WriteRecord(image, VfoRecord(Band::Vhf), Tuned(145000000));
+    WriteRecord(image, VfoRecord(Band::Uhf), Tuned(435000000));
+    RecordValues open;
+    open.status = ChannelStatus::Open;
+    for (Band band : {Band::Vhf, Band::Uhf}) {
+        const int last = (band == Band::Vhf ? 100 : 140) + 10;
+        for (int channel = 1; channel <= last; ++channel)
+            WriteRecord(image, ChannelRecord(image, band, channel), open);
+    }
+    return image;
+}
+
+RecordValues channel(qint64 rx, int step, const char *tag = "") {
+    RecordValues values = Tuned(rx, step);
+    values.tag = QString::fromLatin1(tag).leftJustified(6);
+    values.tagDisplay = *tag ? 1 : 0;
+    values.txPower = 3;
+    return values;
+}
+
+void put(CloneImage &image, Band band, int number, const RecordValues &values) {
+    WriteRecord(image, ChannelRecord(image, band, number), values);
+}
+
+// Channels of every kind the CSV has words for, as the channel editor
+// stores them.
+CloneImage populatedRadio() {
+    CloneImage image = blankRadio();
+    RecordValues repeater = channel(145650000, 5, "RPT");
+    repeater.offsetDirection = OffsetDirectionCode::Minus;
+    repeater.toneMode = 1;
+    repeater.ctcssIndex = 8;  // 88.5
+    put(image, Band::Vhf, 1, repeater);
+
+    RecordValues masked = channel(144012500, 2, "HIDDEN");
+    masked.status = ChannelStatus::Masked;
+    masked.tagDisplay = 0;
+    masked.toneMode = 3;  // BELL
+    masked.ctcssIndex = 49;
+    masked.scanSkip = 1;
+    masked.packetSpeed = 1;
+    masked.txPower = 1;
+    put(image, Band::Vhf, 2, masked);
+
+    RecordValues split = channel(146000000, 5, "SPLIT");
+    split.offsetDirection = OffsetDirectionCode::Split;
+    split.txFrequency = 147010000;
+    split.txStep = 1;
+    split.repeaterOffset = 1250000;
+    split.toneMode = 4;
+    split.dcsIndex = 103;
+    split.txPower = 0;
+    put(image, Band::Vhf, 7, split);
+
+    RecordValues air = channel(118100000, 0, "TOWER");
+    air.amReceive = 1;
+    air.offsetDirection = OffsetDirectionCode::Plus;
+    air.repeaterOffset = 5000000;
+    air.txPower = 2;
+    put(image, Band::Vhf, 55, air);
+
+    put(image, Band::Vhf, kVhfChannels + 3, channel(144500000, 1, "PMS2L"));
+
+    RecordValues uhf = channel(439250000, 5, "AB_C");
+    uhf.offsetDirection = OffsetDirectionCode::Minus;
+    uhf.repeaterOffset = 7600000;
+    uhf.toneMode = 2;
+    uhf.ctcssIndex = 12;
+    put(image, Band::Uhf, 1, uhf);
+    put(image, Band::Uhf, 140, channel(812500000, 2, "HI800"));
+    return image;
+}
+
+QString csv(const QStringList &lines) {
+    return lines.join('\n') + '\n';
+}
+
+QStringList refusalTexts(const ImportResult &result) {
+    QStringList texts;
+    for (const ImportRefusal &refusal : result.refusals)
+        texts << refusal.text();
+    return texts;
+}
+}  // namespace
+
+class TestChannelCsv : public QObject {
+    Q_OBJECT
+private slots:
+    void exportedRows();
+    void roundTripRestoresEveryByte_data();
+    void roundTripRestoresEveryByte();
+    void reorderedUnknownAndMissingColumns();
+    void rowsWithoutLocationFillFromTheFirstChannel();
+    void refusedRows_data();
+    void refusedRows();
+    void fittedFrequenciesAreNoted();
+    void wholeFileErrors_data();
+    void wholeFileErrors();
+    void csvQuotingAndLines();
+};
+
+void TestChannelCsv::exportedRows() {
+    const QStringList lines = ExportChannelsCsv(populatedRadio(), Band::Vhf).split('\n');
+    QCOMPARE(lines.first(),
+             "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+             "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+             "RPT2CALL,DVCODE,Status,TagDisplay,PacketSpeed,Bell,TxStep,RepeaterOffset");
+    const QStringList expected{
+        "1,RPT,145.650000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,High,,,,,,,"
+        "1,1200bps,,,",
+        "2,HIDDEN,144.012500,,0.600000,TSQL,254.1,254.1,023,NN,023,Tone->Tone,FM,12.50,S,Mid2,,,"
+        ",,,Masked,0,9600bps,1,,",
+        "7,SPLIT,146.000000,split,147.010000,DTCS,67.0,67.0,754,NN,754,Tone->Tone,FM,25.00,,Low,"
+        ",,,,,,1,1200bps,,10.00,1.250000",
+        "55,TOWER,118.100000,+,5.000000,,67.0,67.0,023,NN,023,Tone->Tone,AM,5.00,,Mid1,,,,,,,1,"
+        "1200bps,,,",
+        "103,PMS2L,144.500000,,0.600000,,67.0,67.0,023,NN,023,Tone->Tone,FM,10.00,,High,,,,,,,1,"
+        "1200bps,,,",
+        "",
+    };
+    QCOMPARE(lines.mid(1), expected);
+}
+
+void TestChannelCsv::roundTripRestoresEveryByte_data() {
+    QTest::addColumn<Band>("band");
+    QTest::newRow("VHF") << Band::Vhf;
+    QTest::newRow("UHF") << Band::Uhf;
+}
+
+// An export read back into an image whose channels are all open (so every
+// row starts from the VFO, as a new channel in the window does) gives the
+// image it came from, byte for byte.
+void TestChannelCsv::roundTripRestoresEveryByte() {
+    QFETCH(Band, band);
+    const CloneImage populated = populatedRadio();
+    const QString exported = ExportChannelsCsv(populated, band);
+    CloneImage blank = populated;
+    RecordValues open;
+    open.status = ChannelStatus::Open;
+    const int last = (band == Band::Vhf ? 100 : 140) + 10;
+    for (int number = 1; number <= last; ++number)
+        put(blank, band, number, open);
+    const ImportResult result = ImportChannelsCsv(blank, band, exported);
+    QCOMPARE(refusalTexts(result), QStringList());
+    QCOMPARE(result.error, QString());
+    QVERIFY(result.notes.isEmpty());
+    for (int number = 1; number <= last; ++number) {
+        const RecordRef record = ChannelRecord(populated, band, number);
+        QCOMPARE(ReadRecord(result.image, record), ReadRecord(populated, record));
+    }
+    for (int offset = 0; offset < CloneImage::kSize; ++offset)
+        QVERIFY2(result.image.byte(offset) == populated.byte(offset),
+                 qPrintable(QStringLiteral("byte %1").arg(offset)));
+    QCOMPARE(ExportChannelsCsv(result.image, band), exported);
+}
+
+void TestChannelCsv::reorderedUnknownAndMissingColumns() {
+    const QString text = csv({
+        "Comment,Frequency,Colour,Location,Name,Tone,TStep,Duplex,Offset,rToneFreq",
+        "\"kitchen, upstairs\",145.5,blue,9,club,TSQL,12.5,-,0.6,88.50",
+        ",433.5,,3,,,,,,",
+    });
+    const ImportResult result = ImportChannelsCsv(blankRadio(), Band::Vhf, text);
+    QCOMPARE(refusalTexts(result), QStringList{"line 3, Frequency: 433.5 is outside the VHF "
+                                               "band 108.0000-180.0000 MHz"});
+    QCOMPARE(result.channels, QList<int>{9});
+    const RecordValues stored = ReadRecord(result.image, ChannelRecord(result.image, Band::Vhf, 9));
+    RecordValues expected = channel(145500000, 2, "CLUB");
+    expected.offsetDirection = OffsetDirectionCode::Minus;
+    expected.toneMode = 2;
+    // TSQL takes the tone from cToneFreq; without it, 88.5 Hz.
+    expected.ctcssIndex = 8;
+    QCOMPARE(stored, expected);
+}
+
+void TestChannelCsv::rowsWithoutLocationFillFromTheFirstChannel() {
+    const QString text = csv({"Frequency,Name", "145.5,A", "145.6,B", "145.7,C"});
+    const ImportResult result = ImportChannelsCsv(blankRadio(), Band::Vhf, text, 99);
+    QCOMPARE(result.channels, (QList<int>{99, 100, 101}));
+    QCOMPARE(GetTag(result.image, ChannelRecord(result.image, Band::Vhf, 101)), "C     ");
+    const ImportResult over = ImportChannelsCsv(blankRadio(), Band::Vhf, text, 109);
+    QCOMPARE(over.channels, (QList<int>{109, 110}));
+    QCOMPARE(
+        refusalTexts(over),
+        QStringList{"line 4, Location: the row after channel 110 is no VHF channel (1 to 110)"});
+}
+
+void TestChannelCsv::refusedRows_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("refusal");
+    const QString header = "Location,Frequency,Name,Tone,rToneFreq,cToneFreq,Mode,Status";
+    QTest::newRow("out of band") << header << "5,500.000000,,,,,,"
+                                 << "line 2, Frequency: 500.000000 is outside the VHF band "
+                                    "108.0000-180.0000 MHz";
+    QTest::newRow("not a frequency") << header << "5,abc,,,,,,"
+                                     << "line 2, Frequency: abc is not a frequency in MHz";
+    QTest::newRow("no frequency") << header << "5,,,,,,,"
+                                  << "line 2, Frequency: no frequency given";
+    QTest::newRow("tone not in the list")
+        << header << "5,145.5,,Tone,88.6,88.6,,"
+        << "line 2, rToneFreq: 88.6 is not a CTCSS tone of this radio (67.0 69.3 71.9 ... 254.1)";
+    QTest::newRow("TSQL tone not in the list")
+        << header << "5,145.5,,TSQL,88.5,150.0,,"
+        << "line 2, cToneFreq: 150.0 is not a CTCSS tone of this radio (67.0 69.3 71.9 ... 254.1)";
+    QTest::newRow("cross tone") << header << "5,145.5,,Cross,88.5,88.5,,"
+                                << "line 2, Tone: Cross is not a tone mode this radio has (empty, "
+                                   "Tone, TSQL, DTCS)";
+    QTest::newRow("name too long") << header << "5,145.5,ABCDEFG,,,,,"
+                                   << "line 2, Name: ABCDEFG is too long: the field takes at most "
+                                      "6 characters";
+    QTest::newRow("name with a refused key")
+        << header << "5,145.5,A{B,,,,,"
+        << "line 2, Name: A{B cannot be typed: the key '{' is refused";
+    QTest::newRow("channel 1 masked") << header << "1,145.5,,,,,,Masked"
+                                      << "line 2, Status: Masked cannot be set: the field is "
+                                         "disabled (channel 1 is always Used)";
+    QTest::newRow("channel out of the band")
+        << header << "111,145.5,,,,,,"
+        << "line 2, Location: 111 is no VHF channel (1 to 110)";
+    QTest::newRow("narrow FM") << header << "5,145.5,,,,,NFM,"
+                               << "line 2, Mode: NFM is not FM or AM";
+    QTest::newRow("step the radio lacks") << "Location,Frequency,TStep"
+                                          << "5,145.5,6.25"
+                                          << "line 2, TStep: 6.25 is not a step of this radio "
+                                             "(5.00 10.00 12.50 15.00 20.00 25.00 50.00 kHz)";
+    QTest::newRow("shift the radio lacks") << "Location,Frequency,Duplex"
+                                           << "5,145.5,off"
+                                           << "line 2, Duplex: off is not a shift this radio has "
+                                              "(empty, +, -, split)";
+    QTest::newRow("offset too large")
+        << "Location,Frequency,Duplex,Offset"
+        << "5,145.5,+,120"
+        << "line 2, Offset: 120 is outside the offsets 0.00-99.95 MHz";
+    QTest::newRow("DCS polarity") << "Location,Frequency,Tone,DtcsCode,DtcsPolarity"
+                                  << "5,145.5,DTCS,023,RN"
+                                  << "line 2, DtcsPolarity: RN: this radio reverses DCS per band "
+                                     "(Common settings), not per channel";
+}
+
+// The refused row changes nothing; the rows around it are stored.
+void TestChannelCsv::refusedRows() {
+    QFETCH(QString, header);
+    QFETCH(QString, row);
+    QFETCH(QString, refusal);
+    const int columns = int(header.count(',')) + 1;
+    QStringList good{"3", "146.52"};
+    while (good.size() < columns)
+        good << QString();
+    const QString text = csv({header, row, good.join(',')});
+    const CloneImage blank = blankRadio();
+    const ImportResult result = ImportChannelsCsv(blank, Band::Vhf, text);
+    QCOMPARE(refusalTexts(result), QStringList{refusal});
+    QCOMPARE(result.channels, QList<int>{3});
+    const int refusedChannel = row.section(',', 0, 0).toInt();
+    if (refusedChannel >= 1 && refusedChannel <= 110) {
+        const RecordRef record = ChannelRecord(blank, Band::Vhf, refusedChannel);
+        QCOMPARE(ReadRecord(result.image, record), ReadRecord(blank, record));
+    }
+}
+
+void TestChannelCsv::fittedFrequenciesAreNoted() {
+    const QString text =
+        csv({"Location,Frequency,TStep,Duplex,Offset", "4,145.0125,10.00,+,0.605"});
+    const ImportResult result = ImportChannelsCsv(blankRadio(), Band::Vhf, text);
+    QCOMPARE(refusalTexts(result), QStringList());
+    QCOMPARE(result.notes, (QStringList{"line 2, Frequency: 145.0125 stored as 145.0100",
+                                        "line 2, Offset: 0.605 stored as 0.60"}));
+}
+
+void TestChannelCsv::wholeFileErrors_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty") << QString()
+                           << "the first line names no Frequency column: this is no "
+                              "channel list in the generic CSV format";
+    QTest::newRow("no frequency column") << "Location,Name\n1,A\n"
+                                         << "the first line names no Frequency column: this is "
+                                            "no channel list in the generic CSV format";
+    QTest::newRow("unclosed quote") << "Frequency,Name\n145.5,\"AB\n"
+                                    << "line 2: a quoted field is never closed";
+}
+
+void TestChannelCsv::wholeFileErrors() {
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const CloneImage blank = blankRadio();
+    const ImportResult result = ImportChannelsCsv(blank, Band::Vhf, text);
+    QCOMPARE(result.error, error);
+    QVERIFY(result.channels.isEmpty());
+    QVERIFY(result.image == blank);
+}
+
+void TestChannelCsv::csvQuotingAndLines() {
+    const QStringList fields{"plain", "a,b", "say \"hi\"", "two\nlines", ""};
+    const QString line = CsvLine(fields);
+    QCOMPARE(line, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",");
+    const CsvText read = ReadCsv(QChar(0xFEFF) + QString("h1,h2\r\n\r\n") + line + "\r\nlast,x");
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.records.size(), 3);
+    QCOMPARE(read.records[0].fields, (QStringList{"h1", "h2"}));
+    QCOMPARE(read.records[1].line, 3);
+    QCOMPARE(read.records[1].fields, fields);
+    QCOMPARE(read.records[2].line, 5);
+}
+
+QTEST_GUILESS_MAIN(TestChannelCsv)
+#include "tst_channel_csv.moc"
