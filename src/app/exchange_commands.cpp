@@ -51,8 +51,8 @@ void ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band
     band = chooseBand(dialogs, title, band);
     if (!band)
         return;
-    const QString path =
-        dialogs.saveFileName({title, kCsvFilter, csvPreset(state, *band), state.programFolder()});
+    const QString path = dialogs.saveFileName(
+        {title, kCsvFilter, csvPreset(state, *band), state.programFolder(), QString()});
     if (path.isEmpty())
         return;
     const QByteArray csv = ExportChannelsCsv(state.image(), *band).toUtf8();
@@ -77,7 +77,7 @@ void ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band
     if (!band)
         return;
     const QString path = dialogs.openFileName(
-        {title, kCsvFilter, QString(), QFileInfo(csvPreset(state, *band)).path()});
+        {title, kCsvFilter, QString(), QFileInfo(csvPreset(state, *band)).path(), QString()});
     if (path.isEmpty())
         return;
     const FileContents contents = ReadWholeFile(path, kMaxCsvSize);
@@ -119,8 +119,8 @@ void CompareWithCommand(AppState &state, Dialogs &dialogs, const QString &backup
     const QString title = QStringLiteral("Compare With");
     const QString remembered = state.document().rememberedFilePath();
     const QString folder = remembered.isEmpty() ? backupFolder : QFileInfo(remembered).path();
-    const QString path =
-        dialogs.openFileName({title, QStringLiteral("EEPROM File(*.eep)"), QString(), folder});
+    const QString path = dialogs.openFileName(
+        {title, QStringLiteral("EEPROM File(*.eep)"), QString(), folder, QString()});
     if (path.isEmpty())
         return;
     const LoadedImage other = LoadImageFile(path);

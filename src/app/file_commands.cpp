@@ -41,7 +41,7 @@ ReadResult readInto(AppState &state, const QString &path) {
 bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder) {
     Dialogs::FileRequest request = fileRequest(state, QStringLiteral("File Open"));
     if (!folder.isEmpty())
-        request = {request.title, request.filter, QString(), folder};
+        request = {request.title, request.filter, QString(), folder, request.defaultSuffix};
     const QString path = dialogs.openFileName(request);
     if (path.isEmpty())
         return false;
