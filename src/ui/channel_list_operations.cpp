@@ -4,6 +4,7 @@
 #include "app/channel_list_model.h"
 #include "app/dialogs.h"
 #include "app/messages.h"
+#include "exchange/channel_csv_clip.h"
 #include "ui/channel_list_window.h"
 
 #include <QAction>
@@ -24,6 +25,12 @@ ChannelClip clipboardClip() {
     if (!data || !data->hasFormat(QLatin1String(kChannelClipMimeType)))
         return {};
     return DecodeChannelClip(data->data(QLatin1String(kChannelClipMimeType)));
+}
+
+// Text from a spreadsheet or an editor, read as channel CSV when pasted.
+QString clipboardText() {
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() ? data->text() : QString();
 }
 }  // namespace
 
@@ -125,7 +132,8 @@ void ChannelListOperations::updateEnabled() {
         action->setEnabled(selected && canChange());
     for (QAction *action : std::as_const(m_moving))
         action->setEnabled(regularOnly && canChange());
-    m_paste->setEnabled(m_paste->isEnabled() && !clipboardClip().isEmpty());
+    m_paste->setEnabled(m_paste->isEnabled() &&
+                        (!clipboardClip().isEmpty() || !clipboardText().trimmed().isEmpty()));
     if (regularOnly) {
         m_moveUp->setEnabled(m_moveUp->isEnabled() && channels.first() > 1);
         m_moveDown->setEnabled(m_moveDown->isEnabled() && channels.last() < regular);
@@ -174,6 +182,7 @@ void ChannelListOperations::copy() {
     auto *data = new QMimeData;
     data->setData(QLatin1String(kChannelClipMimeType),
                   EncodeChannelClip(CopyChannels(m_state.image(), m_band, channels)));
+    data->setText(CopyChannelsCsv(m_state.image(), m_band, channels));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -195,9 +204,38 @@ void ChannelListOperations::cut() {
 void ChannelListOperations::paste() {
     const ChannelClip clip = clipboardClip();
     const QList<int> channels = selectedChannels();
+    if (clip.isEmpty()) {
+        pasteCsv(channels);
+        return;
+    }
     run(QStringLiteral("Paste"), [this, channels, clip](CloneImage &image, bool) {
         return PasteChannels(image, m_band, channels, clip);
     });
+}
+
+// Whole rows the import refuses are listed; the rows it took are one edit.
+void ChannelListOperations::pasteCsv(const QList<int> &channels) {
+    if (channels.isEmpty() || !canChange())
+        return;
+    const ImportResult result =
+        PasteChannelsCsv(m_state.image(), m_band, clipboardText(), channels.first());
+    if (!result.error.isEmpty()) {
+        showMessage(result.error);
+        return;
+    }
+    if (result.image != m_state.image()) {
+        const CloneImage work = result.image;
+        m_state.document().edit(
+            OperationLabel(QStringLiteral("Paste"), m_band, int(result.channels.size())),
+            [&work](CloneImage &image) { image = work; }, ImageDocument::MarkChanged::Yes);
+    }
+    selectChannels(result.channels);
+    QStringList refused;
+    for (const ImportRefusal &refusal : result.refusals)
+        refused << refusal.text();
+    if (!refused.isEmpty())
+        showMessage(QStringLiteral("These rows were left out:\n") +
+                    refused.join(QLatin1Char('\n')));
 }
 
 void ChannelListOperations::deleteChannels() {

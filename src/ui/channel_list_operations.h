@@ -46,6 +46,7 @@ private:
     void copy();
     void cut();
     void paste();
+    void pasteCsv(const QList<int> &channels);
     void deleteChannels();
     void insertOpen();
     void remove();

@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +94,7 @@ private slots:
     void contextMenu();
     void editMenuFollowsTheActiveList();
     void pasteIntoTheOtherBand();
+    void csvTextOnTheClipboard();
     void waitWhileAChannelEditorIsOpen();
 };
 
@@ -239,6 +241,28 @@ void TestChannelListOperations::pasteIntoTheOtherBand() {
     QCOMPARE(editor.status(Band::Uhf, 6), ChannelStatus::Open);
     QCOMPARE(editor.undoText(), QStringLiteral("Paste 1 UHF channel"));
     QCOMPARE(operationsOf(uhf)->selectedChannels(), QList<int>({5, 6}));
+}
+
+// Copied rows are CSV text for other programs too, and CSV text from them
+// pastes at the selected row.
+void TestChannelListOperations::csvTextOnTheClipboard() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    operationsOf(list)->selectChannels({2});
+    QTest::keyClick(list->grid(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY2(QApplication::clipboard()->text().contains(QLatin1String("\n2,,146.000000,")),
+             qPrintable(QApplication::clipboard()->text()));
+
+    QApplication::clipboard()->setText(
+        QStringLiteral("Location,Frequency\n1,147.000000\n2,500.000000\n"));
+    operationsOf(list)->selectChannels({50});
+    QTest::keyClick(list->grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor.rx(Band::Vhf, 50), 147000000);
+    QCOMPARE(editor.status(Band::Vhf, 51), ChannelStatus::Open);
+    QCOMPARE(editor.undoText(), QStringLiteral("Paste 1 VHF channel"));
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QVERIFY2(editor.dialogs.shown.first().text.contains(QLatin1String("line 3")),
+             qPrintable(editor.dialogs.shown.first().text));
 }
 
 void TestChannelListOperations::waitWhileAChannelEditorIsOpen() {
