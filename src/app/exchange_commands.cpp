@@ -30,7 +30,8 @@ QString csvPreset(const AppState &state, Band band) {
     const QFileInfo info(image.isEmpty() ? QStringLiteral("channels") : image);
     const QString name = info.completeBaseName() + QLatin1Char('-') +
                          QString::fromLatin1(BandName(band)).toLower() + QStringLiteral(".csv");
-    return image.isEmpty() ? QDir(state.programFolder()).filePath(name) : info.dir().filePath(name);
+    return image.isEmpty() ? QDir(FirstDialogFolder(state)).filePath(name)
+                           : info.dir().filePath(name);
 }
 
 void showNotice(Dialogs &dialogs, const QString &title, const QString &text) {
@@ -51,8 +52,8 @@ void ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band
     band = chooseBand(dialogs, title, band);
     if (!band)
         return;
-    const QString path = dialogs.saveFileName(
-        {title, kCsvFilter, csvPreset(state, *band), state.programFolder(), QString()});
+    const QString path = dialogs.saveFileName({title, kCsvFilter, csvPreset(state, *band),
+                                               FirstDialogFolder(state), QStringLiteral("csv")});
     if (path.isEmpty())
         return;
     const QByteArray csv = ExportChannelsCsv(state.image(), *band).toUtf8();

@@ -6,19 +6,19 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
 // Image files beside the program, as always; where the program lies in a
 // folder the user cannot write (installed under /usr), the user's documents.
-QString firstFolder(const AppState &state) {
+QString FirstDialogFolder(const AppState &state) {
     const QString program = state.programFolder();
     if (!program.isEmpty() && QFileInfo(program).isWritable())
         return program;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+namespace {
 Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
     return {title, QStringLiteral("EEPROM File(*.eep)"), state.document().rememberedFilePath(),
-            firstFolder(state), QStringLiteral("eep")};
+            FirstDialogFolder(state), QStringLiteral("eep")};
 }
 
 enum class ReadResult { Accepted, Refused, Unopenable };
@@ -40,8 +40,10 @@ ReadResult readInto(AppState &state, const QString &path) {
 
 bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder) {
     Dialogs::FileRequest request = fileRequest(state, QStringLiteral("File Open"));
-    if (!folder.isEmpty())
-        request = {request.title, request.filter, QString(), folder, request.defaultSuffix};
+    if (!folder.isEmpty()) {
+        request.presetPath.clear();
+        request.initialFolder = folder;
+    }
     const QString path = dialogs.openFileName(request);
     if (path.isEmpty())
         return false;

@@ -8,6 +8,10 @@
 // write never damages the existing file or clears the data-changed flag.
 // `folder`, when given, is where the file dialog starts in place of the file
 // last used.
+// Where the first file dialog starts: the program's folder when the user
+// can write there, else the documents folder.
+QString FirstDialogFolder(const AppState &state);
+
 bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder = QString());
 bool WriteImageFile(AppState &state, Dialogs &dialogs);
 

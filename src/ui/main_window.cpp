@@ -298,7 +298,7 @@ void MainWindow::exportPdf() {
             : QFileInfo(file).dir().filePath(QFileInfo(file).completeBaseName() + ".pdf");
     const QString path =
         m_dialogs.saveFileName({QStringLiteral("Export as PDF"), QStringLiteral("PDF File(*.pdf)"),
-                                preset, m_state.programFolder(), QString()});
+                                preset, FirstDialogFolder(m_state), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     while (!WritePrintoutPdf(m_state.image(), imageName(), path)) {
