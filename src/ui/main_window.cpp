@@ -9,6 +9,7 @@
 #include "link/comm_link.h"
 #include "link/serial_trace.h"
 #include "ui/about_dialog.h"
+#include "ui/channel_list_operations.h"
 #include "ui/channel_list_window.h"
 #include "ui/child_window_keys.h"
 #include "ui/dialogs/common_dialog.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     buildStatusBar();
     buildSerialTraceItem();
     connectCommands();
+    ChannelListOperations::attachToMenu(findChild<QMenu *>(QStringLiteral("mnuEdit")), m_mdiArea);
 
     applySettings();
     m_state.DisableImageCommands();
@@ -399,6 +401,7 @@ void MainWindow::showMemoryList(Band band) {
                    if (!hasValidDivide())
                        return nullptr;
                    auto *list = new ChannelListWindow(m_state, band, m_settings);
+                   new ChannelListOperations(m_state, m_dialogs, list);
                    connect(list, &ChannelListWindow::channelEditorRequested, this,
                            &MainWindow::showChannelEditor);
                    return list;

@@ -1,0 +1,406 @@
+#include "edit/channel_operations.h"
+
+#include "edit/editor_engine.h"
+#include "freq/frequency_text.h"
+#include "image/channel_records.h"
+#include "image/memory_map.h"
+#include "image/record_codec.h"
+#include "text/channel_row.h"
+#include "text/code_texts.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <algorithm>
+
+using MemoryMap::kChannelRecordSize;
+using MemoryMap::kPmsChannels;
+
+const char kChannelClipMimeType[] = "application/x-qx2480-channels";
+
+namespace {
+using Status = OperationResult::Status;
+
+int regularCount(const CloneImage &image, Band band) {
+    const MemoryDivide divide = GetMemoryDivide(image);
+    return band == Band::Vhf ? divide.vhf : divide.uhf;
+}
+
+QByteArray recordBytes(const CloneImage &image, Band band, int channel) {
+    return image.bytes(ChannelRecord(image, band, channel).base, kChannelRecordSize);
+}
+
+void setRecordBytes(CloneImage &image, Band band, int channel, const QByteArray &bytes) {
+    image.setBytes(ChannelRecord(image, band, channel).base, bytes);
+}
+
+int statusOf(const CloneImage &image, Band band, int channel) {
+    return GetChannelStatus(image, ChannelRecord(image, band, channel));
+}
+
+OperationResult refused(const QString &message) {
+    OperationResult result;
+    result.status = Status::Refused;
+    result.message = message;
+    return result;
+}
+
+OperationResult done(const QList<int> &selection, int changed) {
+    OperationResult result;
+    result.selection = selection;
+    result.changedChannels = changed;
+    return result;
+}
+
+QString channelName(Band band, int regular, int channel) {
+    return QLatin1String(BandName(band)) + QLatin1Char(' ') +
+           ChannelLabel(regular, channel).trimmed();
+}
+
+// Refusal text when the selection holds a PMS channel; empty when it holds
+// regular channels only.
+QString pmsInSelection(const CloneImage &image, Band band, const QList<int> &channels) {
+    if (channels.isEmpty())
+        return QStringLiteral("No channel is selected.");
+    if (channels.last() > regularCount(image, band))
+        return QStringLiteral("PMS channels never move: select regular channels only.");
+    return QString();
+}
+
+// Channel 1 of a band is where the radio starts; it must never be left
+// Masked or Open.
+QString channelOneRule(const CloneImage &image, Band band) {
+    const int status = statusOf(image, band, 1);
+    if (status == ChannelStatus::Used)
+        return QString();
+    return QStringLiteral("Channel 1 is always Used: this would leave %1 channel 1 %2.")
+        .arg(QLatin1String(BandName(band)), ChannelStatusText(status));
+}
+
+// The band's regular channels 1..n as records, in order.
+QList<QByteArray> regularRecords(const CloneImage &image, Band band) {
+    QList<QByteArray> records;
+    const int count = regularCount(image, band);
+    for (int channel = 1; channel <= count; ++channel)
+        records << recordBytes(image, band, channel);
+    return records;
+}
+
+// Writes the regular channels back; an empty record becomes a new Open
+// channel from the VFO.
+void writeRegular(CloneImage &image, Band band, const QList<QByteArray> &records) {
+    for (int i = 0; i < records.size(); ++i) {
+        if (records[i].isEmpty())
+            InitNewChannels(image, band, i + 1, 1);
+        else
+            setRecordBytes(image, band, i + 1, records[i]);
+    }
+}
+
+// Commits `work` unless it leaves channel 1 Masked or Open. An image from
+// elsewhere whose channel 1 is not Used already still takes operations that
+// leave channel 1 alone.
+OperationResult commit(CloneImage &image, const CloneImage &work, Band band,
+                       const OperationResult &result) {
+    const QString rule = channelOneRule(work, band);
+    if (!rule.isEmpty() && recordBytes(work, band, 1) != recordBytes(image, band, 1))
+        return refused(rule);
+    image = work;
+    return result;
+}
+
+bool isOpenRecord(const QByteArray &record) {
+    return (quint8(record[0]) & 0x80) == 0;
+}
+
+bool isOpenOrMasked(const QByteArray &record) {
+    return (quint8(record[0]) & 0xC0) != 0x80;
+}
+
+qint64 rxFrequencyOf(const QByteArray &record) {
+    qint64 hertz = 0;
+    for (int i = 5; i >= 2; --i)
+        hertz = hertz * 256 + quint8(record[i]);
+    return hertz;
+}
+
+QList<int> range(int first, int count) {
+    QList<int> channels;
+    for (int i = 0; i < count; ++i)
+        channels << first + i;
+    return channels;
+}
+}  // namespace
+
+ChannelClip CopyChannels(const CloneImage &image, Band band, const QList<int> &channels) {
+    ChannelClip clip;
+    clip.band = band;
+    for (int channel : channels)
+        clip.records << recordBytes(image, band, channel);
+    return clip;
+}
+
+OperationResult DeleteChannels(CloneImage &image, Band band, const QList<int> &channels) {
+    if (channels.isEmpty())
+        return refused(QStringLiteral("No channel is selected."));
+    CloneImage work = image;
+    for (int channel : channels)
+        SetChannelStatus(work, ChannelRecord(work, band, channel), ChannelStatus::Open);
+    return commit(image, work, band, done(channels, int(channels.size())));
+}
+
+OperationResult InsertOpenChannels(CloneImage &image, Band band, const QList<int> &channels,
+                                   bool confirmed) {
+    const QString pms = pmsInSelection(image, band, channels);
+    if (!pms.isEmpty())
+        return refused(pms);
+    const int count = int(channels.size());
+    const int first = channels.first();
+    QList<QByteArray> records = regularRecords(image, band);
+    const int regular = int(records.size());
+    QList<int> lost;
+    for (int channel = qMax(first, regular - count + 1); channel <= regular; ++channel) {
+        if (!isOpenRecord(records[channel - 1]))
+            lost << channel;
+    }
+    if (!lost.isEmpty() && !confirmed) {
+        OperationResult result;
+        result.status = Status::NeedsConfirmation;
+        result.message =
+            QStringLiteral(
+                "Inserting pushes %1 channel(s) off the end of the %2 band, and %3 "
+                "not Open: %4. Insert anyway?")
+                .arg(count)
+                .arg(QLatin1String(BandName(band)))
+                .arg(lost.size() == 1 ? QStringLiteral("this one is") : QStringLiteral("these are"))
+                .arg(channelName(band, regular, lost.first()) +
+                     (lost.size() > 1 ? QStringLiteral(" to ") + QString::number(lost.last())
+                                      : QString()));
+        return result;
+    }
+    for (int i = 0; i < count; ++i) {
+        records.insert(first - 1, QByteArray());
+        records.removeLast();
+    }
+    CloneImage work = image;
+    writeRegular(work, band, records);
+    const int inserted = qMin(count, regular - first + 1);
+    return commit(image, work, band, done(range(first, inserted), inserted));
+}
+
+OperationResult RemoveChannels(CloneImage &image, Band band, const QList<int> &channels) {
+    const QString pms = pmsInSelection(image, band, channels);
+    if (!pms.isEmpty())
+        return refused(pms);
+    QList<QByteArray> records = regularRecords(image, band);
+    const int regular = int(records.size());
+    for (auto it = channels.crbegin(); it != channels.crend(); ++it)
+        records.removeAt(*it - 1);
+    while (records.size() < regular)
+        records << QByteArray();
+    CloneImage work = image;
+    writeRegular(work, band, records);
+    const int count = int(channels.size());
+    return commit(image, work, band, done({qMin(channels.first(), regular)}, count));
+}
+
+OperationResult MoveChannels(CloneImage &image, Band band, const QList<int> &channels, int step) {
+    const QString pms = pmsInSelection(image, band, channels);
+    if (!pms.isEmpty())
+        return refused(pms);
+    QList<QByteArray> records = regularRecords(image, band);
+    const int regular = int(records.size());
+    const bool up = step < 0;
+    if (up ? channels.first() == 1 : channels.last() == regular) {
+        return refused(up ? QStringLiteral("The selection is already at the top of the band.")
+                          : QStringLiteral("The selection is already at the end of the band's "
+                                           "regular channels."));
+    }
+    // Going up, the selected channels move in ascending order, each into the
+    // place of the unselected neighbour that moved past it.
+    QList<int> order = channels;
+    if (!up)
+        std::reverse(order.begin(), order.end());
+    QList<int> moved;
+    for (int channel : order) {
+        records.swapItemsAt(channel - 1, channel - 1 + step);
+        moved << channel + step;
+    }
+    std::sort(moved.begin(), moved.end());
+    CloneImage work = image;
+    writeRegular(work, band, records);
+    return commit(image, work, band, done(moved, int(channels.size())));
+}
+
+OperationResult SortChannelsByFrequency(CloneImage &image, Band band, const QList<int> &channels) {
+    const int regular = regularCount(image, band);
+    const QList<int> places = channels.size() < 2 ? range(1, regular) : channels;
+    const QString pms = pmsInSelection(image, band, places);
+    if (!pms.isEmpty())
+        return refused(pms);
+    QList<QByteArray> records = regularRecords(image, band);
+    QList<QByteArray> sorted;
+    for (int channel : places)
+        sorted << records[channel - 1];
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QByteArray &a, const QByteArray &b) {
+        if (isOpenRecord(a) != isOpenRecord(b))
+            return isOpenRecord(b);
+        return !isOpenRecord(a) && rxFrequencyOf(a) < rxFrequencyOf(b);
+    });
+    for (int i = 0; i < places.size(); ++i)
+        records[places[i] - 1] = sorted[i];
+    CloneImage work = image;
+    writeRegular(work, band, records);
+    return commit(image, work, band, done(channels, int(places.size())));
+}
+
+namespace {
+// One record entered into the other band's channel as the editor takes it.
+// Empty when every field was taken, else the engine's reason.
+QString enterRecord(EditorEngine &engine, const RecordValues &values) {
+    Outcome outcome;
+    const auto pick = [&engine, &outcome](List list, int code) {
+        if (!outcome.refused() && engine.isAvailable(list))
+            outcome.add(engine.select(list, engine.list(list).indexOfCode(code)));
+    };
+    const auto type = [&engine, &outcome](TextBox box, const QString &text) {
+        if (!outcome.refused())
+            outcome.add(engine.enter(box, text));
+    };
+    const auto tick = [&engine, &outcome](CheckBox box, int value) {
+        if (!outcome.refused() && engine.has(box) && engine.check(box).value != value)
+            outcome.add(engine.click(box));
+    };
+    if (values.status == ChannelStatus::Open) {
+        outcome.add(engine.clickStatus(ChannelStatus::Open));
+        return outcome.reason;
+    }
+    outcome.add(engine.clickStatus(ChannelStatus::Used));
+    type(TextBox::txtRxFreq, FormatFrequency(values.rxFrequency));
+    pick(List::cmbRxStep, values.rxStep);
+    // A new step may round the frequency; the entry then fits it again.
+    type(TextBox::txtRxFreq, FormatFrequency(values.rxFrequency));
+    pick(List::cmbTxOffset, values.offsetDirection);
+    if (values.offsetDirection == 1 || values.offsetDirection == 2)
+        type(TextBox::txtRptSftFreq, FormatOffset(values.repeaterOffset));
+    if (values.offsetDirection == 3) {
+        pick(List::cmbTxStep, values.txStep);
+        type(TextBox::txtTxFreq, FormatFrequency(values.txFrequency));
+    }
+    // The tone and the code lists show only under their tone modes; both
+    // are set, as a user would, so the record keeps both.
+    constexpr int kEncoder = 1;
+    constexpr int kDcs = 4;
+    pick(List::cmbToneMode, kDcs);
+    pick(List::cmbDCSCode, values.dcsIndex);
+    pick(List::cmbToneMode, kEncoder);
+    pick(List::cmbTSQFreq, values.ctcssIndex);
+    pick(List::cmbToneMode, values.toneMode);
+    pick(List::cmbTxPower, values.txPower);
+    pick(List::cmbPacketSpeed, values.packetSpeed);
+    if (engine.isAvailable(CheckBox::chkAMRx))
+        tick(CheckBox::chkAMRx, values.amReceive);
+    tick(CheckBox::chkScanSkip, values.scanSkip);
+    tick(CheckBox::chkTag, values.tagDisplay);
+    if (engine.isAvailable(TextBox::txtTag))
+        type(TextBox::txtTag, values.tag.trimmed());
+    if (!outcome.refused() && values.status == ChannelStatus::Masked)
+        outcome.add(engine.clickStatus(ChannelStatus::Masked));
+    if (!outcome.refused())
+        outcome.add(engine.focusOut());
+    return outcome.reason;
+}
+
+// Reads a record of the other band through the codec at a scratch place, so
+// the band-only fields are read as that band's.
+RecordValues valuesOf(const QByteArray &record, Band band) {
+    CloneImage scratch;
+    SetMemoryDivide(scratch, 120, 120);
+    setRecordBytes(scratch, band, 1, record);
+    return ReadRecord(scratch, ChannelRecord(scratch, band, 1));
+}
+}  // namespace
+
+OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &channels,
+                              const ChannelClip &clip) {
+    if (channels.isEmpty())
+        return refused(QStringLiteral("No channel is selected."));
+    if (clip.isEmpty())
+        return refused(QStringLiteral("The clipboard holds no channels."));
+    const int regular = regularCount(image, band);
+    const int count = int(clip.records.size());
+    const QList<int> targets = channels.size() == count ? channels : range(channels.first(), count);
+    if (targets.last() > regular + kPmsChannels) {
+        return refused(QStringLiteral("The clipboard holds %1 channels, but only %2 follow from "
+                                      "%3 on.")
+                           .arg(count)
+                           .arg(regular + kPmsChannels - channels.first() + 1)
+                           .arg(channelName(band, regular, channels.first())));
+    }
+    CloneImage work = image;
+    OperationResult result = done(targets, 0);
+    for (int i = 0; i < count; ++i) {
+        const int channel = targets[i];
+        if (clip.band == band && channel == 1 && isOpenOrMasked(clip.records[i])) {
+            result.rejected << channelName(band, regular, channel) +
+                                   QStringLiteral(": channel 1 is always Used");
+            continue;
+        }
+        if (clip.band == band) {
+            setRecordBytes(work, band, channel, clip.records[i]);
+            ++result.changedChannels;
+            continue;
+        }
+        EditorEngine engine(work, EditorKind::Channel, band);
+        engine.loadChannel(channel);
+        const QString reason = enterRecord(engine, valuesOf(clip.records[i], clip.band));
+        if (reason.isEmpty()) {
+            engine.store(work);
+            ++result.changedChannels;
+        } else {
+            result.rejected << channelName(band, regular, channel) + QStringLiteral(": ") + reason;
+        }
+    }
+    return commit(image, work, band, result);
+}
+
+QString OperationLabel(const QString &verb, Band band, int count) {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(verb)
+        .arg(count)
+        .arg(QLatin1String(BandName(band)),
+             count == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
+}
+
+namespace {
+constexpr quint32 kClipMagic = 0x51584348;  // "QXCH"
+}
+
+QByteArray EncodeChannelClip(const ChannelClip &clip) {
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << kClipMagic << quint8(clip.band == Band::Vhf ? 0 : 1) << quint32(clip.records.size());
+    for (const QByteArray &record : clip.records)
+        out.writeRawData(record.constData(), kChannelRecordSize);
+    return data;
+}
+
+ChannelClip DecodeChannelClip(const QByteArray &data) {
+    QDataStream in(data);
+    quint32 magic = 0;
+    quint8 band = 0;
+    quint32 count = 0;
+    in >> magic >> band >> count;
+    constexpr quint32 kMostRecords = 260;
+    if (in.status() != QDataStream::Ok || magic != kClipMagic || band > 1 || count > kMostRecords)
+        return {};
+    ChannelClip clip;
+    clip.band = band == 0 ? Band::Vhf : Band::Uhf;
+    for (quint32 i = 0; i < count; ++i) {
+        QByteArray record(kChannelRecordSize, '\0');
+        if (in.readRawData(record.data(), kChannelRecordSize) != kChannelRecordSize)
+            return {};
+        clip.records << record;
+    }
+    return clip;
+}

@@ -1,0 +1,305 @@
+#include "ui/channel_list_operations.h"
+
+#include "app/app_state.h"
+#include "app/channel_list_model.h"
+#include "app/dialogs.h"
+#include "app/messages.h"
+#include "exchange/channel_csv_clip.h"
+#include "ui/channel_list_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableView>
+
+namespace {
+constexpr quint8 kChannelEditors = VhfChannelWindow | UhfChannelWindow;
+const char kMenuEntry[] = "channelListEntry";
+
+ChannelClip clipboardClip() {
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QLatin1String(kChannelClipMimeType)))
+        return {};
+    return DecodeChannelClip(data->data(QLatin1String(kChannelClipMimeType)));
+}
+
+// Text from a spreadsheet or an editor, read as channel CSV when pasted.
+QString clipboardText() {
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() ? data->text() : QString();
+}
+}  // namespace
+
+ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
+                                             ChannelListWindow *list)
+    : QObject(list),
+      m_state(state),
+      m_dialogs(dialogs),
+      m_band(list->band()),
+      m_grid(list->grid()) {
+    setObjectName(QStringLiteral("channelListOperations"));
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    m_copy = addAction("mnuEditCopy", QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C,
+                       &ChannelListOperations::copy);
+    m_changing << addAction("mnuEditCut", QStringLiteral("Cu&t"), Qt::CTRL | Qt::Key_X,
+                            &ChannelListOperations::cut);
+    m_paste = addAction("mnuEditPaste", QStringLiteral("&Paste"), Qt::CTRL | Qt::Key_V,
+                        &ChannelListOperations::paste);
+    m_changing << m_paste;
+    m_changing << addAction("mnuEditDelete", QStringLiteral("&Delete"), Qt::Key_Delete,
+                            &ChannelListOperations::deleteChannels);
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    separator->setProperty(kMenuEntry, true);
+    m_grid->addAction(separator);
+    m_actions << separator;
+    m_moving << addAction("mnuEditInsert", QStringLiteral("&Insert Open Channel"), Qt::Key_Insert,
+                          &ChannelListOperations::insertOpen);
+    m_moving << addAction("mnuEditRemove", QStringLiteral("&Remove"), Qt::SHIFT | Qt::Key_Delete,
+                          &ChannelListOperations::remove);
+    m_moveUp = addAction("mnuEditMoveUp", QStringLiteral("Move &Up"), Qt::CTRL | Qt::Key_Up,
+                         &ChannelListOperations::moveUp);
+    m_moveDown = addAction("mnuEditMoveDown", QStringLiteral("Move Do&wn"), Qt::CTRL | Qt::Key_Down,
+                           &ChannelListOperations::moveDown);
+    m_moving << m_moveUp << m_moveDown;
+    m_moving << addAction("mnuEditSort", QStringLiteral("&Sort by Frequency"), QKeySequence(),
+                          &ChannelListOperations::sort);
+    m_changing << m_moving;
+
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ChannelListOperations::updateEnabled);
+    connect(&m_state, &AppState::commandsChanged, this, &ChannelListOperations::updateEnabled);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &ChannelListOperations::updateEnabled);
+    updateEnabled();
+}
+
+QAction *ChannelListOperations::addAction(const char *name, const QString &caption,
+                                          const QKeySequence &key,
+                                          void (ChannelListOperations::*handler)()) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(key);
+    // Each list has its own commands; the keys act on the list that has the focus.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setProperty(kMenuEntry, true);
+    connect(action, &QAction::triggered, this, handler);
+    m_grid->addAction(action);
+    m_actions << action;
+    return action;
+}
+
+QList<int> ChannelListOperations::selectedChannels() const {
+    QList<int> channels;
+    const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
+    for (const QModelIndex &row : rows)
+        channels << row.row() + 1;
+    std::sort(channels.begin(), channels.end());
+    return channels;
+}
+
+void ChannelListOperations::selectChannels(const QList<int> &channels) {
+    QItemSelection selection;
+    const QAbstractItemModel *model = m_grid->model();
+    for (int channel : channels) {
+        const int row = channel - 1;
+        selection.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
+    }
+    QItemSelectionModel *selectionModel = m_grid->selectionModel();
+    if (!channels.isEmpty())
+        selectionModel->setCurrentIndex(model->index(channels.first() - 1, 0),
+                                        QItemSelectionModel::NoUpdate);
+    selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+bool ChannelListOperations::canChange() const {
+    return (m_state.openWindows() & kChannelEditors) == 0;
+}
+
+void ChannelListOperations::updateEnabled() {
+    const QList<int> channels = selectedChannels();
+    const bool selected = !channels.isEmpty();
+    const int regular = m_grid->model()->rowCount() - 10;
+    const bool regularOnly = selected && channels.last() <= regular;
+    m_copy->setEnabled(selected);
+    for (QAction *action : std::as_const(m_changing))
+        action->setEnabled(selected && canChange());
+    for (QAction *action : std::as_const(m_moving))
+        action->setEnabled(regularOnly && canChange());
+    m_paste->setEnabled(m_paste->isEnabled() &&
+                        (!clipboardClip().isEmpty() || !clipboardText().trimmed().isEmpty()));
+    if (regularOnly) {
+        m_moveUp->setEnabled(m_moveUp->isEnabled() && channels.first() > 1);
+        m_moveDown->setEnabled(m_moveDown->isEnabled() && channels.last() < regular);
+    }
+}
+
+void ChannelListOperations::showMessage(const QString &text) {
+    m_dialogs.message(kApplicationTitle, text, Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+}
+
+// Runs the operation on a copy of the image, asks when it needs to, and
+// makes what it did one edit of the document.
+void ChannelListOperations::run(const QString &verb, const Operation &operation) {
+    if (!canChange())
+        return;
+    CloneImage work = m_state.image();
+    OperationResult result = operation(work, false);
+    if (result.status == OperationResult::Status::NeedsConfirmation) {
+        if (m_dialogs.message(kApplicationTitle, result.message, Dialogs::Buttons::OkCancel,
+                              Dialogs::Icon::Exclamation) != Dialogs::Ok)
+            return;
+        result = operation(work, true);
+    }
+    if (!result.done()) {
+        showMessage(result.message);
+        return;
+    }
+    // An operation that changed nothing (all its rows refused, say) leaves
+    // the data as it was, unmarked.
+    if (work != m_state.image()) {
+        m_state.document().edit(
+            OperationLabel(verb, m_band, result.changedChannels),
+            [&work](CloneImage &image) { image = work; }, ImageDocument::MarkChanged::Yes);
+    }
+    selectChannels(result.selection);
+    if (!result.rejected.isEmpty()) {
+        showMessage(QStringLiteral("These channels were left as they were:\n") +
+                    result.rejected.join(QLatin1Char('\n')));
+    }
+}
+
+void ChannelListOperations::copy() {
+    const QList<int> channels = selectedChannels();
+    if (channels.isEmpty())
+        return;
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(kChannelClipMimeType),
+                  EncodeChannelClip(CopyChannels(m_state.image(), m_band, channels)));
+    data->setText(CopyChannelsCsv(m_state.image(), m_band, channels));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void ChannelListOperations::cut() {
+    const QList<int> channels = selectedChannels();
+    CloneImage check = m_state.image();
+    // Nothing reaches the clipboard when the channels cannot go.
+    const OperationResult trial = DeleteChannels(check, m_band, channels);
+    if (!trial.done()) {
+        showMessage(trial.message);
+        return;
+    }
+    copy();
+    run(QStringLiteral("Cut"), [this, channels](CloneImage &image, bool) {
+        return DeleteChannels(image, m_band, channels);
+    });
+}
+
+void ChannelListOperations::paste() {
+    const ChannelClip clip = clipboardClip();
+    const QList<int> channels = selectedChannels();
+    if (clip.isEmpty()) {
+        pasteCsv(channels);
+        return;
+    }
+    run(QStringLiteral("Paste"), [this, channels, clip](CloneImage &image, bool) {
+        return PasteChannels(image, m_band, channels, clip);
+    });
+}
+
+// Whole rows the import refuses are listed; the rows it took are one edit.
+void ChannelListOperations::pasteCsv(const QList<int> &channels) {
+    if (channels.isEmpty() || !canChange())
+        return;
+    const ImportResult result =
+        PasteChannelsCsv(m_state.image(), m_band, clipboardText(), channels.first());
+    if (!result.error.isEmpty()) {
+        showMessage(result.error);
+        return;
+    }
+    if (result.image != m_state.image()) {
+        const CloneImage work = result.image;
+        m_state.document().edit(
+            OperationLabel(QStringLiteral("Paste"), m_band, int(result.channels.size())),
+            [&work](CloneImage &image) { image = work; }, ImageDocument::MarkChanged::Yes);
+    }
+    selectChannels(result.channels);
+    QStringList refused;
+    for (const ImportRefusal &refusal : result.refusals)
+        refused << refusal.text();
+    if (!refused.isEmpty())
+        showMessage(QStringLiteral("These rows were left out:\n") +
+                    refused.join(QLatin1Char('\n')));
+}
+
+void ChannelListOperations::deleteChannels() {
+    const QList<int> channels = selectedChannels();
+    run(QStringLiteral("Delete"), [this, channels](CloneImage &image, bool) {
+        return DeleteChannels(image, m_band, channels);
+    });
+}
+
+void ChannelListOperations::insertOpen() {
+    const QList<int> channels = selectedChannels();
+    run(QStringLiteral("Insert"), [this, channels](CloneImage &image, bool confirmed) {
+        return InsertOpenChannels(image, m_band, channels, confirmed);
+    });
+}
+
+void ChannelListOperations::remove() {
+    const QList<int> channels = selectedChannels();
+    run(QStringLiteral("Remove"), [this, channels](CloneImage &image, bool) {
+        return RemoveChannels(image, m_band, channels);
+    });
+}
+
+void ChannelListOperations::moveUp() {
+    const QList<int> channels = selectedChannels();
+    run(QStringLiteral("Move"), [this, channels](CloneImage &image, bool) {
+        return MoveChannels(image, m_band, channels, -1);
+    });
+}
+
+void ChannelListOperations::moveDown() {
+    const QList<int> channels = selectedChannels();
+    run(QStringLiteral("Move"), [this, channels](CloneImage &image, bool) {
+        return MoveChannels(image, m_band, channels, +1);
+    });
+}
+
+void ChannelListOperations::sort() {
+    const QList<int> channels = selectedChannels();
+    run(QStringLiteral("Sort"), [this, channels](CloneImage &image, bool) {
+        return SortChannelsByFrequency(image, m_band, channels);
+    });
+}
+
+void ChannelListOperations::attachToMenu(QMenu *menu, QMdiArea *area) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, area] {
+        const QList<QAction *> present = menu->actions();
+        for (QAction *action : present) {
+            if (!action->property(kMenuEntry).toBool())
+                continue;
+            menu->removeAction(action);
+            if (action->parent() == menu)
+                action->deleteLater();
+        }
+        auto *list = qobject_cast<ChannelListWindow *>(area->activeSubWindow());
+        auto *operations =
+            list ? list->findChild<ChannelListOperations *>(QString(), Qt::FindDirectChildrenOnly)
+                 : nullptr;
+        if (!operations)
+            return;
+        auto *separator = new QAction(menu);
+        separator->setSeparator(true);
+        separator->setProperty(kMenuEntry, true);
+        menu->addAction(separator);
+        menu->addActions(operations->actions());
+    });
+}

@@ -1,0 +1,286 @@
+#include "app/app_state.h"
+#include "image/record_codec.h"
+#include "scripted_dialogs.h"
+#include "ui/channel_list_operations.h"
+#include "ui/channel_list_window.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+// The channel operations as the user reaches them in a list window: keys,
+// the context menu and the Edit menu, each one undo step, none while a
+// channel editor holds a working copy.
+
+namespace {
+// VHF channels 1..3 Used at 145.0, 146.0 and 144.5 MHz, the others Open;
+// UHF channel 1 Used at 435.0 MHz.
+struct Editor {
+    QTemporaryDir dir;
+    AppState state;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+
+    Editor() {
+        CloneImage image;
+        SetMemoryDivide(image, 100, 140);
+        for (int channel = 1; channel <= 110; ++channel)
+            SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+        const qint64 rx[] = {145000000, 146000000, 144500000};
+        for (int channel = 1; channel <= 3; ++channel) {
+            const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
+            SetChannelStatus(image, record, ChannelStatus::Used);
+            SetRxFrequency(image, record, rx[channel - 1]);
+        }
+        SetChannelStatus(image, ChannelRecord(image, Band::Uhf, 1), ChannelStatus::Used);
+        SetRxFrequency(image, ChannelRecord(image, Band::Uhf, 1), 435000000);
+        state.document().replace(image);
+        state.document().setImagePresent(true);
+        window = std::make_unique<MainWindow>(state, dialogs,
+                                              dir.filePath(QStringLiteral("QX2480.INI")));
+        state.EnableImageCommands();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    ChannelListWindow *openList(Band band) {
+        window
+            ->findChild<QAction *>(band == Band::Vhf ? QStringLiteral("mnuMemoryVHF")
+                                                     : QStringLiteral("mnuMemoryUHF"))
+            ->trigger();
+        ChannelListWindow *list = window->channelList(band);
+        list->grid()->setFocus();
+        return list;
+    }
+    qint64 rx(Band band, int channel) const {
+        return GetRxFrequency(state.image(), ChannelRecord(state.image(), band, channel));
+    }
+    int status(Band band, int channel) const {
+        return GetChannelStatus(state.image(), ChannelRecord(state.image(), band, channel));
+    }
+    QString undoText() const { return state.document().undoStack()->undoText(); }
+};
+
+ChannelListOperations *operationsOf(ChannelListWindow *list) {
+    return list->findChild<ChannelListOperations *>();
+}
+
+QStringList captions(const QList<QAction *> &actions) {
+    QStringList texts;
+    for (QAction *action : actions) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
+}
+}  // namespace
+
+class TestChannelListOperations : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void insertAsksFirst();
+    void contextMenu();
+    void editMenuFollowsTheActiveList();
+    void pasteIntoTheOtherBand();
+    void csvTextOnTheClipboard();
+    void waitWhileAChannelEditorIsOpen();
+};
+
+void TestChannelListOperations::keys_data() {
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("undoText");
+    QTest::addColumn<QList<qint64>>("rx");  // VHF channels 1..3 afterwards
+
+    const qint64 a = 145000000, b = 146000000, c = 144500000;
+    QTest::newRow("Ctrl+Down") << "2" << int(Qt::Key_Down) << int(Qt::ControlModifier)
+                               << "Move 1 VHF channel" << QList<qint64>{a, c, b};
+    QTest::newRow("Ctrl+Up") << "2 3" << int(Qt::Key_Up) << int(Qt::ControlModifier)
+                             << "Move 2 VHF channels" << QList<qint64>{b, c, a};
+    QTest::newRow("Shift+Del") << "1" << int(Qt::Key_Delete) << int(Qt::ShiftModifier)
+                               << "Remove 1 VHF channel" << QList<qint64>{b, c};
+    QTest::newRow("Ins") << "2" << int(Qt::Key_Insert) << int(Qt::NoModifier)
+                         << "Insert 1 VHF channel" << QList<qint64>{a, 0, b};
+    QTest::newRow("Del") << "2 3" << int(Qt::Key_Delete) << int(Qt::NoModifier)
+                         << "Delete 2 VHF channels" << QList<qint64>{a, b, c};
+    QTest::newRow("Ctrl+A, sort") << "all" << 0 << 0 << "Sort 100 VHF channels"
+                                  << QList<qint64>{c, a, b};
+}
+
+void TestChannelListOperations::keys() {
+    QFETCH(QString, selection);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, undoText);
+    QFETCH(QList<qint64>, rx);
+
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    ChannelListOperations *operations = operationsOf(list);
+    const CloneImage before = editor.state.image();
+    if (selection == QLatin1String("all")) {
+        QTest::keyClick(list->grid(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(operations->selectedChannels().size(), 110);
+        list->findChild<QAction *>(QStringLiteral("mnuEditSort"))->trigger();
+        QVERIFY2(editor.dialogs.shown.isEmpty(), qPrintable(editor.dialogs.texts().join('|')));
+        // PMS rows in the selection keep Sort disabled; a single row sorts
+        // the whole band.
+        operations->selectChannels({1});
+        list->findChild<QAction *>(QStringLiteral("mnuEditSort"))->trigger();
+    } else {
+        QList<int> channels;
+        for (const QString &number : selection.split(' '))
+            channels << number.toInt();
+        operations->selectChannels(channels);
+        QTest::keyClick(list->grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+    QCOMPARE(editor.undoText(), undoText);
+    for (int channel = 1; channel <= rx.size(); ++channel)
+        QCOMPARE(editor.rx(Band::Vhf, channel), rx[channel - 1]);
+    QTest::keyClick(list->grid(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(editor.state.image() == before);
+}
+
+void TestChannelListOperations::insertAsksFirst() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    ChannelListOperations *operations = operationsOf(list);
+    CloneImage image = editor.state.image();
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 100), ChannelStatus::Used);
+    editor.state.document().edit(
+        QStringLiteral("setup"), [&image](CloneImage &edited) { edited = image; },
+        ImageDocument::MarkChanged::No);
+
+    operations->selectChannels({2});
+    editor.dialogs.answers.enqueue(Dialogs::Cancel);
+    QTest::keyClick(list->grid(), Qt::Key_Insert);
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("VHF 100")));
+    QCOMPARE(editor.undoText(), QStringLiteral("setup"));
+
+    editor.dialogs.answers.enqueue(Dialogs::Ok);
+    QTest::keyClick(list->grid(), Qt::Key_Insert);
+    QCOMPARE(editor.undoText(), QStringLiteral("Insert 1 VHF channel"));
+    QCOMPARE(editor.rx(Band::Vhf, 3), 146000000);
+}
+
+void TestChannelListOperations::contextMenu() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    operationsOf(list)->selectChannels({1});
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        shown = captions(menu->actions());
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("&Delete"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    const QPoint row = list->grid()->visualRect(list->grid()->model()->index(0, 1)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, row,
+                            list->grid()->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(list->grid()->viewport(), &event);
+    QCOMPARE(shown, QStringList({"&Copy", "Cu&t", "&Paste", "&Delete", "&Insert Open Channel",
+                                 "&Remove", "Move &Up", "Move Do&wn", "&Sort by Frequency"}));
+    // Channel 1 stays Used: Delete says why and changes nothing.
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("Channel 1 is always Used")));
+    QCOMPARE(editor.status(Band::Vhf, 1), ChannelStatus::Used);
+    QVERIFY(editor.undoText().isEmpty());
+}
+
+void TestChannelListOperations::editMenuFollowsTheActiveList() {
+    Editor editor;
+    auto *edit = editor.window->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+    const auto shownAfterOpening = [edit] {
+        emit edit->aboutToShow();
+        return edit->actions();
+    };
+    QCOMPARE(captions(shownAfterOpening()).size(), 2);
+    ChannelListWindow *vhf = editor.openList(Band::Vhf);
+    ChannelListWindow *uhf = editor.openList(Band::Uhf);
+    QVERIFY(shownAfterOpening().contains(operationsOf(uhf)->actions().first()));
+    editor.window->mdiArea()->setActiveSubWindow(vhf);
+    const QList<QAction *> actions = shownAfterOpening();
+    QVERIFY(actions.contains(operationsOf(vhf)->actions().first()));
+    QVERIFY(!actions.contains(operationsOf(uhf)->actions().first()));
+    QCOMPARE(captions(actions).size(), 2 + 9);
+}
+
+// Copied VHF channels pasted into UHF go through the channel editor's
+// checks: a VHF frequency is refused, row by row, in one message.
+void TestChannelListOperations::pasteIntoTheOtherBand() {
+    Editor editor;
+    ChannelListWindow *vhf = editor.openList(Band::Vhf);
+    operationsOf(vhf)->selectChannels({1, 4});
+    QTest::keyClick(vhf->grid(), Qt::Key_C, Qt::ControlModifier);
+    ChannelListWindow *uhf = editor.openList(Band::Uhf);
+    operationsOf(uhf)->selectChannels({5});
+    QTest::keyClick(uhf->grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    const QString message = editor.dialogs.shown.first().text;
+    QVERIFY2(message.contains(QLatin1String("UHF 5: 145.0000 is outside the UHF band")),
+             qPrintable(message));
+    QVERIFY2(!message.contains(QLatin1String("UHF 6")), qPrintable(message));
+    QCOMPARE(editor.status(Band::Uhf, 6), ChannelStatus::Open);
+    QCOMPARE(editor.undoText(), QStringLiteral("Paste 1 UHF channel"));
+    QCOMPARE(operationsOf(uhf)->selectedChannels(), QList<int>({5, 6}));
+}
+
+// Copied rows are CSV text for other programs too, and CSV text from them
+// pastes at the selected row.
+void TestChannelListOperations::csvTextOnTheClipboard() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    operationsOf(list)->selectChannels({2});
+    QTest::keyClick(list->grid(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY2(QApplication::clipboard()->text().contains(QLatin1String("\n2,,146.000000,")),
+             qPrintable(QApplication::clipboard()->text()));
+
+    QApplication::clipboard()->setText(
+        QStringLiteral("Location,Frequency\n1,147.000000\n2,500.000000\n"));
+    operationsOf(list)->selectChannels({50});
+    QTest::keyClick(list->grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor.rx(Band::Vhf, 50), 147000000);
+    QCOMPARE(editor.status(Band::Vhf, 51), ChannelStatus::Open);
+    QCOMPARE(editor.undoText(), QStringLiteral("Paste 1 VHF channel"));
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QVERIFY2(editor.dialogs.shown.first().text.contains(QLatin1String("line 3")),
+             qPrintable(editor.dialogs.shown.first().text));
+}
+
+void TestChannelListOperations::waitWhileAChannelEditorIsOpen() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    auto *moveDown = list->findChild<QAction *>(QStringLiteral("mnuEditMoveDown"));
+    auto *copy = list->findChild<QAction *>(QStringLiteral("mnuEditCopy"));
+    operationsOf(list)->selectChannels({100});
+    QVERIFY(!moveDown->isEnabled());  // the band's last regular channel
+    operationsOf(list)->selectChannels({2});
+    QVERIFY(moveDown->isEnabled());
+    emit list->channelEditorRequested(Band::Uhf, 1);
+    QVERIFY(!moveDown->isEnabled());
+    QVERIFY(copy->isEnabled());
+    list->grid()->setFocus();
+    QTest::keyClick(list->grid(), Qt::Key_Down, Qt::ControlModifier);
+    QVERIFY(editor.undoText().isEmpty());
+}
+
+QTEST_MAIN(TestChannelListOperations)
+#include "tst_channel_list_operations.moc"
