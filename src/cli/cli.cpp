@@ -111,6 +111,21 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
     return loaded.image;
 }
 
+std::optional<OutputArguments> SplitOutputOption(const QStringList &arguments) {
+    OutputArguments split;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if ((argument == QLatin1String("-o") || argument == QLatin1String("--output")) &&
+            split.output.isEmpty() && i + 1 < arguments.size())
+            split.output = arguments[++i];
+        else if (argument.startsWith(QLatin1Char('-')))
+            return std::nullopt;
+        else
+            split.positional << argument;
+    }
+    return split;
+}
+
 std::optional<Band> CliBand(const QString &text) {
     if (text == QLatin1String("vhf"))
         return Band::Vhf;

@@ -23,6 +23,14 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
 void ReportFileError(QTextStream &err, const char *what, const QString &path,
                      const FileResult &result);
 
+// The positional arguments of an editing command and its output file, given
+// at most once with -o or --output; empty when any other option comes.
+struct OutputArguments {
+    QStringList positional;
+    QString output;
+};
+std::optional<OutputArguments> SplitOutputOption(const QStringList &arguments);
+
 // "vhf" or "uhf"; empty for anything else.
 std::optional<Band> CliBand(const QString &text);
 // Commands that take several image files mark where each file's part of the

@@ -1,7 +1,7 @@
-#include "cli/cli.h"
-#include "cli/cli_set.h"
 #include "app/image_document.h"
 #include "app/messages.h"
+#include "cli/cli.h"
+#include "cli/cli_set.h"
 #include "edit/memory_divide_core.h"
 #include "image/channel_records.h"
 #include "image/image_file.h"
@@ -31,17 +31,11 @@ struct DivideArguments {
 
 std::optional<DivideArguments> parseArguments(const QStringList &arguments) {
     DivideArguments parsed;
-    QStringList positional;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if ((argument == QLatin1String("-o") || argument == QLatin1String("--output")) &&
-            parsed.output.isEmpty() && i + 1 < arguments.size())
-            parsed.output = arguments[++i];
-        else if (argument.startsWith(QLatin1Char('-')))
-            return std::nullopt;
-        else
-            positional << argument;
-    }
+    const std::optional<OutputArguments> split = SplitOutputOption(arguments);
+    if (!split)
+        return std::nullopt;
+    parsed.output = split->output;
+    const QStringList &positional = split->positional;
     if (positional.size() != 2)
         return std::nullopt;
     parsed.file = positional[0];

@@ -47,17 +47,11 @@ struct SetArguments {
 
 std::optional<SetArguments> parseArguments(const QStringList &arguments) {
     SetArguments parsed;
-    QStringList positional;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if ((argument == QLatin1String("-o") || argument == QLatin1String("--output")) &&
-            parsed.output.isEmpty() && i + 1 < arguments.size())
-            parsed.output = arguments[++i];
-        else if (argument.startsWith(QLatin1Char('-')))
-            return std::nullopt;
-        else
-            positional << argument;
-    }
+    const std::optional<OutputArguments> split = SplitOutputOption(arguments);
+    if (!split)
+        return std::nullopt;
+    parsed.output = split->output;
+    const QStringList &positional = split->positional;
     if (positional.size() < 3)
         return std::nullopt;
     parsed.file = positional[0];
