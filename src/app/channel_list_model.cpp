@@ -5,6 +5,12 @@
 #include "image/record_codec.h"
 #include "text/channel_row.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
+#include <algorithm>
 #include <array>
 
 static_assert(ChannelListModel::kColumns == kChannelRowTexts);
@@ -98,4 +104,48 @@ QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::TextAlignmentRole)
         return int(kAlignment);
     return {};
+}
+
+namespace {
+const char kRowsMimeType[] = "application/x-qx2480-list-rows";
+}
+
+Qt::ItemFlags ChannelListModel::flags(const QModelIndex &index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.row() < m_regularCount)
+        flags |= Qt::ItemIsDragEnabled;
+    return flags;
+}
+
+QStringList ChannelListModel::mimeTypes() const {
+    return {QLatin1String(kRowsMimeType)};
+}
+
+QMimeData *ChannelListModel::mimeData(const QModelIndexList &indexes) const {
+    QList<int> channels;
+    for (const QModelIndex &index : indexes) {
+        if (!channels.contains(channelAt(index.row())))
+            channels << channelAt(index.row());
+    }
+    std::sort(channels.begin(), channels.end());
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint64(QCoreApplication::applicationPid()) << int(m_band) << channels;
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(kRowsMimeType), bytes);
+    return data;
+}
+
+QList<int> ChannelListModel::draggedChannels(const QMimeData *data, Band band) {
+    if (!data || !data->hasFormat(QLatin1String(kRowsMimeType)))
+        return {};
+    QDataStream in(data->data(QLatin1String(kRowsMimeType)));
+    qint64 pid = 0;
+    int from = -1;
+    QList<int> channels;
+    in >> pid >> from >> channels;
+    if (in.status() != QDataStream::Ok || pid != QCoreApplication::applicationPid() ||
+        from != int(band))
+        return {};
+    return channels;
 }

@@ -3,8 +3,10 @@
 #include "image/band.h"
 
 class ImageDocument;
+class QMimeData;
 
 #include <QAbstractTableModel>
+#include <QList>
 
 // One band's channels as a read-only table: the ten data texts, with the
 // channel labels as the vertical header, so that a view keeps them in sight
@@ -34,6 +36,16 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+
+    // Regular rows can be dragged within their list to move them; the drag
+    // carries the band and the channels, for this program only.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    // The channels dragged from a list of `band` in this program, sorted;
+    // empty for any other data.
+    static QList<int> draggedChannels(const QMimeData *data, Band band);
 
 private:
     void imageChanged(int first, int count);

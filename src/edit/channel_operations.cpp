@@ -232,6 +232,29 @@ OperationResult MoveChannels(CloneImage &image, Band band, const QList<int> &cha
     return commit(image, work, band, done(moved, int(channels.size())));
 }
 
+OperationResult MoveChannelsTo(CloneImage &image, Band band, const QList<int> &channels,
+                               int target) {
+    const QString pms = pmsInSelection(image, band, channels);
+    if (!pms.isEmpty())
+        return refused(pms);
+    QList<QByteArray> records = regularRecords(image, band);
+    const int regular = int(records.size());
+    if (target < 1 || target > regular)
+        return refused(QStringLiteral("PMS channels never move: drop onto a regular channel."));
+    if (channels.contains(target))
+        return done(channels, 0);
+    QList<QByteArray> block;
+    for (auto it = channels.crbegin(); it != channels.crend(); ++it)
+        block.prepend(records.takeAt(*it - 1));
+    const int count = int(block.size());
+    const int first = qMin(target, regular - count + 1);
+    for (int i = 0; i < count; ++i)
+        records.insert(first - 1 + i, block[i]);
+    CloneImage work = image;
+    writeRegular(work, band, records);
+    return commit(image, work, band, done(range(first, count), count));
+}
+
 OperationResult SortChannelsByFrequency(CloneImage &image, Band band, const QList<int> &channels) {
     const int regular = regularCount(image, band);
     const QList<int> places = channels.size() < 2 ? range(1, regular) : channels;

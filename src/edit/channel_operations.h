@@ -57,6 +57,13 @@ OperationResult RemoveChannels(CloneImage &image, Band band, const QList<int> &c
 // Each selected channel trades places with the unselected one above
 // (`step` -1) or below (`step` +1), so a block moves as one.
 OperationResult MoveChannels(CloneImage &image, Band band, const QList<int> &channels, int step);
+// A drop onto another row: the selected channels, as one block in their
+// order, start at channel `target` (or end at the band's last regular
+// channel when the block would run past it); the other regular channels
+// close up around them in their order. A drop onto a selected channel
+// changes nothing.
+OperationResult MoveChannelsTo(CloneImage &image, Band band, const QList<int> &channels,
+                               int target);
 // By receive frequency, Open channels last, channels of equal frequency in
 // their old order. Sorts the selected channels among their own places, or
 // all regular channels of the band when fewer than two are selected.

@@ -10,10 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -44,6 +47,10 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
     setObjectName(QStringLiteral("channelListOperations"));
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grid->setDragEnabled(true);
+    m_grid->viewport()->setAcceptDrops(true);
+    m_viewport = m_grid->viewport();
+    m_viewport->installEventFilter(this);
 
     m_copy = addAction("mnuEditCopy", QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C,
                        &ChannelListOperations::copy);
@@ -277,6 +284,63 @@ void ChannelListOperations::sort() {
     const QList<int> channels = selectedChannels();
     run(QStringLiteral("Sort"), [this, channels](CloneImage &image, bool) {
         return SortChannelsByFrequency(image, m_band, channels);
+    });
+}
+
+bool ChannelListOperations::eventFilter(QObject *watched, QEvent *event) {
+    // Compared by address: the filter also sees the viewport's last events
+    // while the grid is torn down.
+    if (watched != m_viewport)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            // The view's own handling would refuse the rows, having no drop
+            // into the model; the list decides here.
+            event->setAccepted(dragOver(static_cast<QDropEvent *>(event)));
+            return true;
+        case QEvent::Drop:
+            drop(static_cast<QDropEvent *>(event));
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+    }
+}
+
+// Rows of this list over one of its regular rows, while no channel editor
+// holds a working copy.
+bool ChannelListOperations::dragOver(QDropEvent *event) {
+    const QPoint position = event->position().toPoint();
+    const int target = m_grid->rowAt(position.y()) + 1;
+    const int regular = m_grid->model()->rowCount() - 10;
+    const bool fits = canChange() && target >= 1 && target <= regular &&
+                      !ChannelListModel::draggedChannels(event->mimeData(), m_band).isEmpty();
+    if (fits)
+        event->setDropAction(Qt::MoveAction);
+    return fits;
+}
+
+// A drag held near the top or bottom edge scrolls the list on, so rows
+// can travel the whole band.
+void ChannelListOperations::scrollNearEdge(const QPoint &position) {
+    const int edge = m_grid->verticalHeader()->defaultSectionSize();
+    QScrollBar *bar = m_grid->verticalScrollBar();
+    if (position.y() < edge)
+        bar->setValue(bar->value() - 1);
+    else if (position.y() > m_grid->viewport()->height() - edge)
+        bar->setValue(bar->value() + 1);
+}
+
+void ChannelListOperations::drop(QDropEvent *event) {
+    if (!dragOver(event)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QList<int> channels = ChannelListModel::draggedChannels(event->mimeData(), m_band);
+    const int target = m_grid->rowAt(event->position().toPoint().y()) + 1;
+    run(QStringLiteral("Move"), [this, channels, target](CloneImage &image, bool) {
+        return MoveChannelsTo(image, m_band, channels, target);
     });
 }
 

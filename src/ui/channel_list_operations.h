@@ -12,6 +12,7 @@ class AppState;
 class ChannelListWindow;
 class Dialogs;
 class QAction;
+class QDropEvent;
 class QMdiArea;
 class QMenu;
 class QTableView;
@@ -21,6 +22,7 @@ class QTableView;
 // the active window) with their keys, and the clipboard. Each command is one
 // document edit named after what it did; the commands that change channels
 // wait while a channel editor is open, since it holds a working copy.
+// Selected regular rows dragged onto another regular row move there.
 class ChannelListOperations : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
 
     // The active list's commands join `menu` whenever it opens.
     static void attachToMenu(QMenu *menu, QMdiArea *area);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using Operation = std::function<OperationResult(CloneImage &, bool confirmed)>;
@@ -53,11 +58,15 @@ private:
     void moveUp();
     void moveDown();
     void sort();
+    bool dragOver(QDropEvent *event);
+    void scrollNearEdge(const QPoint &position);
+    void drop(QDropEvent *event);
 
     AppState &m_state;
     Dialogs &m_dialogs;
     Band m_band;
     QTableView *m_grid;
+    QObject *m_viewport;
     QList<QAction *> m_actions;
     QList<QAction *> m_changing;  // the commands that change channels
     QAction *m_copy = nullptr;

@@ -197,6 +197,46 @@ void TestChannelOperations::rearrange_data() {
                               << ""
                               << "PMS channels never move"
                               << "";
+    QTest::newRow("drop down") << "to 4"
+                               << "2"
+                               << "1 3 4 2 5 6"
+                               << ""
+                               << "4";
+    QTest::newRow("drop up scattered") << "to 2"
+                                       << "3 5"
+                                       << "1 3 5 2 4 6"
+                                       << ""
+                                       << "2 3";
+    QTest::newRow("drop past the end") << "to 5"
+                                       << "1 2 3"
+                                       << "4 5 6 1 2 3"
+                                       << ""
+                                       << "4 5 6";
+    QTest::newRow("drop block near end") << "to 6"
+                                         << "2 3"
+                                         << "1 4 5 6 2 3"
+                                         << ""
+                                         << "5 6";
+    QTest::newRow("drop Open onto 1") << "to 1"
+                                      << "6"
+                                      << ""
+                                      << "channel 1 Open"
+                                      << "";
+    QTest::newRow("drop onto itself") << "to 3"
+                                      << "2 3"
+                                      << "1 2 3 4 5 6"
+                                      << ""
+                                      << "2 3";
+    QTest::newRow("drop onto PMS") << "to 8"
+                                   << "2"
+                                   << ""
+                                   << "drop onto a regular channel"
+                                   << "";
+    QTest::newRow("drop PMS") << "to 2"
+                              << "4 9"
+                              << ""
+                              << "PMS channels never move"
+                              << "";
     QTest::newRow("sort band") << "sort"
                                << ""
                                << "4 2 5 1 3 6"
@@ -245,6 +285,8 @@ void TestChannelOperations::rearrange() {
         result = MoveChannels(image, Band::Vhf, selected, -1);
     else if (operation == QLatin1String("down"))
         result = MoveChannels(image, Band::Vhf, selected, +1);
+    else if (operation.startsWith(QLatin1String("to ")))
+        result = MoveChannelsTo(image, Band::Vhf, selected, operation.mid(3).toInt());
     else
         result = SortChannelsByFrequency(image, Band::Vhf, selected);
 

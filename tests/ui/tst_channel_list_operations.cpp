@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -96,6 +98,7 @@ private slots:
     void pasteIntoTheOtherBand();
     void csvTextOnTheClipboard();
     void waitWhileAChannelEditorIsOpen();
+    void dragRowsOntoAnotherRow();
 };
 
 void TestChannelListOperations::keys_data() {
@@ -280,6 +283,62 @@ void TestChannelListOperations::waitWhileAChannelEditorIsOpen() {
     list->grid()->setFocus();
     QTest::keyClick(list->grid(), Qt::Key_Down, Qt::ControlModifier);
     QVERIFY(editor.undoText().isEmpty());
+}
+
+namespace {
+// Drags `data` onto the row of `channel` in the list and drops it there;
+// false when the list refuses the drag.
+bool dropOnto(ChannelListWindow *list, const QMimeData *data, int channel) {
+    QTableView *grid = list->grid();
+    grid->scrollTo(grid->model()->index(channel - 1, 1));
+    const QPoint place = grid->visualRect(grid->model()->index(channel - 1, 1)).center();
+    QDragEnterEvent enter(place, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(place), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &drop);
+    return drop.isAccepted();
+}
+}  // namespace
+
+void TestChannelListOperations::dragRowsOntoAnotherRow() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    QTableView *grid = list->grid();
+    const CloneImage before = editor.state.image();
+    operationsOf(list)->selectChannels({2, 3});
+    const std::unique_ptr<QMimeData> data(
+        grid->model()->mimeData(grid->selectionModel()->selectedIndexes()));
+
+    // Not into the other band's list, nor onto a PMS row.
+    ChannelListWindow *uhf = editor.openList(Band::Uhf);
+    QVERIFY(!dropOnto(uhf, data.get(), 1));
+    QVERIFY(!dropOnto(list, data.get(), 101));
+    QVERIFY(editor.undoText().isEmpty());
+
+    QVERIFY(dropOnto(list, data.get(), 1));
+    QVERIFY2(editor.dialogs.shown.isEmpty(), qPrintable(editor.dialogs.texts().join('|')));
+    QCOMPARE(editor.undoText(), QStringLiteral("Move 2 VHF channels"));
+    QCOMPARE(editor.rx(Band::Vhf, 1), 146000000);
+    QCOMPARE(editor.rx(Band::Vhf, 2), 144500000);
+    QCOMPARE(editor.rx(Band::Vhf, 3), 145000000);
+    QCOMPARE(operationsOf(list)->selectedChannels(), QList<int>({1, 2}));
+    editor.state.document().undoStack()->undo();
+    QVERIFY(editor.state.image() == before);
+
+    // An Open channel dropped onto channel 1 is refused with the reason.
+    operationsOf(list)->selectChannels({50});
+    const std::unique_ptr<QMimeData> open(
+        grid->model()->mimeData(grid->selectionModel()->selectedIndexes()));
+    dropOnto(list, open.get(), 1);
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("Channel 1 is always Used")));
+    QVERIFY(editor.state.image() == before);
+
+    emit list->channelEditorRequested(Band::Vhf, 5);
+    QVERIFY(!dropOnto(list, data.get(), 1));
+    QVERIFY(editor.state.image() == before);
 }
 
 QTEST_MAIN(TestChannelListOperations)
