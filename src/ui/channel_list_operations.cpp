@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "exchange/channel_csv_clip.h"
 #include "ui/channel_list_window.h"
+#include "ui/edit_selected_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +79,8 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
     m_moving << addAction("mnuEditSort", QStringLiteral("&Sort by Frequency"), QKeySequence(),
                           &ChannelListOperations::sort);
     m_changing << m_moving;
+    m_changing << addAction("mnuEditSelected", QStringLiteral("&Edit Selected..."), QKeySequence(),
+                            &ChannelListOperations::editSelected);
 
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ChannelListOperations::updateEnabled);
@@ -284,6 +287,21 @@ void ChannelListOperations::sort() {
     const QList<int> channels = selectedChannels();
     run(QStringLiteral("Sort"), [this, channels](CloneImage &image, bool) {
         return SortChannelsByFrequency(image, m_band, channels);
+    });
+}
+
+// Each selected channel takes the field as its editor would; the ones it
+// refuses are listed in one message.
+void ChannelListOperations::editSelected() {
+    const QList<int> channels = selectedChannels();
+    if (channels.isEmpty() || !canChange())
+        return;
+    EditSelectedDialog dialog(m_state.image(), m_band, channels.first(), m_grid);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FieldEdit edit = dialog.edit();
+    run(QStringLiteral("Edit"), [this, channels, edit](CloneImage &image, bool) {
+        return EditSelectedChannels(image, m_band, channels, edit);
     });
 }
 

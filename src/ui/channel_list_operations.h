@@ -58,6 +58,7 @@ private:
     void moveUp();
     void moveDown();
     void sort();
+    void editSelected();
     bool dragOver(QDropEvent *event);
     void scrollNearEdge(const QPoint &position);
     void drop(QDropEvent *event);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -99,6 +100,7 @@ private slots:
     void csvTextOnTheClipboard();
     void waitWhileAChannelEditorIsOpen();
     void dragRowsOntoAnotherRow();
+    void editSelected();
 };
 
 void TestChannelListOperations::keys_data() {
@@ -199,8 +201,9 @@ void TestChannelListOperations::contextMenu() {
     QContextMenuEvent event(QContextMenuEvent::Mouse, row,
                             list->grid()->viewport()->mapToGlobal(row));
     QApplication::sendEvent(list->grid()->viewport(), &event);
-    QCOMPARE(shown, QStringList({"&Copy", "Cu&t", "&Paste", "&Delete", "&Insert Open Channel",
-                                 "&Remove", "Move &Up", "Move Do&wn", "&Sort by Frequency"}));
+    QCOMPARE(shown,
+             QStringList({"&Copy", "Cu&t", "&Paste", "&Delete", "&Insert Open Channel", "&Remove",
+                          "Move &Up", "Move Do&wn", "&Sort by Frequency", "&Edit Selected..."}));
     // Channel 1 stays Used: Delete says why and changes nothing.
     QCOMPARE(editor.dialogs.shown.size(), 1);
     QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("Channel 1 is always Used")));
@@ -223,7 +226,7 @@ void TestChannelListOperations::editMenuFollowsTheActiveList() {
     const QList<QAction *> actions = shownAfterOpening();
     QVERIFY(actions.contains(operationsOf(vhf)->actions().first()));
     QVERIFY(!actions.contains(operationsOf(uhf)->actions().first()));
-    QCOMPARE(captions(actions).size(), 2 + 9);
+    QCOMPARE(captions(actions).size(), 2 + 10);
 }
 
 // Copied VHF channels pasted into UHF go through the channel editor's
@@ -339,6 +342,42 @@ void TestChannelListOperations::dragRowsOntoAnotherRow() {
     emit list->channelEditorRequested(Band::Vhf, 5);
     QVERIFY(!dropOnto(list, data.get(), 1));
     QVERIFY(editor.state.image() == before);
+}
+
+// DCS code 023 for channels 1..3 and Open channel 4: the Open one is named
+// in one message, the others are one edit.
+void TestChannelListOperations::editSelected() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    operationsOf(list)->selectChannels({1, 2, 3, 4});
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("frmEditSelected"))
+            return;
+        auto *field = dialog->findChild<QComboBox *>(QStringLiteral("cmbField"));
+        auto *value = dialog->findChild<QComboBox *>(QStringLiteral("cmbValue"));
+        auto *code = dialog->findChild<QComboBox *>(QStringLiteral("cmbCode"));
+        field->setCurrentIndex(field->findText(QStringLiteral("Tone Mode")));
+        value->setCurrentIndex(value->findText(QStringLiteral("DCS")));
+        code->setCurrentIndex(code->findText(QStringLiteral("023")));
+        answered = code->isVisible() && code->currentIndex() >= 0;
+        dialog->accept();
+    });
+    list->findChild<QAction *>(QStringLiteral("mnuEditSelected"))->trigger();
+    QVERIFY(answered);
+    QCOMPARE(editor.undoText(), QStringLiteral("Edit 3 VHF channels"));
+    for (int channel = 1; channel <= 3; ++channel) {
+        const RecordRef record = ChannelRecord(editor.state.image(), Band::Vhf, channel);
+        QCOMPARE(GetToneMode(editor.state.image(), record), 4);
+        QCOMPARE(GetDcsIndex(editor.state.image(), record), 0);
+    }
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QVERIFY2(editor.dialogs.shown.first().text.contains(QLatin1String("VHF 4:")),
+             qPrintable(editor.dialogs.shown.first().text));
+    editor.state.document().undoStack()->undo();
+    QCOMPARE(GetToneMode(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 1)),
+             0);
 }
 
 QTEST_MAIN(TestChannelListOperations)

@@ -1,0 +1,76 @@
+#include "edit/edit_selected.h"
+
+#include "edit/editor_engine.h"
+#include "image/channel_records.h"
+#include "image/memory_map.h"
+#include "text/channel_row.h"
+
+namespace {
+constexpr int kEncoder = 1;
+constexpr int kDcs = 4;
+
+Outcome pick(EditorEngine &engine, List list, int code) {
+    return engine.select(list, engine.list(list).indexOfCode(code));
+}
+
+Outcome tick(EditorEngine &engine, CheckBox box, int value) {
+    // A box already as asked leaves the channel as it is.
+    if (engine.check(box).value == value)
+        return {};
+    return engine.click(box);
+}
+
+Outcome apply(EditorEngine &engine, const FieldEdit &edit) {
+    using Field = FieldEdit::Field;
+    switch (edit.field) {
+        case Field::TxPower:
+            return pick(engine, List::cmbTxPower, edit.value);
+        case Field::ScanSkip:
+            return tick(engine, CheckBox::chkScanSkip, edit.value);
+        case Field::TagDisplay:
+            return tick(engine, CheckBox::chkTag, edit.value);
+        case Field::Step:
+            return pick(engine, List::cmbRxStep, edit.value);
+        case Field::ToneMode: {
+            Outcome outcome = pick(engine, List::cmbToneMode, edit.value);
+            if (!outcome.refused() && edit.value == kDcs)
+                outcome.add(pick(engine, List::cmbDCSCode, edit.toneCode));
+            else if (!outcome.refused() && edit.value >= kEncoder)
+                outcome.add(pick(engine, List::cmbTSQFreq, edit.toneCode));
+            return outcome;
+        }
+    }
+    return {};
+}
+}  // namespace
+
+OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<int> &channels,
+                                     const FieldEdit &edit) {
+    OperationResult result;
+    if (channels.isEmpty()) {
+        result.status = OperationResult::Status::Refused;
+        result.message = QStringLiteral("No channel is selected.");
+        return result;
+    }
+    const MemoryDivide divide = GetMemoryDivide(image);
+    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    CloneImage work = image;
+    result.selection = channels;
+    for (int channel : channels) {
+        EditorEngine engine(work, EditorKind::Channel, band);
+        engine.loadChannel(channel);
+        Outcome outcome = apply(engine, edit);
+        if (!outcome.refused())
+            outcome.add(engine.focusOut());
+        if (outcome.refused()) {
+            result.rejected << QLatin1String(BandName(band)) + QLatin1Char(' ') +
+                                   ChannelLabel(regular, channel).trimmed() + QStringLiteral(": ") +
+                                   outcome.reason;
+            continue;
+        }
+        engine.store(work);
+        ++result.changedChannels;
+    }
+    image = work;
+    return result;
+}

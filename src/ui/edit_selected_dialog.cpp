@@ -1,0 +1,103 @@
+#include "ui/edit_selected_dialog.h"
+
+#include "edit/editor_engine.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+
+namespace {
+using Field = FieldEdit::Field;
+constexpr int kEncoder = 1;
+constexpr int kDcs = 4;
+
+const QList<ListItem> kOffOn = {{QStringLiteral("Off"), 0}, {QStringLiteral("On"), 1}};
+}  // namespace
+
+EditSelectedDialog::EditSelectedDialog(const CloneImage &image, Band band, int channel,
+                                       QWidget *parent)
+    : QDialog(parent),
+      m_field(new QComboBox(this)),
+      m_value(new QComboBox(this)),
+      m_codeLabel(new QLabel(this)),
+      m_code(new QComboBox(this)) {
+    setObjectName(QStringLiteral("frmEditSelected"));
+    setWindowTitle(QStringLiteral("Edit Selected Channels"));
+    EditorEngine engine(image, EditorKind::Channel, band);
+    engine.loadChannel(channel);
+    m_power = engine.list(List::cmbTxPower).items;
+    m_tone = engine.list(List::cmbToneMode).items;
+    m_step = engine.list(List::cmbRxStep).items;
+    m_ctcss = engine.list(List::cmbTSQFreq).items;
+    m_dcs = engine.list(List::cmbDCSCode).items;
+
+    m_field->setObjectName(QStringLiteral("cmbField"));
+    m_value->setObjectName(QStringLiteral("cmbValue"));
+    m_code->setObjectName(QStringLiteral("cmbCode"));
+    m_field->addItem(QStringLiteral("Tx Power"), int(Field::TxPower));
+    m_field->addItem(QStringLiteral("Scan Skip"), int(Field::ScanSkip));
+    m_field->addItem(QStringLiteral("Tone Mode"), int(Field::ToneMode));
+    m_field->addItem(QStringLiteral("Step"), int(Field::Step));
+    m_field->addItem(QStringLiteral("Tag Display"), int(Field::TagDisplay));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *form = new QFormLayout(this);
+    form->addRow(QStringLiteral("Field"), m_field);
+    form->addRow(QStringLiteral("Set to"), m_value);
+    form->addRow(m_codeLabel, m_code);
+    form->addRow(buttons);
+
+    connect(m_field, &QComboBox::currentIndexChanged, this, &EditSelectedDialog::fieldChanged);
+    connect(m_value, &QComboBox::currentIndexChanged, this, &EditSelectedDialog::valueChanged);
+    fieldChanged();
+}
+
+void EditSelectedDialog::fill(QComboBox *box, const QList<ListItem> &items) {
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (const ListItem &item : items)
+        box->addItem(item.text, item.code);
+}
+
+void EditSelectedDialog::fieldChanged() {
+    switch (Field(m_field->currentData().toInt())) {
+        case Field::TxPower:
+            fill(m_value, m_power);
+            break;
+        case Field::ToneMode:
+            fill(m_value, m_tone);
+            break;
+        case Field::Step:
+            fill(m_value, m_step);
+            break;
+        case Field::ScanSkip:
+        case Field::TagDisplay:
+            fill(m_value, kOffOn);
+            break;
+    }
+    valueChanged();
+}
+
+// The tone mode's CTCSS tone or DCS code shows under the modes that use one.
+void EditSelectedDialog::valueChanged() {
+    const bool tone = Field(m_field->currentData().toInt()) == Field::ToneMode;
+    const int mode = m_value->currentData().toInt();
+    const bool dcs = tone && mode == kDcs;
+    const bool ctcss = tone && mode >= kEncoder && mode != kDcs;
+    m_codeLabel->setText(dcs ? QStringLiteral("DCS") : QStringLiteral("CTCSS"));
+    if (dcs || ctcss)
+        fill(m_code, dcs ? m_dcs : m_ctcss);
+    m_codeLabel->setVisible(dcs || ctcss);
+    m_code->setVisible(dcs || ctcss);
+}
+
+FieldEdit EditSelectedDialog::edit() const {
+    FieldEdit edit;
+    edit.field = Field(m_field->currentData().toInt());
+    edit.value = m_value->currentData().toInt();
+    edit.toneCode = m_code->isVisibleTo(this) ? m_code->currentData().toInt() : -1;
+    return edit;
+}
