@@ -3,9 +3,12 @@
 #include "image/image_file_format.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "ordinary_user.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 // Split 100/140; VHF plan 6 with ARS on, AM control "Auto" and wide receive
@@ -73,6 +76,7 @@ private slots:
     void automaticChanges();
     void amSwitchedOnIsReported();
     void outputFile();
+    void fullDiskKeepsTheFile_data();
     void fullDiskKeepsTheFile();
     void refusals_data();
     void refusals();
@@ -251,16 +255,41 @@ void TestCliSet::outputFile() {
     QCOMPARE(GetRxFrequency(written, VfoRecord(Band::Uhf)), qint64(438000000));
 }
 
+void TestCliSet::fullDiskKeepsTheFile_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("replaced through a temporary file") << false;
+    QTest::newRow("written in place, the folder read-only") << true;
+}
+
 void TestCliSet::fullDiskKeepsTheFile() {
+    QFETCH(bool, readOnlyFolder);
+    QString file = m_file;
+    const QString folder = m_dir.filePath("locked");
+    if (readOnlyFolder) {
+        file = folder + QStringLiteral("/radio.eep");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(m_file, file));
+        QVERIFY(QFile::setPermissions(
+            file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ExeOther));
+    }
     CliRun run{};
     {
+        std::optional<OrdinaryUser> user;
+        if (readOnlyFolder && !user.emplace().isOrdinary())
+            QSKIP("cannot run as an ordinary user");
         const FileSizeLimit full(4096);
-        run = runCli({"set", m_file, "uhf-vfo", "rx=438"});
+        run = runCli({"set", file, "uhf-vfo", "rx=438"});
     }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY(run.err.startsWith("File Write Error: " + m_file + ": "));
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(run.err, "File Write Error: " + file + ": File too large\n");
+    QCOMPARE(fileBytes(file), m_original);
 }
 
 void TestCliSet::refusals_data() {
