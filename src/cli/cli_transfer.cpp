@@ -137,7 +137,10 @@ void keepBackup(const TransferArguments &args, const CloneImage &image, const ch
                 QTextStream &err) {
     if (!args.backup)
         return;
-    const QString failure = KeepTransferBackup(image, QLatin1String(reason), editorSettings());
+    const SettingsLocation settings = editorSettings();
+    if (const QString note = ReadBackupLimit(settings).note; !note.isEmpty())
+        err << note << Qt::endl;
+    const QString failure = KeepTransferBackup(image, QLatin1String(reason), settings);
     if (!failure.isEmpty())
         err << failure << Qt::endl;
 }

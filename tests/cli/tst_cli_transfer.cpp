@@ -1,4 +1,5 @@
 #include "app/backup_store.h"
+#include "app/settings.h"
 #include "cli_run.h"
 #include "file_size_limit.h"
 #include "image/upload_fixup.h"
@@ -340,12 +341,17 @@ void TestCliTransfer::transfersKeepBackups_data() {
     QTest::addColumn<bool>("download");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("folderBlocked");
-    QTest::newRow("download") << true << QStringList{} << false;
-    QTest::newRow("download, --no-backup") << true << QStringList{"--no-backup"} << false;
-    QTest::newRow("upload") << false << QStringList{} << false;
-    QTest::newRow("upload, --no-backup") << false << QStringList{"--no-backup"} << false;
-    QTest::newRow("download, folder blocked") << true << QStringList{} << true;
-    QTest::newRow("upload, folder blocked") << false << QStringList{} << true;
+    QTest::addColumn<QString>("keep");  // the settings file's [Backup] Keep=, if any
+    QTest::newRow("download") << true << QStringList{} << false << QString();
+    QTest::newRow("download, --no-backup")
+        << true << QStringList{"--no-backup"} << false << QString();
+    QTest::newRow("upload") << false << QStringList{} << false << QString();
+    QTest::newRow("upload, --no-backup")
+        << false << QStringList{"--no-backup"} << false << QString();
+    QTest::newRow("download, folder blocked") << true << QStringList{} << true << QString();
+    QTest::newRow("upload, folder blocked") << false << QStringList{} << true << QString();
+    QTest::newRow("download, Keep=abc") << true << QStringList{} << false << "abc";
+    QTest::newRow("upload, Keep=-5") << false << QStringList{} << false << "-5";
 }
 
 // A download keeps the image it saved, an upload the image the radio got;
@@ -354,6 +360,17 @@ void TestCliTransfer::transfersKeepBackups() {
     QFETCH(bool, download);
     QFETCH(QStringList, options);
     QFETCH(bool, folderBlocked);
+    QFETCH(QString, keep);
+    const QString settings =
+        DefaultSettingsLocation(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+            .path;
+    QFile::remove(settings);
+    if (!keep.isEmpty()) {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Backup]\nKeep=" + keep.toUtf8() + "\n");
+    }
     const QString folder = BackupStore::defaultFolder();
     QDir(folder).removeRecursively();
     QFile::remove(folder);
@@ -376,8 +393,13 @@ void TestCliTransfer::transfersKeepBackups() {
     const CliRun run = runCli(arguments + options);
     QCOMPARE(radio.finish(), 0);
     QFile::remove(folder);
+    QFile::remove(settings);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err.startsWith("Backup failed: "), folderBlocked);
+    // A Keep= that says no number counts as the default, and says so once.
+    if (!keep.isEmpty())
+        QCOMPARE(run.err, "settings file: Keep=" + keep +
+                              " in [Backup] is no number of copies; 50 are kept\n");
 
     const QStringList kept = BackupStore(folder, BackupStore::kDefaultLimit).files();
     QCOMPARE(kept.size(), options.isEmpty() && !folderBlocked ? 1 : 0);
