@@ -314,7 +314,7 @@ void MainWindow::download() {
     startSerialTrace(trace);
     DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download),
                     transferBackup());
-    m_link->setTrace(nullptr);
+    finishSerialTrace(trace);
     activateWindow();
 }
 
@@ -323,7 +323,7 @@ void MainWindow::upload() {
     startSerialTrace(trace);
     UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload),
                   transferBackup());
-    m_link->setTrace(nullptr);
+    finishSerialTrace(trace);
     activateWindow();
 }
 
@@ -375,6 +375,15 @@ void MainWindow::switchSerialTrace(bool on) {
 void MainWindow::startSerialTrace(SerialTrace &trace) {
     if (m_serialTrace.enabled && trace.open(m_serialTrace.path, SerialTrace::Mode::Append))
         m_link->setTrace(&trace);
+}
+
+// A trace cut short (a full disk) shows on the status bar; the transfer's
+// own result stands.
+void MainWindow::finishSerialTrace(SerialTrace &trace) {
+    m_link->setTrace(nullptr);
+    trace.close();
+    if (const QString failure = trace.failureText(); !failure.isEmpty())
+        statusBar()->showMessage(failure, kBackupNoticeMs);
 }
 
 // Every transfer gets a fresh dialog, so it starts with a cleared bar.

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 
 using namespace CloneStream;
@@ -67,6 +68,9 @@ private slots:
     void downloadSurvivesAStalledEditor();
     void traceOfEveryByte();
     void unwritableTraceSendsNothing();
+    void specialTraceFileSendsNothing_data();
+    void specialTraceFileSendsNothing();
+    void traceCutShortIsToldOnce();
     void portInUseNamesItsHolder();
     void invalidDivideIsNeverSent();
     void transfersKeepBackups_data();
@@ -291,6 +295,58 @@ void TestCliTransfer::unwritableTraceSendsNothing() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, "File Write Error: " + trace + "\n");
     QVERIFY(radio.running());  // still waiting for an identification
+}
+
+void TestCliTransfer::specialTraceFileSendsNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
+// A FIFO used to hold the program before the radio was asked for anything
+// (until a reader came), and a device such as /dev/full took the trace and
+// lost it unseen.
+void TestCliTransfer::specialTraceFileSendsNothing() {
+    QFETCH(QString, kind);
+    const QString in = m_dir.filePath("upload.eep");
+    QVERIFY(WriteImage(in, m_radio));
+    QString trace = QStringLiteral("/dev/full");
+    if (kind == "fifo") {
+        trace = m_dir.filePath("trace-fifo");
+        QFile::remove(trace);
+        QCOMPARE(mkfifo(QFile::encodeName(trace).constData(), 0600), 0);
+    }
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"receive", m_dir.filePath("untraced.eep")});
+    QProcess cli;
+    cli.start(kCli, {"upload", "--port", device, in, "--trace", trace, "--no-backup"});
+    const bool finished = cli.waitForFinished(5000);
+    if (!finished)
+        cli.kill();
+    QVERIFY(finished);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(cli.readAllStandardError()),
+             "File Write Error: " + trace + "\n");
+    QVERIFY(radio.running());  // still waiting for an identification
+}
+
+// A full disk cuts the trace, not the transfer: the upload completes and
+// the lost trace is told once, at the end.
+void TestCliTransfer::traceCutShortIsToldOnce() {
+    const QString in = m_dir.filePath("upload.eep");
+    QVERIFY(WriteImage(in, m_radio));
+    const QString trace = m_dir.filePath("cut-trace.txt");
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"receive", m_dir.filePath("in-radio.eep")});
+    CliRun run{};
+    {
+        const FileSizeLimit full(4096);
+        run = runCli({"upload", "--port", device, in, "--trace", trace, "--no-backup"});
+    }
+    QCOMPARE(radio.finish(), 0);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("Data Send Completed\n"));
+    QCOMPARE(run.err, "Serial trace failed: " + trace + ": File too large\n");
 }
 
 // A port that another program holds is reported as in use, naming the
