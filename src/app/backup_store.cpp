@@ -126,11 +126,9 @@ BackupLimit ReadBackupLimit(const SettingsLocation &settings) {
     // Read as the other numbers are, "-5", "abc" or an empty value would be 0
     // and turn the backups off unseen.
     if (value->isEmpty() || !std::all_of(value->begin(), value->end(), digit))
-        return {BackupStore::kDefaultLimit,
-                QStringLiteral("settings file: Keep=%1 in [Backup] is no number of copies; %2 "
-                               "are kept")
-                    .arg(*value)
-                    .arg(BackupStore::kDefaultLimit)};
+        return {BackupStore::kDefaultLimit, QStringLiteral("Keep=%1 is no number: %2 backups kept")
+                                                .arg(*value)
+                                                .arg(BackupStore::kDefaultLimit)};
     bool fits = false;
     const int copies = value->toInt(&fits);
     return {fits ? copies : std::numeric_limits<int>::max(), QString()};

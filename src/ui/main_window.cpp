@@ -155,8 +155,11 @@ void MainWindow::connectCommands() {
 void MainWindow::applySettings() {
     if (const QString note = UnusedSettingsFileNote(m_settings); !note.isEmpty())
         std::fprintf(stderr, "qx2480: %s\n", qPrintable(note));
+    // Once the window shows: shown before, the message would lie over the
+    // port panel instead of hiding it.
     if (const QString note = ReadBackupLimit(m_settings).note; !note.isEmpty())
-        statusBar()->showMessage(note, kBackupNoticeMs);
+        QTimer::singleShot(0, this,
+                           [this, note] { statusBar()->showMessage(note, kBackupNoticeMs); });
     const MainSettings settings = ReadMainSettings(m_settings);
     resize(FitToScreen(TwipsToPixels(QSize(settings.width, settings.height), this),
                        smallestUsableSize(), this));

@@ -188,8 +188,7 @@ void TestBackupStore::limitFromTheSettingsFile() {
     QCOMPARE(limit.copies, copies);
     if (noted) {
         const QString value = QString::fromUtf8(settings).section('=', 1).trimmed();
-        QCOMPARE(limit.note, "settings file: Keep=" + value +
-                                 " in [Backup] is no number of copies; 50 are kept");
+        QCOMPARE(limit.note, "Keep=" + value + " is no number: 50 backups kept");
     } else {
         QCOMPARE(limit.note, QString());
     }

@@ -454,8 +454,7 @@ void TestCliTransfer::transfersKeepBackups() {
     QCOMPARE(run.err.startsWith("Backup failed: "), folderBlocked);
     // A Keep= that says no number counts as the default, and says so once.
     if (!keep.isEmpty())
-        QCOMPARE(run.err, "settings file: Keep=" + keep +
-                              " in [Backup] is no number of copies; 50 are kept\n");
+        QCOMPARE(run.err, "Keep=" + keep + " is no number: 50 backups kept\n");
 
     const QStringList kept = BackupStore(folder, BackupStore::kDefaultLimit).files();
     QCOMPARE(kept.size(), options.isEmpty() && !folderBlocked ? 1 : 0);

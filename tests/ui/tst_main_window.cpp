@@ -601,8 +601,7 @@ void TestMainWindow::unreadableBackupLimitIsTold_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("told");
     QTest::newRow("no number") << QByteArray("[Backup]\nKeep=abc\n")
-                               << "settings file: Keep=abc in [Backup] is no number of copies; "
-                                  "50 are kept";
+                               << "Keep=abc is no number: 50 backups kept";
     QTest::newRow("a number") << QByteArray("[Backup]\nKeep=7\n") << QString();
 }
 
@@ -612,7 +611,12 @@ void TestMainWindow::unreadableBackupLimitIsTold() {
     QFETCH(QByteArray, settings);
     QFETCH(QString, told);
     const Editor editor(settings);
+    editor.window->show();
+    QTRY_COMPARE(editor.window->statusBar()->currentMessage(), told);
+    QTest::qWait(50);
     QCOMPARE(editor.window->statusBar()->currentMessage(), told);
+    // The message takes the port panel's place rather than lying over it.
+    QCOMPARE(editor.window->findChild<QLabel *>("staPanel1")->isVisible(), told.isEmpty());
 }
 
 void TestMainWindow::imageDump() {
