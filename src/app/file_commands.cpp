@@ -26,8 +26,7 @@ enum class ReadResult { Accepted, Refused, Unopenable };
 ReadResult readInto(AppState &state, const QString &path) {
     const LoadedImage loaded = LoadImageFile(path);
     if (loaded.image) {
-        state.document().replace(*loaded.image);
-        state.document().setSourceFile(path);
+        state.document().replaceUndoably(QStringLiteral("Open"), *loaded.image, path);
         return ReadResult::Accepted;
     }
     // A file that is gone or locked ends the command quietly; anything that

@@ -16,7 +16,7 @@ struct RawEntry {
 };
 
 // Texts are the radio owner's familiar wording, spelling included.
-const std::array<RawEntry, 14> kCatalogue = {{
+const std::array<RawEntry, 15> kCatalogue = {{
     {"Communication Port Error", B::Ok, I::Exclamation},
     {"File Read Error", B::RetryCancel, I::Exclamation},
     {"File Write Error", B::RetryCancel, I::Exclamation},
@@ -31,6 +31,7 @@ const std::array<RawEntry, 14> kCatalogue = {{
     {"Already Running QX2480 Editor", B::Ok, I::Exclamation},
     {"Data Changed, Quit Without Saving?", B::OkCancel, I::Information},
     {"Data Changed, Continue to Read other File Without Saving?", B::OkCancel, I::Information},
+    {"Data Changed, Continue to Download Without Saving?", B::OkCancel, I::Information},
 }};
 }  // namespace
 

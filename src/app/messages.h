@@ -20,6 +20,7 @@ enum MessageNumber {
     MsgAlreadyRunning = 11,
     MsgQuitWithoutSaving = 12,
     MsgReadWithoutSaving = 13,
+    MsgDownloadWithoutSaving = 14,
 };
 
 extern const QString kApplicationTitle;  // "QX_2480"

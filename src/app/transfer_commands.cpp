@@ -18,12 +18,11 @@ QString portDevice(const AppState &state) {
     return PortDeviceName(state.portNumber(), state.portName());
 }
 
-// The one place where a download replaces the application's image; its
-// history starts afresh.
+// The one place where a download replaces the application's image: one
+// step that Undo takes back, to the image (and the edits) in hand before.
 void putDownloadedImage(AppState &state, const CloneImage &image) {
     ImageDocument &document = state.document();
-    document.replace(image);
-    document.setSourceFile(QString());
+    document.replaceUndoably(QStringLiteral("Download"), image, QString());
     if (!document.imagePresent()) {
         document.setImagePresent(true);
         state.EnableImageCommands();
@@ -51,6 +50,9 @@ void DialogsTransferObserver::setMainWindowEnabled(bool enabled) {
 bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
                      const GaugeFactory &makeGauge, const TransferBackup &backup) {
     if (CheckAllClosed(state, dialogs))
+        return false;
+    if (state.document().dataChanged() &&
+        ShowMsg(dialogs, MsgDownloadWithoutSaving) == Dialogs::Cancel)
         return false;
     DialogsTransferObserver observer(dialogs, &state);
     const std::optional<CloneImage> image =

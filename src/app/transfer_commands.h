@@ -28,8 +28,10 @@ private:
 // transfer, and the main window enabled at the end (the window then takes
 // the focus).
 //
-// A complete download replaces the streamed bytes of the clone image; a
-// failed or cancelled one leaves it byte for byte as it was.
+// A download over unsaved changes asks first, and Cancel ends it there. A
+// complete download replaces the streamed bytes of the clone image as one
+// undo step, "Download"; a failed or cancelled one leaves it byte for byte
+// as it was.
 // An upload is refused, before anything is sent, for an image whose memory
 // divide words describe no split the radio could hold. Once the user pressed
 // OK and the port is open, the pre-upload fix-up is made to the clone image

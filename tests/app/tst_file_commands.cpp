@@ -6,6 +6,7 @@
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -356,6 +357,18 @@ void TestFileCommands::dataChangedQuestion() {
     QCOMPARE(m_dialogs.texts(), expected);
     QVERIFY(m_state->image() == (read ? patternImage(8) : patternImage(7)));
     QCOMPARE(m_state->document().dataChanged(), !read && edited);
+    // The file read over the first is one step, which Undo takes back to
+    // the first file's image and name.
+    QUndoStack *history = m_state->document().undoStack();
+    QCOMPARE(history->canUndo(), read);
+    if (read) {
+        QCOMPARE(history->undoText(), QStringLiteral("Open"));
+        history->undo();
+        QVERIFY(m_state->image() == patternImage(7));
+        QCOMPARE(m_state->document().sourceFile(), path("first.eep"));
+        QCOMPARE(m_state->document().rememberedFilePath(), path("first.eep"));
+        QVERIFY(m_state->document().dataChanged());
+    }
 }
 
 void TestFileCommands::childWindowsBlockOpenAndSave() {

@@ -7,6 +7,7 @@
 #include "simulated_radio.h"
 
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace CloneStream;
@@ -51,6 +52,8 @@ private slots:
     void initTestCase();
     void downloadReplacesTheStreamedBytes();
     void failedDownloadChangesNothing();
+    void downloadOverUnsavedChanges_data();
+    void downloadOverUnsavedChanges();
     void fixUpStaysInTheImage_data();
     void fixUpStaysInTheImage();
     void cancelBeforeOkChangesNothing();
@@ -81,6 +84,7 @@ void TestTransferCommands::downloadReplacesTheStreamedBytes() {
     state.setPort(1, radio.start({"send", m_radioFile}));
 
     QList<Backup> backups;
+    dialogs.answers << Dialogs::Ok << Dialogs::Ok;
     QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
     QCOMPARE(radio.finish(), 0);
     for (int offset = 0; offset < CloneImage::kSize; ++offset) {
@@ -90,7 +94,8 @@ void TestTransferCommands::downloadReplacesTheStreamedBytes() {
     QCOMPARE(backups.size(), 1);
     QCOMPARE(backups[0].reason, "download");
     QVERIFY(backups[0].image == state.image());
-    QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
+    QCOMPARE(dialogs.texts(), (QStringList{"Data Changed, Continue to Download Without Saving?",
+                                           "Data Receive Completed"}));
     QVERIFY(state.document().imagePresent());
     QVERIFY(state.document().dataChanged());
     QVERIFY(state.document().fileLoaded());
@@ -113,6 +118,63 @@ void TestTransferCommands::failedDownloadChangesNothing() {
     QVERIFY(state.image() == m_before);
     QVERIFY(!state.document().imagePresent());
     QVERIFY(state.mainWindowEnabled());
+}
+
+void TestTransferCommands::downloadOverUnsavedChanges_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("downloaded");
+    QTest::newRow("nothing unsaved: no question") << false << 0 << true;
+    QTest::newRow("unsaved, OK") << true << int(Dialogs::Ok) << true;
+    QTest::newRow("unsaved, Cancel") << true << int(Dialogs::Cancel) << false;
+}
+
+// The question comes before the radio is listened to; Cancel ends the
+// command there. A download that runs is one undo step, and Undo brings
+// back the image in hand before it with the file it came from.
+void TestTransferCommands::downloadOverUnsavedChanges() {
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, downloaded);
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    Gauges gauges;
+    ImageDocument &document = state.document();
+    document.replace(m_before);
+    document.setImagePresent(true);
+    document.setSourceFile(m_dir.filePath("c.eep"));
+    document.edit(
+        QStringLiteral("Edit VHF channel 1"), [](CloneImage &image) { image.setByte(900, 0x42); },
+        ImageDocument::MarkChanged::Yes);
+    document.setDataChanged(edited);
+    const CloneImage inHand = state.image();
+    SimulatedRadio radio(kSimulator);
+    state.setPort(1, radio.start({"send", m_radioFile}));
+    if (edited)
+        dialogs.answers << answer;
+
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)), downloaded);
+    const QString question = QStringLiteral("Data Changed, Continue to Download Without Saving?");
+    QCOMPARE(dialogs.texts().contains(question), edited);
+    QCOMPARE(gauges.made, downloaded ? 1 : 0);
+    QUndoStack *history = document.undoStack();
+    if (!downloaded) {
+        QVERIFY(state.image() == inHand);
+        QCOMPARE(history->undoText(), QStringLiteral("Edit VHF channel 1"));
+        return;
+    }
+    QCOMPARE(radio.finish(), 0);
+    QVERIFY(state.image() != inHand);
+    QCOMPARE(document.sourceFile(), QString());
+    QCOMPARE(history->undoText(), QStringLiteral("Download"));
+    QVERIFY(state.isEnabled(Command::Undo));
+
+    history->undo();
+    QVERIFY(state.image() == inHand);
+    QCOMPARE(document.sourceFile(), m_dir.filePath("c.eep"));
+    QVERIFY(document.dataChanged());
+    QCOMPARE(history->undoText(), QStringLiteral("Edit VHF channel 1"));
 }
 
 void TestTransferCommands::fixUpStaysInTheImage_data() {
