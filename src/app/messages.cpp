@@ -42,9 +42,10 @@ CatalogueEntry CatalogueMessage(int number) {
     return {QString::fromLatin1(entry.text), entry.buttons, entry.icon};
 }
 
-int ShowMsg(Dialogs &dialogs, int number, const QString &extra) {
+int ShowMsg(Dialogs &dialogs, int number, const QString &extra, const QString &informative) {
     const CatalogueEntry entry = CatalogueMessage(number);
-    return dialogs.message(kApplicationTitle, entry.text + extra, entry.buttons, entry.icon);
+    return dialogs.message(kApplicationTitle, entry.text + extra, entry.buttons, entry.icon,
+                           informative);
 }
 
 void ShowInvalidDivideMsg(Dialogs &dialogs) {

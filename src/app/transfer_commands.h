@@ -16,6 +16,8 @@ public:
     explicit DialogsTransferObserver(Dialogs &dialogs, AppState *state = nullptr)
         : m_dialogs(dialogs), m_state(state) {}
     void showMessage(TransferMessage message, const QString &extra) override;
+    // The catalogue's text, with what happened and what to do under it.
+    void showFailure(TransferMessage message, const TransferStop &stop) override;
     void setMainWindowEnabled(bool enabled) override;
 
 private:
@@ -40,9 +42,21 @@ private:
 // `backup`, when given, gets the image of a completed download ("download")
 // and the prepared image an upload is about to send ("upload"), to keep a
 // copy of.
+// What a failed transfer did and what to do next, as a line under its
+// message: where it stopped; after a broken upload, that the radio holds a
+// partly written memory.
+QString TransferFailureNote(TransferMessage message, const TransferStop &stop);
+
+enum class TransferOutcome {
+    NotStarted,  // refused, or the user answered Cancel to a question
+    Completed,
+    Cancelled,
+    Failed,
+};
+
 using GaugeFactory = std::function<std::unique_ptr<TransferGauge>()>;
 using TransferBackup = std::function<void(const CloneImage &image, const QString &reason)>;
-bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
-                     const GaugeFactory &makeGauge, const TransferBackup &backup = {});
+TransferOutcome DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
+                                const GaugeFactory &makeGauge, const TransferBackup &backup = {});
 bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
                    const TransferBackup &backup = {});

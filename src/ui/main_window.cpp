@@ -49,6 +49,7 @@
 
 namespace {
 constexpr int kBackupNoticeMs = 15000;
+constexpr int kNoticeMs = 5000;
 }  // namespace
 
 MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
@@ -310,9 +311,14 @@ void MainWindow::exportPdf() {
 void MainWindow::download() {
     SerialTrace trace;
     startSerialTrace(trace);
-    DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download),
-                    transferBackup());
+    const TransferOutcome outcome =
+        DownloadCommand(m_state, m_dialogs, *m_link,
+                        transferGauges(GaugeDialog::Direction::Download), transferBackup());
     m_link->setTrace(nullptr);
+    // A cancelled download shows no box; the bar says what became of it.
+    if (outcome == TransferOutcome::Cancelled)
+        statusBar()->showMessage(QStringLiteral("Download cancelled; the image is unchanged."),
+                                 kNoticeMs);
     activateWindow();
 }
 

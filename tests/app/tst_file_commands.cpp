@@ -162,11 +162,11 @@ void TestFileCommands::retryReadsTheSamePathAgain() {
     // The owner mends the file while the second box is up, then presses Retry.
     struct MendingDialogs : ScriptedDialogs {
         QString file;
-        int message(const QString &title, const QString &text, Buttons buttons,
-                    Icon icon) override {
+        int message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                    const QString &informative) override {
             if (shown.size() == 1)
                 writeFile(file, EncodeImageFile(patternImage(9)));
-            return ScriptedDialogs::message(title, text, buttons, icon);
+            return ScriptedDialogs::message(title, text, buttons, icon, informative);
         }
     } dialogs;
     dialogs.file = path("growing.eep");

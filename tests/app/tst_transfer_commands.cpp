@@ -85,7 +85,8 @@ void TestTransferCommands::downloadReplacesTheStreamedBytes() {
 
     QList<Backup> backups;
     dialogs.answers << Dialogs::Ok << Dialogs::Ok;
-    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)),
+             TransferOutcome::Completed);
     QCOMPARE(radio.finish(), 0);
     for (int offset = 0; offset < CloneImage::kSize; ++offset) {
         const quint8 expected = isStreamed(offset) ? m_radio.byte(offset) : m_before.byte(offset);
@@ -112,8 +113,13 @@ void TestTransferCommands::failedDownloadChangesNothing() {
     state.setPort(1, radio.start({"send", m_radioFile, "--stop-after", "100"}));
 
     QList<Backup> backups;
-    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)),
+             TransferOutcome::Failed);
     QCOMPARE(dialogs.texts(), QStringList{"Receive Data Error"});
+    // The message stays as it is; where it stopped and what to do go under it.
+    QVERIFY(dialogs.shown[0].informative.startsWith(
+        "The radio stopped sending at data block 101 of 248. The image in the editor is "
+        "unchanged"));
     QVERIFY(backups.isEmpty());
     QVERIFY(state.image() == m_before);
     QVERIFY(!state.document().imagePresent());
@@ -154,7 +160,8 @@ void TestTransferCommands::downloadOverUnsavedChanges() {
     if (edited)
         dialogs.answers << answer;
 
-    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)), downloaded);
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)),
+             downloaded ? TransferOutcome::Completed : TransferOutcome::NotStarted);
     const QString question = QStringLiteral("Data Changed, Continue to Download Without Saving?");
     QCOMPARE(dialogs.texts().contains(question), edited);
     QCOMPARE(gauges.made, downloaded ? 1 : 0);
@@ -180,13 +187,22 @@ void TestTransferCommands::downloadOverUnsavedChanges() {
 void TestTransferCommands::fixUpStaysInTheImage_data() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("message");
-    QTest::newRow("accepted") << QStringList{} << "Data Send Completed";
-    QTest::newRow("identification refused") << QStringList{"--nak-id"} << "Communication Error";
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("accepted") << QStringList{} << "Data Send Completed" << QString();
+    QTest::newRow("identification refused")
+        << QStringList{"--nak-id"} << "Communication Error"
+        << "The radio did not take the start of the upload, so no data block was sent. Check the "
+           "clone cable and the port, and that the radio waits in clone mode with [REV] pressed.";
+    QTest::newRow("data block refused")
+        << QStringList{"--nak-block", "7"} << "Data Send Error"
+        << "The radio did not acknowledge data block 8 of 248. The radio now holds a partly "
+           "written memory: upload the whole image again before you use the radio.";
 }
 
 void TestTransferCommands::fixUpStaysInTheImage() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
+    QFETCH(QString, informative);
     AppState state;
     ScriptedDialogs dialogs;
     CommLink link;
@@ -200,6 +216,7 @@ void TestTransferCommands::fixUpStaysInTheImage() {
     QCOMPARE(UploadCommand(state, dialogs, link, gauges.factory(link, true), recorder(backups)),
              faults.isEmpty());
     QCOMPARE(dialogs.texts(), QStringList{message});
+    QCOMPARE(dialogs.shown[0].informative, informative);
     CloneImage prepared = m_before;
     PrepareUpload(prepared);
     QVERIFY(state.image() == prepared);
@@ -265,14 +282,16 @@ void TestTransferCommands::commandsFollowTheWindows() {
     Gauges gauges;
     state.DisableImageCommands();
     state.setWindowOpen(VhfListWindow, true);
-    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)),
+             TransferOutcome::NotStarted);
     QCOMPARE(dialogs.texts(), QStringList{"Prease Close the Subwindow"});
     QCOMPARE(gauges.made, 0);
     state.setWindowOpen(VhfListWindow, false);
 
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start({"send", m_radioFile}));
-    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)),
+             TransferOutcome::Completed);
     QVERIFY(state.document().imagePresent());
     QVERIFY(state.isEnabled(Command::RadioSend));
     QVERIFY(state.mainWindowEnabled());
