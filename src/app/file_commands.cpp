@@ -93,8 +93,8 @@ void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &fold
     }
 }
 
-void SaveImageFileCommand(AppState &state, Dialogs &dialogs) {
+bool SaveImageFileCommand(AppState &state, Dialogs &dialogs) {
     if (CheckAllClosed(state, dialogs))
-        return;
-    WriteImageFile(state, dialogs);
+        return false;
+    return WriteImageFile(state, dialogs);
 }

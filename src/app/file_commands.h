@@ -15,6 +15,6 @@ QString FirstDialogFolder(const AppState &state);
 bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder = QString());
 bool WriteImageFile(AppState &state, Dialogs &dialogs);
 
-// Files > Open and Files > Save.
+// Files > Open and Files > Save; Save tells whether the file was written.
 void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &folder = QString());
-void SaveImageFileCommand(AppState &state, Dialogs &dialogs);
+bool SaveImageFileCommand(AppState &state, Dialogs &dialogs);

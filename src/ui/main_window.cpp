@@ -250,7 +250,15 @@ void MainWindow::openFile() {
 }
 
 void MainWindow::saveFile() {
-    SaveImageFileCommand(m_state, m_dialogs);
+    if (SaveImageFileCommand(m_state, m_dialogs))
+        notify(QStringLiteral("Image saved to ") +
+               QDir::toNativeSeparators(m_state.document().sourceFile()));
+}
+
+// What a command wrote, and where, for a few seconds.
+void MainWindow::notify(const QString &text) {
+    if (!text.isEmpty())
+        statusBar()->showMessage(text, kNoticeMs);
 }
 
 ChannelListWindow *MainWindow::activeList() const {
@@ -259,7 +267,8 @@ ChannelListWindow *MainWindow::activeList() const {
 
 void MainWindow::exportChannels() {
     const ChannelListWindow *list = activeList();
-    ExportChannelsCommand(m_state, m_dialogs, list ? std::optional(list->band()) : std::nullopt);
+    notify(ExportChannelsCommand(m_state, m_dialogs,
+                                 list ? std::optional(list->band()) : std::nullopt));
 }
 
 // Rows without a channel number fill the band from the row selected in its
@@ -267,12 +276,12 @@ void MainWindow::exportChannels() {
 void MainWindow::importChannels() {
     const ChannelListWindow *list = activeList();
     if (!list) {
-        ImportChannelsCommand(m_state, m_dialogs, std::nullopt);
+        notify(ImportChannelsCommand(m_state, m_dialogs, std::nullopt));
         return;
     }
     const QModelIndex current = list->grid()->currentIndex();
-    ImportChannelsCommand(m_state, m_dialogs, list->band(),
-                          current.isValid() ? current.row() + 1 : 1);
+    notify(ImportChannelsCommand(m_state, m_dialogs, list->band(),
+                                 current.isValid() ? current.row() + 1 : 1));
 }
 
 void MainWindow::openBackup() {
@@ -306,6 +315,7 @@ void MainWindow::exportPdf() {
         if (ShowMsg(m_dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return;
     }
+    notify(QStringLiteral("Printout saved to ") + QDir::toNativeSeparators(path));
 }
 
 void MainWindow::download() {
@@ -317,8 +327,7 @@ void MainWindow::download() {
     m_link->setTrace(nullptr);
     // A cancelled download shows no box; the bar says what became of it.
     if (outcome == TransferOutcome::Cancelled)
-        statusBar()->showMessage(QStringLiteral("Download cancelled; the image is unchanged."),
-                                 kNoticeMs);
+        notify(QStringLiteral("Download cancelled; the image is unchanged."));
     activateWindow();
 }
 
