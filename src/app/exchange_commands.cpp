@@ -81,8 +81,8 @@ QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
         if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return QString();
     }
-    return channelsText(channelsInUse(state.image(), *band), *band) +
-           QStringLiteral(" exported to ") + QDir::toNativeSeparators(path);
+    return QStringLiteral("Exported %1 to %2")
+        .arg(channelsText(channelsInUse(state.image(), *band), *band), FileInFolder(path));
 }
 
 QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
@@ -133,8 +133,8 @@ QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
                    lines);
     if (result.channels.isEmpty())
         return QString();
-    return QStringLiteral("%1 of %2 stored in the %3 channels")
-        .arg(rowsText(int(result.channels.size())), QDir::toNativeSeparators(path), bandName);
+    return QStringLiteral("Imported %1 of %2 into the %3 channels")
+        .arg(rowsText(int(result.channels.size())), QFileInfo(path).fileName(), bandName);
 }
 
 void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {

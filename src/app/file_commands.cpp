@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "image/image_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -13,6 +14,11 @@ QString FirstDialogFolder(const AppState &state) {
     if (!program.isEmpty() && QFileInfo(program).isWritable())
         return program;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString FileInFolder(const QString &path) {
+    const QFileInfo file(path);
+    return file.fileName() + QStringLiteral(" in ") + QDir::toNativeSeparators(file.path());
 }
 
 namespace {

@@ -251,8 +251,7 @@ void MainWindow::openFile() {
 
 void MainWindow::saveFile() {
     if (SaveImageFileCommand(m_state, m_dialogs))
-        notify(QStringLiteral("Image saved to ") +
-               QDir::toNativeSeparators(m_state.document().sourceFile()));
+        notify(QStringLiteral("Saved ") + FileInFolder(m_state.document().sourceFile()));
 }
 
 // What a command wrote, and where, for a few seconds.
@@ -315,7 +314,7 @@ void MainWindow::exportPdf() {
         if (ShowMsg(m_dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return;
     }
-    notify(QStringLiteral("Printout saved to ") + QDir::toNativeSeparators(path));
+    notify(QStringLiteral("Saved the printout as ") + FileInFolder(path));
 }
 
 void MainWindow::download() {

@@ -70,7 +70,7 @@ void TestExchangeCommands::exportAsksForTheBandAndWritesTheList() {
     m_dialogs.choices.enqueue(0);
     m_dialogs.fileNames.enqueue(csv);
     QCOMPARE(ExportChannelsCommand(m_state, m_dialogs, std::nullopt),
-             "1 VHF channel exported to " + QDir::toNativeSeparators(csv));
+             "Exported 1 VHF channel to out.csv in " + QDir::toNativeSeparators(m_dir.path()));
     QCOMPARE(m_dialogs.choicePrompts, (QStringList{"Band:", "Band:"}));
     QCOMPARE(m_dialogs.fileRequests.last().presetPath, m_dir.filePath("radio-vhf.csv"));
     const QStringList lines = QString::fromUtf8(readFile(csv)).split('\n', Qt::SkipEmptyParts);
@@ -84,7 +84,7 @@ void TestExchangeCommands::importReportsRefusedRowsAndIsOneUndoStep() {
     m_dialogs.fileNames.enqueue(csv);
     const CloneImage before = m_state.image();
     QCOMPARE(ImportChannelsCommand(m_state, m_dialogs, Band::Vhf),
-             "2 rows of " + QDir::toNativeSeparators(csv) + " stored in the VHF channels");
+             QStringLiteral("Imported 2 rows of in.csv into the VHF channels"));
     QCOMPARE(m_dialogs.reports.size(), 1);
     QCOMPARE(m_dialogs.reports[0].summary, "2 rows stored in the VHF channels, 1 row refused.");
     QCOMPARE(m_dialogs.reports[0].lines,

@@ -233,7 +233,8 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     QVERIFY(QFileInfo(pdf).size() > 0);
     // What was written where stays on the status bar for a few seconds.
     QStatusBar *bar = editor.window->statusBar();
-    QCOMPARE(bar->currentMessage(), "Printout saved to " + QDir::toNativeSeparators(pdf));
+    const QString folder = QDir::toNativeSeparators(editor.dir.path());
+    QCOMPARE(bar->currentMessage(), "Saved the printout as radio.pdf in " + folder);
 
     // No channel list in front: the band is asked for.
     const QString csv = editor.dir.filePath(QStringLiteral("radio-uhf.csv"));
@@ -244,8 +245,7 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     QFile exported(csv);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QVERIFY(exported.readLine().startsWith("Location,Name,Frequency,"));
-    QVERIFY(bar->currentMessage().endsWith(" UHF channels exported to " +
-                                           QDir::toNativeSeparators(csv)));
+    QCOMPARE(bar->currentMessage(), "Exported 0 UHF channels to radio-uhf.csv in " + folder);
 
     const QString rows = editor.dir.filePath(QStringLiteral("rows.csv"));
     QFile written(rows);
@@ -256,7 +256,7 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     editor.dialogs.fileNames.enqueue(rows);
     editor.action(QStringLiteral("mnuFileImportChannels"))->trigger();
     QCOMPARE(bar->currentMessage(),
-             "1 row of " + QDir::toNativeSeparators(rows) + " stored in the UHF channels");
+             QStringLiteral("Imported 1 row of rows.csv into the UHF channels"));
     QTRY_COMPARE_WITH_TIMEOUT(bar->currentMessage(), QString(), 10000);
 
     // The preview goes through the dialogs, so no test is left at a modal box.
@@ -419,7 +419,7 @@ void TestMainWindow::titleNamesTheImageAndItsChanges() {
     editor.dialogs.fileNames.enqueue(editor.dir.filePath(QStringLiteral("copy.eep")));
     editor.action(QStringLiteral("mnuFileSave"))->trigger();
     QCOMPARE(editor.window->statusBar()->currentMessage(),
-             "Image saved to " + QDir::toNativeSeparators(editor.dir.filePath("copy.eep")));
+             "Saved copy.eep in " + QDir::toNativeSeparators(editor.dir.path()));
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("copy.eep[*] - QX-2480"));
     QCOMPARE(editor.window->windowFilePath(), editor.dir.filePath(QStringLiteral("copy.eep")));
     QVERIFY(!editor.window->isWindowModified());
