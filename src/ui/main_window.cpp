@@ -40,7 +40,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -291,11 +290,12 @@ void MainWindow::compareWith() {
     CompareWithCommand(m_state, m_dialogs, BackupStore::defaultFolder());
 }
 
+// Laid out anew for each page setup the preview asks for.
 void MainWindow::printImage() {
     const QString title = imageName();
-    const std::unique_ptr<QTextDocument> printout = BuildPrintout(m_state.image(), title);
-    m_dialogs.printPreview(title, [&printout, &title](QPagedPaintDevice &device) {
-        PaintPrintout(*printout, title, device);
+    const CloneImage &image = m_state.image();
+    m_dialogs.printPreview(title, [&image, &title](QPagedPaintDevice &device) {
+        PaintPrintout(image, title, device);
     });
 }
 
