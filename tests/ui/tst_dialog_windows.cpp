@@ -6,6 +6,7 @@
 #include "image/settings_codec.h"
 #include "scripted_dialogs.h"
 #include "ui/channel_list_window.h"
+#include "ui/edit_selected_dialog.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
@@ -279,6 +280,9 @@ private slots:
     void divideRefusesAnInvalidSplit();
     void okMarksChangedAndCancelStoresNothing_data();
     void okMarksChangedAndCancelStoresNothing();
+    void enterAndEscAnswerForOkAndCancel_data();
+    void enterAndEscAnswerForOkAndCancel();
+    void editSelectedAnswersEnterAndEsc();
     void sameBytesAsTheCommandLine_data();
     void sameBytesAsTheCommandLine();
 };
@@ -707,8 +711,7 @@ void TestDialogWindows::dtmfBoxes() {
     third->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(third, "12ab");
     QCOMPARE(third->text(), QStringLiteral("12AB"));
-    QTest::keyClicks(third, "*#");
-    QTest::keyClick(third, Qt::Key_Return);
+    QTest::keyClicks(third, "*#g");
     QCOMPARE(third->text(), QStringLiteral("12AB"));
     QCOMPARE(editor.dialogs.beeps, 3);
     QTest::keyClick(third, Qt::Key_Tab);
@@ -824,6 +827,88 @@ void TestDialogWindows::divideRefusesAnInvalidSplit() {
     QVERIFY(!editor.state.divideOpen());
     QVERIFY(editor.action("mnuVFOVHF")->isEnabled());
     QVERIFY(editor.state.image() == image);
+}
+
+void TestDialogWindows::enterAndEscAnswerForOkAndCancel_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("DTMF Enter") << "mnuViewDTMF"
+                                << "frmDTMF"
+                                << "txtDTMFMemory" << 2 << "12" << int(Qt::Key_Return) << false
+                                << true;
+    QTest::newRow("DTMF Esc") << "mnuViewDTMF"
+                              << "frmDTMF"
+                              << "txtDTMFMemory" << 2 << "12" << int(Qt::Key_Escape) << false
+                              << false;
+    QTest::newRow("Common keypad Enter on a list")
+        << "mnuViewCommon"
+        << "frmCommon"
+        << "cmbComAPO" << -1 << "" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Common Esc on the CW ID")
+        << "mnuViewCommon"
+        << "frmCommon"
+        << "txtCWID" << -1 << "ja1" << int(Qt::Key_Escape) << false << false;
+    // The VHF box applies its count on Enter itself (and beeps at the key).
+    QTest::newRow("Divide Enter in the VHF box")
+        << "mnuViewDevide"
+        << "frmMemoryDevide"
+        << "txtMemDevide" << 0 << "100" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Divide Enter on the slider")
+        << "mnuViewDevide"
+        << "frmMemoryDevide"
+        << "sldMemDevide" << -1 << "" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Divide Esc in the VHF box")
+        << "mnuViewDevide"
+        << "frmMemoryDevide"
+        << "txtMemDevide" << 0 << "100" << int(Qt::Key_Escape) << false << false;
+}
+
+void TestDialogWindows::enterAndEscAnswerForOkAndCancel() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QString, focus);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, stillOpen);
+    QFETCH(bool, stored);
+    Editor editor;
+    const CloneImage before = editor.state.image();
+    QMdiSubWindow *dialog = editor.open(command, name);
+    QWidget *target = control(dialog, focus, index);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(target, typed);
+    const Qt::KeyboardModifiers keypad =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::KeyboardModifiers();
+    QTest::keyClick(target, Qt::Key(key), keypad);
+    QCOMPARE(editor.isOpen(name), stillOpen);
+    QCOMPARE(editor.state.document().dataChanged(), stored);
+    QCOMPARE(editor.state.image() == before, !stored || typed.isEmpty());
+    if (stillOpen) {
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(control<QSlider>(dialog, "sldMemDevide")->value(), typed.toInt());
+    }
+}
+
+// A dialog box of Qt's own: Enter takes the default button, Esc rejects.
+void TestDialogWindows::editSelectedAnswersEnterAndEsc() {
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        EditSelectedDialog dialog(fixture(), Band::Vhf, 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *value = dialog.findChild<QComboBox *>(QStringLiteral("cmbValue"));
+        value->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(value, Qt::Key(key));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted);
+    }
 }
 
 void TestDialogWindows::okMarksChangedAndCancelStoresNothing_data() {

@@ -210,6 +210,8 @@ private slots:
     void recordEditorsFromMenuAndToolbar();
     void okEndsTheEntryFirst();
     void cancelKeepsTheImage();
+    void enterAndEscAnswerForOkAndCancel_data();
+    void enterAndEscAnswerForOkAndCancel();
     void keysGoThroughTheFilters();
     void coloursComeFromThePalette();
     void codesWithoutAnItemStayAsStored();
@@ -458,14 +460,76 @@ void TestEditorWindows::cancelKeepsTheImage() {
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 
+void TestEditorWindows::enterAndEscAnswerForOkAndCancel_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<qint64>("rx");
+    QTest::addColumn<int>("beeps");
+    // Enter in a frequency box ends the entry first, as OK does.
+    QTest::newRow("Enter in the box")
+        << "txtRxFreq"
+        << "146.5" << int(Qt::Key_Return) << false << true << qint64(146500000) << 0;
+    QTest::newRow("Enter after a refused entry")
+        << "txtRxFreq"
+        << "500" << int(Qt::Key_Return) << false << true << qint64(145000000) << 1;
+    QTest::newRow("keypad Enter on a list")
+        << "cmbTxPower"
+        << "" << int(Qt::Key_Enter) << true << true << qint64(145000000) << 0;
+    QTest::newRow("Enter on a check box")
+        << "chkAMRx"
+        << "" << int(Qt::Key_Return) << false << true << qint64(145000000) << 0;
+    QTest::newRow("Esc in the box")
+        << "txtRxFreq"
+        << "146.5" << int(Qt::Key_Escape) << false << false << qint64(145000000) << 0;
+    QTest::newRow("Esc on a list")
+        << "cmbToneMode"
+        << "" << int(Qt::Key_Escape) << false << false << qint64(145000000) << 0;
+    // A focused button answers Enter itself; Space presses it too.
+    QTest::newRow("Enter on Cancel")
+        << "cmdCancel"
+        << "" << int(Qt::Key_Return) << false << false << qint64(145000000) << 0;
+    QTest::newRow("Space on OK") << "cmdOk"
+                                 << "" << int(Qt::Key_Space) << false << true << qint64(145000000)
+                                 << 0;
+}
+
+void TestEditorWindows::enterAndEscAnswerForOkAndCancel() {
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(bool, stored);
+    QFETCH(qint64, rx);
+    QFETCH(int, beeps);
+    // A radio with VHF wide receive, so that AM Rx shows.
+    CloneImage image = fixture();
+    image.setByte(37, 0x04);
+    Editor editor(image);
+    editor.action("mnuVFOVHF")->trigger();
+    QMdiSubWindow *vfo = editor.child("frmVVFO");
+    auto *target = control<QWidget>(vfo, focus);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(target, typed);
+    QTest::keyClick(target, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!vfo->isVisible());
+    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.document().dataChanged(), stored);
+    const RecordValues values =
+        editor.record([](const CloneImage &) { return VfoRecord(Band::Vhf); });
+    QCOMPARE(values.rxFrequency, rx);
+    QCOMPARE(editor.dialogs.beeps, beeps);
+}
+
 void TestEditorWindows::keysGoThroughTheFilters() {
     Editor editor;
     QMdiSubWindow *channel = editor.openChannel(Band::Vhf, 4);
     QLineEdit *rx = box(channel, "txtRxFreq");
     rx->setFocus(Qt::TabFocusReason);
     QCOMPARE(rx->selectedText(), QStringLiteral("145.5400"));
-    QTest::keyClicks(rx, "14a6,");
-    QTest::keyClick(rx, Qt::Key_Return);
+    QTest::keyClicks(rx, "14a6,-");
     QCOMPARE(editor.dialogs.beeps, 3);
     QCOMPARE(rx->text(), QStringLiteral("146"));
     QTest::keyClick(rx, Qt::Key_Backspace);

@@ -70,7 +70,9 @@ void MemoryDivideDialog::addLabel(const char *name, int index, const char *text,
     PlaceInTwips(label, left, top, width, kControlHeight);
 }
 
+// Enter in the VHF box applies the count at once, and the dialog stays.
 void MemoryDivideDialog::bindVhfBox() {
+    m_boxes[MemoryDivideCore::kVhfBox]->setTakesEnter(true);
     BindTextBox(
         m_boxes[MemoryDivideCore::kVhfBox],
         {[this] { return m_core.focusIn(); }, [this](QChar key) { return m_core.typeKey(key); },
