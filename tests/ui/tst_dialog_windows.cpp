@@ -1,3 +1,4 @@
+#include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
 #include "image/channel_records.h"
@@ -283,6 +284,9 @@ private slots:
     void enterAndEscAnswerForOkAndCancel_data();
     void enterAndEscAnswerForOkAndCancel();
     void editSelectedAnswersEnterAndEsc();
+    void accessKeysReachEveryControl_data();
+    void accessKeysReachEveryControl();
+    void commonTabsTurnWithCtrlKeys();
     void sameBytesAsTheCommandLine_data();
     void sameBytesAsTheCommandLine();
 };
@@ -485,12 +489,12 @@ void TestDialogWindows::commonControls() {
         QVERIFY2(tabs->widget(row.tab)->isAncestorOf(widget), row.name);
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             auto *label = control<QLabel>(dialog, QStringLiteral("lbl") + name.mid(3), row.index);
-            QCOMPARE(label->text(), QLatin1String(row.label));
+            QCOMPARE(ShownText(label->text()), QLatin1String(row.label));
             QCOMPARE(label->y(), combo->y());
             QVERIFY(label->geometry().right() < combo->x());
             QVERIFY(!combo->isEditable());
         } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
-            QCOMPARE(check->text(), QLatin1String(row.label));
+            QCOMPARE(ShownText(check->text()), QLatin1String(row.label));
         } else {
             QCOMPARE(qobject_cast<QGroupBox *>(widget)->title(), QLatin1String(row.label));
         }
@@ -517,12 +521,12 @@ void TestDialogWindows::commonControls() {
     QVERIFY(rowStart(lists[12]).x() > rowStart(lists[11]).right());
     auto *cwId = control<QGroupBox>(dialog, "fraCWID");
     QVERIFY(cwId->isAncestorOf(control(dialog, "chkCWID")));
-    QCOMPARE(control<QCheckBox>(dialog, "chkCWID")->text(), QStringLiteral("CW ID"));
+    QCOMPARE(ShownText(control<QCheckBox>(dialog, "chkCWID")->text()), QStringLiteral("CW ID"));
     QVERIFY(cwId->isAncestorOf(box(dialog, "txtCWID")));
     for (int key = 0; key < 4; ++key) {
         QWidget *list = control(dialog, "cmbComPKey", key);
         QVERIFY(control(dialog, "fraComPKey")->isAncestorOf(list));
-        QCOMPARE(control<QLabel>(dialog, "lblComPKey", key)->text(),
+        QCOMPARE(ShownText(control<QLabel>(dialog, "lblComPKey", key)->text()),
                  QStringLiteral("[P%1]").arg(key + 1));
         if (key > 0)
             QVERIFY(list->y() > control(dialog, "cmbComPKey", key - 1)->y());
@@ -530,7 +534,7 @@ void TestDialogWindows::commonControls() {
     auto *dimmer = control<QSlider>(dialog, "sldComDim");
     auto *dimmerLabel = control<QLabel>(dialog, "lblComDim");
     QVERIFY(control(dialog, "fraComDim")->isAncestorOf(dimmer));
-    QCOMPARE(dimmerLabel->text(), QStringLiteral("Brightest  Darkest"));
+    QCOMPARE(ShownText(dimmerLabel->text()), QStringLiteral("Brightest  Darkest"));
     QVERIFY(dimmerLabel->geometry().bottom() < dimmer->y());
     QCOMPARE(dimmer->minimum(), 0);
     QCOMPARE(dimmer->maximum(), 7);
@@ -691,7 +695,8 @@ void TestDialogWindows::dtmfBoxes() {
         QLineEdit *edit = box(dialog, "txtDTMFMemory", memory);
         QVERIFY(edit);
         auto *label = control<QLabel>(dialog, "lblDTMFMemory", memory);
-        QCOMPARE(label->text(), QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0')));
+        QCOMPARE(ShownText(label->text()),
+                 QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0')));
         QCOMPARE(label->y(), edit->y());
         QVERIFY(label->geometry().right() < edit->x());
         if (memory % 8 > 0) {
@@ -756,8 +761,8 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QCOMPARE(uhf->text(), QStringLiteral("120"));
     auto *leftEnd = control<QLabel>(dialog, "lblSldVHF");
     auto *rightEnd = control<QLabel>(dialog, "lblSldUHF");
-    QCOMPARE(leftEnd->text(), QStringLiteral("VHF"));
-    QCOMPARE(rightEnd->text(), QStringLiteral("UHF"));
+    QCOMPARE(ShownText(leftEnd->text()), QStringLiteral("VHF"));
+    QCOMPARE(ShownText(rightEnd->text()), QStringLiteral("UHF"));
     QVERIFY(leftEnd->geometry().bottom() < slider->y());
     QVERIFY(rightEnd->geometry().bottom() < slider->y());
     QCOMPARE(leftEnd->x(), slider->x());
@@ -765,7 +770,8 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QVERIFY(rightEnd->alignment() & Qt::AlignRight);
     for (int index : {0, 1}) {
         auto *label = control<QLabel>(dialog, "lblMemDevide", index);
-        QCOMPARE(label->text(), index == 0 ? QStringLiteral("VHF") : QStringLiteral("UHF"));
+        QCOMPARE(ShownText(label->text()),
+                 index == 0 ? QStringLiteral("VHF") : QStringLiteral("UHF"));
         QCOMPARE(label->y(), box(dialog, "txtMemDevide", index)->y());
         QVERIFY(label->geometry().right() < box(dialog, "txtMemDevide", index)->x());
     }
@@ -909,6 +915,85 @@ void TestDialogWindows::editSelectedAnswersEnterAndEsc() {
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted);
     }
+}
+
+void TestDialogWindows::accessKeysReachEveryControl_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("keyless");
+    const QStringList buttons = {"OK", "Cancel"};
+    QTest::newRow("Common") << "mnuViewCommon"
+                            << "frmCommon" << buttons;
+    // The labels CH-11 to CH-16 have no letter or digit left.
+    QTest::newRow("DTMF") << "mnuViewDTMF"
+                          << "frmDTMF" << buttons + QStringList{"CH-11", "CH-12", "CH-13",
+                                                                "CH-14", "CH-15", "CH-16"};
+    // The slider's left label and the display-only UHF count need no key.
+    QTest::newRow("Memory Divide")
+        << "mnuViewDevide"
+        << "frmMemoryDevide" << buttons + QStringList{"lblSldVHF", "UHF"};
+    // Qt's own buttons, keyed or not as the platform has them.
+    QTest::newRow("Edit Selected") << ""
+                                   << "frmEditSelected" << buttons;
+}
+
+// On every tab, for the Common dialog.
+void TestDialogWindows::accessKeysReachEveryControl() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QStringList, keyless);
+    if (command.isEmpty()) {
+        EditSelectedDialog dialog(fixture(), Band::Vhf, 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *field = dialog.findChild<QComboBox *>(QStringLiteral("cmbField"));
+        field->setCurrentIndex(field->findText(QStringLiteral("Tone Mode")));
+        auto *value = dialog.findChild<QComboBox *>(QStringLiteral("cmbValue"));
+        value->setCurrentIndex(value->findText(QStringLiteral("ENC")));
+        CheckAccessKeys(&dialog, keyless);
+        return;
+    }
+    Editor editor;
+    QMdiSubWindow *dialog = editor.open(command, name);
+    auto *tabs = dialog->findChild<QTabWidget *>();
+    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+        if (tabs)
+            showTabOf(tabs->widget(tab));
+        CheckAccessKeys(dialog, keyless);
+    }
+}
+
+// Ctrl+Tab and Ctrl+Page Down on, Ctrl+Shift+Tab and Ctrl+Page Up back,
+// round the ends, wherever the focus is in the dialog; the list that has the
+// focus keeps its item, and the DTMF dialog beside stays behind.
+void TestDialogWindows::commonTabsTurnWithCtrlKeys() {
+    Editor editor;
+    editor.open("mnuViewDTMF", "frmDTMF");
+    QMdiSubWindow *dialog = editor.open("mnuViewCommon", "frmCommon");
+    auto *tabs = control<QTabWidget>(dialog, "sstCommon");
+    auto *apo = control<QComboBox>(dialog, "cmbComAPO");
+    apo->setFocus(Qt::TabFocusReason);
+    const int apoItem = apo->currentIndex();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;
+    } presses[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0},
+    };
+    for (const auto &press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        QCOMPARE(tabs->currentIndex(), press.tab);
+        QVERIFY(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(editor.window->mdiArea()->activeSubWindow(), dialog);
+    }
+    QCOMPARE(apo->currentIndex(), apoItem);
+    QVERIFY(editor.state.image() == fixture());
 }
 
 void TestDialogWindows::okMarksChangedAndCancelStoresNothing_data() {

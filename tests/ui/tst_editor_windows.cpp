@@ -1,3 +1,4 @@
+#include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
 #include "image/image_file_format.h"
@@ -212,6 +213,9 @@ private slots:
     void cancelKeepsTheImage();
     void enterAndEscAnswerForOkAndCancel_data();
     void enterAndEscAnswerForOkAndCancel();
+    void accessKeysReachEveryControl_data();
+    void accessKeysReachEveryControl();
+    void accessKeysComeBeforeTheMenus();
     void keysGoThroughTheFilters();
     void coloursComeFromThePalette();
     void codesWithoutAnItemStayAsStored();
@@ -289,7 +293,7 @@ void TestEditorWindows::windowsAsDrawn() {
         {"lblTxPower", "TxPower"},
         {"lblPacketSpeed", "Packet Speed"}};
     for (const auto &[label, text] : labels)
-        QCOMPARE(control<QLabel>(window, label)->text(), QLatin1String(text));
+        QCOMPARE(ShownText(control<QLabel>(window, label)->text()), QLatin1String(text));
     for (const auto &[frame, title] :
          {std::pair("fraFreq", "Frequency"), std::pair("fraTone", "TSQ/DCS"),
           std::pair("fraOption", "Option")})
@@ -329,11 +333,13 @@ void TestEditorWindows::channelEditorControls() {
     QCOMPARE(control<QGroupBox>(window, "fraUsed")->title(), QStringLiteral("Channel Status"));
     const QStringList statuses = {"Used", "Masked", "Open"};
     for (int status = 0; status < 3; ++status)
-        QCOMPARE(statusButton(window, status)->text(), statuses[status]);
+        QCOMPARE(ShownText(statusButton(window, status)->text()), statuses[status]);
     QVERIFY(control<QWidget>(window, "fraNoUsed"));
     QVERIFY(control<QWidget>(window, "fraTag"));
-    QCOMPARE(control<QCheckBox>(window, "chkScanSkip")->text(), QStringLiteral("Scan Skip"));
-    QCOMPARE(control<QCheckBox>(window, "chkTag")->text(), QStringLiteral("Channel Tag"));
+    QCOMPARE(ShownText(control<QCheckBox>(window, "chkScanSkip")->text()),
+             QStringLiteral("Scan Skip"));
+    QCOMPARE(ShownText(control<QCheckBox>(window, "chkTag")->text()),
+             QStringLiteral("Channel Tag"));
     auto *channels = control<QComboBox>(window, "cmbChNo");
     QCOMPARE(channels->count(), 110);
     QCOMPARE(channels->itemText(0), QStringLiteral("Ch 1"));
@@ -521,6 +527,65 @@ void TestEditorWindows::enterAndEscAnswerForOkAndCancel() {
         editor.record([](const CloneImage &) { return VfoRecord(Band::Vhf); });
     QCOMPARE(values.rxFrequency, rx);
     QCOMPARE(editor.dialogs.beeps, beeps);
+}
+
+void TestEditorWindows::accessKeysReachEveryControl_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("VHF VFO") << "mnuVFOVHF"
+                             << "frmVVFO";
+    QTest::newRow("UHF Home") << "mnuHomeUHF"
+                              << "frmUHome";
+    QTest::newRow("VHF channel") << ""
+                                 << "frmVCh";
+}
+
+void TestEditorWindows::accessKeysReachEveryControl() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    CloneImage image = fixture();
+    image.setByte(37, 0x04);
+    Editor editor(image);
+    QMdiSubWindow *window = command.isEmpty() ? editor.openChannel(Band::Vhf, 4) : nullptr;
+    if (!window) {
+        editor.action(command)->trigger();
+        window = editor.child(name);
+    }
+    // Every field enabled: the split and a tone mode that uses a CTCSS tone.
+    if (name != QLatin1String("frmVVFO"))
+        pick(window, "cmbTxOffset", "Transmit");
+    pick(window, "cmbToneMode", "ENC");
+    CheckAccessKeys(window, {"OK", "Cancel"});
+    QCOMPARE(editor.dialogs.beeps, 0);
+}
+
+// The form's keys win over the menu bar's in the same main window; a key
+// the form does not use still opens its menu, and none types a letter.
+void TestEditorWindows::accessKeysComeBeforeTheMenus() {
+    CloneImage image = fixture();
+    image.setByte(37, 0x04);
+    Editor editor(image);
+    editor.action("mnuVFOVHF")->trigger();
+    QMdiSubWindow *vfo = editor.child("frmVVFO");
+    QWidget *power = control<QWidget>(vfo, "cmbTxPower");
+    power->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(power, Qt::Key_R, Qt::AltModifier);
+    QLineEdit *rx = box(vfo, "txtRxFreq");
+    QCOMPARE(QApplication::focusWidget(), rx);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(rx, Qt::Key_J, Qt::AltModifier);
+    QCOMPARE(rx->text(), QStringLiteral("145.0000"));
+    auto *am = control<QCheckBox>(vfo, "chkAMRx");
+    QVERIFY(!am->isChecked());
+    QTest::keyClick(rx, Qt::Key_X, Qt::AltModifier);
+    QVERIFY(am->isChecked());
+    QCOMPARE(QApplication::focusWidget(), am);
+    QTest::keyClick(am, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuHelp"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(editor.dialogs.beeps, 0);
 }
 
 void TestEditorWindows::keysGoThroughTheFilters() {

@@ -29,12 +29,14 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
     setObjectName(QStringLiteral("frmMemoryDevide"));
     setWindowTitle(QStringLiteral("Memory Divide"));
     // The slider divides the channels: VHF's lie to the left of its handle,
-    // UHF's to the right.
-    addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth);
-    addLabel("lblSldUHF", -1, "UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
-             Qt::AlignRight | Qt::AlignVCenter);
+    // UHF's to the right. Its access key is U; the VHF box, where a count is
+    // typed, has V.
     m_slider->setObjectName(QLatin1String(kDivideSliderName));
     PlaceInTwips(m_slider, kMargin, kSliderTop, kSliderWidth, kControlHeight);
+    addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth)->setBuddy(m_slider);
+    addLabel("lblSldUHF", -1, "&UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
+             Qt::AlignRight | Qt::AlignVCenter)
+        ->setBuddy(m_slider);
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         settle(m_core.moveSlider(value));
         showSlider();
@@ -42,13 +44,14 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
 
     const int uhfBoxLeft = kSliderRight - kBoxWidth;
     for (int index : {MemoryDivideCore::kVhfBox, MemoryDivideCore::kUhfBox}) {
-        const int boxLeft =
-            index == MemoryDivideCore::kVhfBox ? kMargin + kEndLabelWidth : uhfBoxLeft;
-        addLabel("lblMemDevide", index, index == MemoryDivideCore::kVhfBox ? "VHF" : "UHF",
-                 boxLeft - kEndLabelWidth, kBoxesTop, kEndLabelWidth);
+        const bool vhf = index == MemoryDivideCore::kVhfBox;
+        const int boxLeft = vhf ? kMargin + kEndLabelWidth : uhfBoxLeft;
         auto *box = new FieldLineEdit(kDivideBoxName, client());
         box->setProperty("index", index);
         PlaceInTwips(box, boxLeft, kBoxesTop, kBoxWidth, kControlHeight);
+        addLabel("lblMemDevide", index, vhf ? "&VHF" : "UHF", boxLeft - kEndLabelWidth, kBoxesTop,
+                 kEndLabelWidth)
+            ->setBuddy(box);
         m_boxes[index] = box;
     }
     bindVhfBox();
@@ -60,14 +63,15 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
     showLoaded();
 }
 
-void MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left, int top,
-                                  int width, Qt::Alignment alignment) {
+QLabel *MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left,
+                                     int top, int width, Qt::Alignment alignment) {
     auto *label = new QLabel(QLatin1String(text), client());
     label->setObjectName(QLatin1String(name));
     if (index >= 0)
         label->setProperty("index", index);
     label->setAlignment(alignment);
     PlaceInTwips(label, left, top, width, kControlHeight);
+    return label;
 }
 
 // Enter in the VHF box applies the count at once, and the dialog stays.

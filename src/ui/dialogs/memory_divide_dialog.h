@@ -6,6 +6,7 @@
 #include <array>
 
 class FieldLineEdit;
+class QLabel;
 class QSlider;
 
 // `frmMemoryDevide` "Memory Divide": the slider of the VHF count over the
@@ -26,8 +27,8 @@ protected:
     void store(CloneImage &image) const override { m_core.store(image); }
 
 private:
-    void addLabel(const char *name, int index, const char *text, int left, int top, int width,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *addLabel(const char *name, int index, const char *text, int left, int top, int width,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void bindVhfBox();
     void showSlider();
     void showBox(int index);

@@ -15,7 +15,8 @@ constexpr int kHeight = 4785;
 constexpr int kVhfWidth = 6300;
 constexpr int kUhfWidth = 6240;
 
-const char *const kStatusTexts[] = {"Used", "Masked", "Open"};
+// With the access keys, unique beside the fields' own.
+const char *const kStatusTexts[] = {"&Used", "Mas&ked", "&Open"};
 }  // namespace
 
 ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band band, int channel)

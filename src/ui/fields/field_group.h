@@ -44,10 +44,10 @@ protected:
 private:
     QGroupBox *addFrame(const char *name, const QString &title, int left, int top, int width,
                         int height);
-    void addLabel(QWidget *frame, const char *controlName, const char *text, int left, int top,
-                  int width);
-    void addText(QWidget *frame, TextBox box, int left, int top, int width);
-    void addList(QWidget *frame, List list, int left, int top, int width);
+    // `text` with its access key.
+    void addLabel(QWidget *control, const char *text, int left, int top, int width);
+    FieldLineEdit *addText(QWidget *frame, TextBox box, int left, int top, int width);
+    QComboBox *addList(QWidget *frame, List list, int left, int top, int width);
     void addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top, int width);
 
     void showChanges();

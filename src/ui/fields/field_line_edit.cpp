@@ -81,9 +81,14 @@ bool FieldLineEdit::focusStaysInWindow(const QFocusEvent &event) const {
     return next && window && window->isAncestorOf(next);
 }
 
+// Esc, Enter unless the box takes it, and Alt with a letter: an access key,
+// which would otherwise type the letter.
 bool FieldLineEdit::isWindowKey(const QKeyEvent &event) const {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::ControlModifier)
         return false;
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return true;
     const int key = event.key();
     return key == Qt::Key_Escape ||
            (!m_takesEnter && (key == Qt::Key_Return || key == Qt::Key_Enter));

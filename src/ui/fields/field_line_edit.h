@@ -10,7 +10,7 @@
 // every typed key, cursor move, other edit and focus change is reported, the
 // editing engine or dialog core decides, and the box shows what it then
 // holds. Enter and Esc are left to the window (OK and Cancel), unless the box
-// takes Enter itself.
+// takes Enter itself, and so are Alt and a letter (access keys).
 class FieldLineEdit : public QLineEdit {
     Q_OBJECT
 public:
