@@ -18,6 +18,11 @@ class QPushButton;
 // Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up.
 class FormWindow : public QMdiSubWindow {
     Q_OBJECT
+signals:
+    // Why an input was refused, in the words qx2480-cli uses, with what the
+    // box takes: for the main window's status bar, while the beep sounds.
+    void refusalNoticed(const QString &text);
+
 protected:
     FormWindow();
 

@@ -20,6 +20,7 @@
 #include "ui/editors/home_editor_window.h"
 #include "ui/editors/vfo_editor_window.h"
 #include "ui/fonts.h"
+#include "ui/form_window.h"
 #include "ui/help_window.h"
 #include "ui/port_menu.h"
 #include "ui/printout.h"
@@ -49,6 +50,7 @@
 
 namespace {
 constexpr int kBackupNoticeMs = 15000;
+constexpr int kRefusalNoticeMs = 6000;
 }  // namespace
 
 MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
@@ -388,6 +390,12 @@ void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow
         if (!window)
             return;
         AddChildCloseKeys(window);
+        // A form's refused entry says why where the user looks.
+        if (auto *form = qobject_cast<FormWindow *>(window.data())) {
+            connect(form, &FormWindow::refusalNoticed, this, [this](const QString &text) {
+                statusBar()->showMessage(text, kRefusalNoticeMs);
+            });
+        }
         m_mdiArea->addSubWindow(window);
     }
     window->show();

@@ -86,7 +86,7 @@ void TestExchangeCommands::importReportsRefusedRowsAndIsOneUndoStep() {
     QCOMPARE(m_dialogs.reports.size(), 1);
     QCOMPARE(m_dialogs.reports[0].summary, "2 rows stored in the VHF channels, 1 row refused.");
     QCOMPARE(m_dialogs.reports[0].lines,
-             QStringList{"line 3, Frequency: 440.0 is outside the VHF band 144.0000-148.0000 MHz"});
+             QStringList{"line 3, Frequency: 440.0 is outside the VHF band 144.0 – 148.0 MHz"});
     const CloneImage &image = m_state.image();
     QCOMPARE(GetTag(image, ChannelRecord(image, Band::Vhf, 5)), "C     ");
     QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4)), ChannelStatus::Open);

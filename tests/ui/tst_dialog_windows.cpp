@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -798,10 +799,15 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QCOMPARE(editor.dialogs.beeps, 2);
 
     // Counts out of 1..239 beep when the box is left and bring its text back.
+    // The status bar says why; the tooltip says what the box takes.
+    QCOMPARE(vhf->toolTip(), QStringLiteral("Accepted: 1 \u2013 239"));
     for (const QString &typed : {QStringLiteral("240"), QStringLiteral("0"), QString()}) {
         const int beeps = editor.dialogs.beeps;
         enter(vhf, typed);
         QCOMPARE(editor.dialogs.beeps, beeps + 1);
+        QCOMPARE(editor.window->statusBar()->currentMessage(),
+                 (typed.isEmpty() ? QStringLiteral("the empty text") : typed) +
+                     QStringLiteral(" is not a count of VHF channels from 1 to 239"));
         QCOMPARE(vhf->text(), QStringLiteral("5"));
         QCOMPARE(uhf->text(), QStringLiteral("235"));
         QCOMPARE(slider->value(), 5);

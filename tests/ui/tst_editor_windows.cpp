@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -216,6 +217,8 @@ private slots:
     void accessKeysReachEveryControl_data();
     void accessKeysReachEveryControl();
     void accessKeysComeBeforeTheMenus();
+    void refusalsSayWhyOnTheStatusBar_data();
+    void refusalsSayWhyOnTheStatusBar();
     void keysGoThroughTheFilters();
     void coloursComeFromThePalette();
     void codesWithoutAnItemStayAsStored();
@@ -588,6 +591,61 @@ void TestEditorWindows::accessKeysComeBeforeTheMenus() {
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 
+void TestEditorWindows::refusalsSayWhyOnTheStatusBar_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("accepted");
+    const QString vhf = "144.0 \u2013 148.0 MHz";
+    const QString uhf =
+        "430.0 \u2013 450.0 MHz and 810.0 MHz to below 1000.0 MHz, except 823.0 \u2013 850.0 MHz, "
+        "868.0 \u2013 895.0 MHz, 941.0 \u2013 967.0 MHz, 986.0 \u2013 1000.0 MHz";
+    const QString offsets = "0.0 \u2013 99.95 MHz";
+    QTest::newRow("outside the band") << "mnuVFOVHF"
+                                      << "txtRxFreq"
+                                      << "150"
+                                      << "150 is outside the VHF band " + vhf << vhf;
+    QTest::newRow("excluded block")
+        << "mnuVFOUHF"
+        << "txtRxFreq"
+        << "830"
+        << "830 lies in 823.0 \u2013 850.0 MHz, which this radio excludes (accepted: " + uhf + ")"
+        << uhf;
+    QTest::newRow("refused key") << "mnuVFOVHF"
+                                 << "txtRxFreq"
+                                 << ","
+                                 << "the key ',' is refused (accepted: " + vhf + ")" << vhf;
+    QTest::newRow("offset") << "mnuHomeVHF"
+                            << "txtRptSftFreq"
+                            << "99.96"
+                            << "99.96 is outside the offsets " + offsets << offsets;
+}
+
+// The beep comes with the reason on the main window's status bar, and the
+// box's tooltip names what it takes.
+void TestEditorWindows::refusalsSayWhyOnTheStatusBar() {
+    QFETCH(QString, command);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, notice);
+    QFETCH(QString, accepted);
+    Editor editor;
+    editor.action(command)->trigger();
+    QMdiSubWindow *window = editor.window->mdiArea()->activeSubWindow();
+    if (box == QLatin1String("txtRptSftFreq"))
+        pick(window, "cmbTxOffset", "Plus");
+    QLineEdit *edit = control<QLineEdit>(window, box);
+    QCOMPARE(edit->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")),
+             "Accepted: " + accepted);
+    QVERIFY(editor.window->statusBar()->currentMessage().isEmpty());
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(editor.dialogs.beeps, 1);
+    QCOMPARE(editor.window->statusBar()->currentMessage(), notice);
+}
+
 void TestEditorWindows::keysGoThroughTheFilters() {
     Editor editor;
     QMdiSubWindow *channel = editor.openChannel(Band::Vhf, 4);
@@ -832,6 +890,7 @@ void TestEditorWindows::sameBytesAsTheCommandLine() {
     click(control<QPushButton>(window, "cmdOk"));
     QVERIFY(!window->isVisible());
     QCOMPARE(editor.dialogs.beeps, refused < 0 ? 0 : 1);
+    const QString notice = editor.window->statusBar()->currentMessage();
 
     QTemporaryDir dir;
     const QString file = dir.filePath("radio.eep");
@@ -846,6 +905,9 @@ void TestEditorWindows::sameBytesAsTheCommandLine() {
             runCli(QStringList{"set", file, target} + inputs + QStringList{"-o", out});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!QFile::exists(out));
+        // The window's status bar says why in the command's words.
+        QCOMPARE(notice.section(QStringLiteral(" (accepted: "), 0, 0),
+                 run.err.trimmed().section(QStringLiteral(": "), 1));
         accepted.removeAt(refused);
     }
     const CliRun run = runCli(QStringList{"set", file, target} + accepted + QStringList{"-o", out});

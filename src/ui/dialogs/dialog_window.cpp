@@ -53,6 +53,8 @@ void DialogWindow::orderTabStops() {
 void DialogWindow::settle(const Outcome &outcome) {
     if (outcome.beep)
         m_dialogs.beep();
+    if (outcome.beep && !outcome.reason.isEmpty())
+        emit refusalNoticed(outcome.reason);
     showChanges(m_shown);
     m_shown = revision();
 }

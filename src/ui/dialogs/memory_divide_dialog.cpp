@@ -61,6 +61,9 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
 
     layOut("cmdDevOk", "cmdDevCancel", kClient, kButtonsTop);
     showLoaded();
+    m_boxes[MemoryDivideCore::kVhfBox]->setToolTip(QStringLiteral("Accepted: %1 \u2013 %2")
+                                                       .arg(m_core.slider().minimum)
+                                                       .arg(m_core.slider().maximum));
 }
 
 QLabel *MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left,

@@ -72,12 +72,13 @@ void ChannelEditorWindow::orderTabStops() {
 
 // The entry in progress ends inside pickChannel(), before the store.
 void ChannelEditorWindow::pickChannel(int index) {
+    const std::optional<TextBox> entry = engine().focus();
     const Outcome outcome = engine().pickChannel(index, [this] {
         state().document().edit(
             engine().storeLabel(), [this](CloneImage &image) { engine().store(image); },
             ImageDocument::MarkChanged::No);
     });
-    fields()->settle(outcome);
+    fields()->settle(outcome, entry);
     showOwnControls();
 }
 

@@ -24,6 +24,7 @@ EditorWindow::EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window
     okButton()->setObjectName(QStringLiteral("cmdOk"));
     cancelButton()->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_fields, &FieldGroup::settled, this, [this] { setWindowTitle(m_engine.caption()); });
+    connect(m_fields, &FieldGroup::refused, this, &FormWindow::refusalNoticed);
     connect(okButton(), &QPushButton::clicked, this, &EditorWindow::ok);
     connect(cancelButton(), &QPushButton::clicked, this, &EditorWindow::cancel);
 }

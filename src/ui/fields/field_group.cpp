@@ -109,7 +109,13 @@ FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box, int left, int to
          [this, box](int start, int length) { return m_engine.selectText(box, start, length); },
          [this, box](const QString &text) { return m_engine.editText(box, text); },
          [this] { return m_engine.focusOut(); }},
-        [this](const Outcome &outcome) { settle(outcome); }, [this, box] { showText(box); });
+        [this, box](const Outcome &outcome) { settle(outcome, box); },
+        [this, box] { showText(box); });
+    // The excluded blocks of a UHF radio go on a line of their own.
+    QString range = m_engine.acceptedRange(box);
+    if (!range.isEmpty())
+        edit->setToolTip(QStringLiteral("Accepted: ") +
+                         range.replace(QStringLiteral(", except "), QStringLiteral("\nexcept ")));
     return edit;
 }
 
@@ -137,15 +143,23 @@ void FieldGroup::addCheck(QWidget *frame, CheckBox box, const char *text, int le
     });
 }
 
-void FieldGroup::settle(const Outcome &outcome) {
+void FieldGroup::settle(const Outcome &outcome, std::optional<TextBox> box) {
     if (outcome.beep)
         m_dialogs.beep();
+    if (outcome.beep && !outcome.reason.isEmpty()) {
+        const QString range = box ? m_engine.acceptedRange(*box) : QString();
+        const bool named = range.isEmpty() || outcome.reason.contains(range);
+        emit refused(named ? outcome.reason
+                           : outcome.reason + QStringLiteral(" (accepted: ") + range +
+                                 QLatin1Char(')'));
+    }
     showChanges();
     emit settled();
 }
 
 void FieldGroup::finishEntry() {
-    settle(m_engine.focusOut());
+    const std::optional<TextBox> box = m_engine.focus();
+    settle(m_engine.focusOut(), box);
 }
 
 void FieldGroup::showChanges() {
