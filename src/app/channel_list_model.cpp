@@ -19,7 +19,8 @@ namespace {
 const std::array<const char *, ChannelListModel::kColumns> kHeaders = {
     "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS", "TxPwr", "Skip", "Packet"};
 
-constexpr Qt::Alignment kAlignment = Qt::AlignHCenter | Qt::AlignTop;
+// Centred both ways, texts and labels alike.
+constexpr Qt::Alignment kAlignment = Qt::AlignCenter;
 
 constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
 

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -71,6 +72,39 @@ public:
     }
 };
 
+// The labels' width and each column's: as drawn, or as their widest text
+// needs with a little room on both sides, in the grid's font.
+struct ColumnWidths {
+    int labels;
+    std::array<int, ChannelListModel::kColumns> columns;
+};
+
+ColumnWidths columnWidths(const QTableView &grid) {
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int cellMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2 +
+                            metrics.horizontalAdvance(QLatin1Char(' '));
+    const auto width = [&](int twips, const QString &widest) {
+        return qMax(TwipsToPixels(twips, grid.logicalDpiX()),
+                    metrics.horizontalAdvance(widest) + cellMargins);
+    };
+    ColumnWidths widths{width(kLabelTwips, QStringLiteral("PMS5H")), {}};
+    const QStringList widest = widestTexts();
+    for (int column = 0; column < ChannelListModel::kColumns; ++column)
+        widths.columns[size_t(column)] = width(kColumnTwips[size_t(column)], widest[column]);
+    return widths;
+}
+
+// The outer width of a list window whose grid shows the labels and every
+// column beside its vertical scroll bar.
+int widthForAllColumns(const QTableView &grid, const ColumnWidths &widths, int labels) {
+    int width = labels + 2 * grid.frameWidth() +
+                grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid) +
+                2 * grid.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &grid);
+    for (int column : widths.columns)
+        width += column;
+    return width;
+}
+
 // The corner over the labels is a button of the view's own; it is drawn as
 // one more header section, with its title.
 class CornerTitle : public QObject {
@@ -88,7 +122,7 @@ public:
         option.rect = corner->rect();
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.text = corner->text();
-        option.textAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        option.textAlignment = Qt::AlignCenter;
         QStylePainter(corner).drawControl(QStyle::CE_Header, option);
         return true;
     }
@@ -110,6 +144,7 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
     setFont(CourierNewFont());
 
     const WindowSize size = ReadListSize(m_settings, band);
+    m_sizeStored = size.stored;
     resize(TwipsToPixels(QSize(size.width, size.height), this));
     setupGrid();
     setWidget(m_grid);
@@ -120,9 +155,22 @@ void ChannelListWindow::showEvent(QShowEvent *event) {
     // true smallest size: the stored size is fitted when it first shows.
     if (!m_sizeFitted) {
         m_sizeFitted = true;
-        resize(FitToScreen(size(), minimumSizeHint(), this));
+        resize(FitToScreen(firstSize(), minimumSizeHint(), this));
     }
     QMdiSubWindow::showEvent(event);
+}
+
+// Until the user gives the list a size, it opens wide enough to show every
+// column, as far as the area has room.
+QSize ChannelListWindow::firstSize() const {
+    if (m_sizeStored)
+        return size();
+    const ColumnWidths widths = columnWidths(*m_grid);
+    int width = widthForAllColumns(
+        *m_grid, widths, qMax(widths.labels, m_grid->verticalHeader()->sizeHint().width()));
+    if (const QMdiArea *area = mdiArea())
+        width = qMin(width, area->viewport()->width());
+    return {qMax(width, this->width()), height()};
 }
 
 void ChannelListWindow::setupGrid() {
@@ -147,22 +195,14 @@ void ChannelListWindow::setupGrid() {
 }
 
 // The labels are the vertical header, so they stay while the data scroll
-// sideways; every column is as wide as drawn, or as its widest text needs
-// with a little room on both sides.
+// sideways.
 void ChannelListWindow::setupHeaders() {
-    const QFontMetrics metrics = m_grid->fontMetrics();
-    const int cellMargins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) +
-                            2 + metrics.horizontalAdvance(QLatin1Char(' '));
-    const auto width = [&](int twips, const QString &widest) {
-        return qMax(TwipsToPixels(twips, logicalDpiX()),
-                    metrics.horizontalAdvance(widest) + cellMargins);
-    };
-
+    const ColumnWidths widths = columnWidths(*m_grid);
     QHeaderView *labels = m_grid->verticalHeader();
     labels->setSectionResizeMode(QHeaderView::Fixed);
-    labels->setDefaultSectionSize(metrics.height() + 4);
-    labels->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labels->setMinimumWidth(width(kLabelTwips, QStringLiteral("PMS5H")));
+    labels->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    labels->setDefaultAlignment(Qt::AlignCenter);
+    labels->setMinimumWidth(widths.labels);
     if (auto *corner = m_grid->findChild<QAbstractButton *>()) {
         corner->setText(ChannelListModel::labelTitle());
         corner->installEventFilter(new CornerTitle(corner));
@@ -170,10 +210,18 @@ void ChannelListWindow::setupHeaders() {
 
     QHeaderView *titles = m_grid->horizontalHeader();
     titles->setSectionsClickable(false);
-    titles->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const QStringList widest = widestTexts();
+    titles->setDefaultAlignment(Qt::AlignCenter);
     for (int column = 0; column < ChannelListModel::kColumns; ++column)
-        m_grid->setColumnWidth(column, width(kColumnTwips[size_t(column)], widest[column]));
+        m_grid->setColumnWidth(column, widths.columns[size_t(column)]);
+}
+
+QSize ChannelListWindow::sizeForAllColumns(const SettingsLocation &settings, Band band) {
+    QTableView grid;
+    grid.setFont(CourierNewFont());
+    const ColumnWidths widths = columnWidths(grid);
+    const WindowSize size = ReadListSize(settings, band);
+    return {widthForAllColumns(grid, widths, widths.labels),
+            TwipsToPixels(QSize(size.width, size.height), &grid).height()};
 }
 
 void ChannelListWindow::RefreshChannelRow(int channel) {

@@ -22,6 +22,10 @@ public:
     Band band() const { return m_band; }
     QTableView *grid() const { return m_grid; }
 
+    // The outer size of the band's list window as it first opens when no
+    // size of its own is stored: wide enough to show every column.
+    static QSize sizeForAllColumns(const SettingsLocation &settings, Band band);
+
     // Called after the band's channel editor stored `channel`.
     void RefreshChannelRow(int channel);
 
@@ -37,6 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QSize firstSize() const;
     void setupGrid();
     void setupHeaders();
     void requestEditor(int row);
@@ -47,5 +52,6 @@ private:
     ChannelListModel *m_model;
     QTableView *m_grid;
     QSize m_normalSize;
+    bool m_sizeStored = false;
     bool m_sizeFitted = false;
 };

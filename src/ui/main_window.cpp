@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
@@ -158,8 +159,10 @@ void MainWindow::applySettings() {
     if (const QString note = UnusedSettingsFileNote(m_settings); !note.isEmpty())
         std::fprintf(stderr, "qx2480: %s\n", qPrintable(note));
     const MainSettings settings = ReadMainSettings(m_settings);
-    resize(FitToScreen(TwipsToPixels(QSize(settings.width, settings.height), this),
-                       smallestUsableSize(), this));
+    QSize size = TwipsToPixels(QSize(settings.width, settings.height), this);
+    if (!settings.sizeStored)
+        size = size.expandedTo(roomForAList());
+    resize(FitToScreen(size, smallestUsableSize(), this));
     m_state.document().setRememberedFilePath(settings.filePath);
     m_state.setPort(settings.port, settings.portName);
 }
@@ -171,6 +174,18 @@ QSize MainWindow::smallestUsableSize() const {
     return QSize(qMax(menus.width(), tools.width()),
                  menus.height() + tools.height() + statusBar()->sizeHint().height())
         .expandedTo(minimumSizeHint());
+}
+
+// On the first start, a channel list shows every column without scrolling
+// the area.
+QSize MainWindow::roomForAList() const {
+    const QSize list = ChannelListWindow::sizeForAllColumns(m_settings, Band::Vhf);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int areaFrame = 2 * m_mdiArea->frameWidth();
+    const QSize tools = findChild<QToolBar *>(QStringLiteral("tlbToolbar"))->sizeHint();
+    return {list.width() + areaFrame, menuBar()->sizeHint().height() + tools.height() +
+                                          statusBar()->sizeHint().height() + areaFrame + titleBar +
+                                          list.height()};
 }
 
 void MainWindow::writeSettings() {
