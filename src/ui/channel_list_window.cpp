@@ -10,6 +10,7 @@
 #include "ui/window_fit.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -187,6 +188,7 @@ void ChannelListWindow::setupGrid() {
     m_grid->setTabKeyNavigation(false);
     setupHeaders();
     m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
+    addEditAction();
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { requestEditor(index.row()); });
@@ -233,6 +235,19 @@ void ChannelListWindow::requestEditor(int row) {
         emit channelEditorRequested(m_band, m_model->channelAt(row));
 }
 
+// "Edit...", first in the grid's context menu, as Enter on the row: the
+// band's channel editor on the current row. The menu names the key, which
+// the grid takes itself (eventFilter).
+void ChannelListWindow::addEditAction() {
+    auto *edit = new QAction(QStringLiteral("&Edit...\tEnter"), m_grid);
+    edit->setObjectName(QStringLiteral("mnuListEdit"));
+    connect(edit, &QAction::triggered, this,
+            [this] { requestEditor(m_grid->currentIndex().row()); });
+    auto *separator = new QAction(m_grid);
+    separator->setSeparator(true);
+    m_grid->addActions({edit, separator});
+}
+
 bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -242,6 +257,15 @@ bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ChannelListWindow::showChannel(int channel) {
+    const QModelIndex current = m_grid->currentIndex();
+    const QModelIndex row =
+        m_grid->model()->index(m_model->rowOf(channel), qMax(0, current.column()));
+    m_grid->selectionModel()->setCurrentIndex(
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->scrollTo(row);
 }
 
 void ChannelListWindow::resizeEvent(QResizeEvent *event) {

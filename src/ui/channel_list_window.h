@@ -28,10 +28,13 @@ public:
 
     // Called after the band's channel editor stored `channel`.
     void RefreshChannelRow(int channel);
+    // Selects the channel's row and scrolls to it, as the band's channel
+    // editor steps to the channel.
+    void showChannel(int channel);
 
 signals:
-    // Double-click or Enter on a row: open the band's channel editor on that
-    // channel, or bring an open one to the front.
+    // Double-click, Enter or "Edit..." on a row: open the band's channel
+    // editor on that channel, or bring an open one to the front.
     void channelEditorRequested(Band band, int channel);
 
 protected:
@@ -44,6 +47,7 @@ private:
     QSize firstSize() const;
     void setupGrid();
     void setupHeaders();
+    void addEditAction();
     void requestEditor(int row);
 
     const Band m_band;

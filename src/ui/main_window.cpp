@@ -459,11 +459,17 @@ void MainWindow::showHomeEditor(Band band) {
                [this, band] { return new HomeEditorWindow(m_state, m_dialogs, band); });
 }
 
+// The list follows the channel the editor steps to.
 void MainWindow::showChannelEditor(Band band, int channel) {
-    showSingle(band == Band::Vhf ? ChildWindow::VhfChannel : ChildWindow::UhfChannel,
-               [this, band, channel] {
-                   return new ChannelEditorWindow(m_state, m_dialogs, band, channel);
-               });
+    showSingle(band == Band::Vhf ? ChildWindow::VhfChannel : ChildWindow::UhfChannel, [this, band,
+                                                                                       channel] {
+        auto *editor = new ChannelEditorWindow(m_state, m_dialogs, band, channel);
+        connect(editor, &ChannelEditorWindow::channelPicked, this, [this](Band picked, int shown) {
+            if (ChannelListWindow *list = channelList(picked))
+                list->showChannel(shown);
+        });
+        return editor;
+    });
 }
 
 ChannelListWindow *MainWindow::channelList(Band band) const {

@@ -223,6 +223,7 @@ private slots:
     void coloursComeFromThePalette();
     void codesWithoutAnItemStayAsStored();
     void listOpensTheChannelEditorOnce();
+    void listFollowsTheChannelBox();
     void channelSwitchStoresWithoutMarkingChanged();
     void statusFromOpenToUsedAndBack();
     void sameBytesAsTheCommandLine_data();
@@ -771,6 +772,35 @@ void TestEditorWindows::listOpensTheChannelEditorOnce() {
 // Picking another channel stores the shown one as an edit that leaves the
 // data-changed flag alone; Cancel afterwards keeps that store. A refused
 // entry is judged first, so the switch stores the previous text.
+// "Edit..." in the list's context menu opens the editor on the row; the
+// channels the editor steps to are selected in the list.
+void TestEditorWindows::listFollowsTheChannelBox() {
+    Editor editor;
+    editor.action("mnuMemoryVHF")->trigger();
+    QTableView *grid = editor.window->channelList(Band::Vhf)->grid();
+    grid->setCurrentIndex(grid->model()->index(3, 2));
+    QAction *edit = nullptr;
+    for (QAction *action : grid->actions()) {
+        if (action->objectName() == QLatin1String("mnuListEdit"))
+            edit = action;
+    }
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QStringLiteral("&Edit...\tEnter"));
+    edit->trigger();
+    QMdiSubWindow *channel = editor.child("frmVCh");
+    QVERIFY(channel);
+    QCOMPARE(channel->windowTitle(), QStringLiteral("VHF Channel  4"));
+    pick(channel, "cmbChNo", "Ch 97");
+    QCOMPARE(channel->windowTitle(), QStringLiteral("VHF Channel  97"));
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 96);
+    QCOMPARE(grid->currentIndex().row(), 96);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+    pick(channel, "cmbChNo", "PMS 1L");
+    QCOMPARE(grid->currentIndex().row(), 100);
+}
+
 void TestEditorWindows::channelSwitchStoresWithoutMarkingChanged() {
     Editor editor;
     QMdiSubWindow *window = editor.openChannel(Band::Vhf, 4);

@@ -80,6 +80,7 @@ void ChannelEditorWindow::pickChannel(int index) {
     });
     fields()->settle(outcome, entry);
     showOwnControls();
+    emit channelPicked(engine().band(), engine().channel());
 }
 
 void ChannelEditorWindow::showOwnControls() {
