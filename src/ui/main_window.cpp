@@ -26,6 +26,7 @@
 #include "ui/printout.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
+#include "ui/window_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     buildSerialTraceItem();
     connectCommands();
     ChannelListOperations::attachToMenu(findChild<QMenu *>(QStringLiteral("mnuEdit")), m_mdiArea);
+    new WindowMenu(this, m_mdiArea);
 
     applySettings();
     m_state.DisableImageCommands();

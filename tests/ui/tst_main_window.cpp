@@ -126,6 +126,7 @@ private slots:
     void undoAndRedoFromTheEditMenu();
     void keysCloseChildWindowsAndQuit_data();
     void keysCloseChildWindowsAndQuit();
+    void windowMenu();
     void titleNamesTheImageAndItsChanges();
     void portCommand();
     void portFromSettings_data();
@@ -360,6 +361,72 @@ void TestMainWindow::keysCloseChildWindowsAndQuit_data() {
 }
 
 // Pressed where the user is: in the list that has the focus.
+// Between Radio and Help: close, tile, cascade and step through the child
+// windows, and pick one by its title.
+void TestMainWindow::windowMenu() {
+    Editor editor;
+    const QList<QAction *> bar = editor.window->menuBar()->actions();
+    QStringList menus;
+    for (QAction *menu : bar) {
+        if (menu->isVisible())
+            menus << menu->text();
+    }
+    QCOMPARE(menus, QStringList({"&Files", "&Edit", "&View", "&Radio", "&Window", "&Help"}));
+    auto *menu = editor.window->findChild<QMenu *>(QStringLiteral("mnuWindow"));
+    const auto entries = [menu] {
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == QLatin1String("mnuWindowChild"))
+                texts << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        }
+        return texts;
+    };
+    QCOMPARE(entries(), QStringList());
+    for (const char *name : {"mnuWindowClose", "mnuWindowTile", "mnuWindowNext"})
+        QVERIFY(!editor.action(QLatin1String(name))->isEnabled());
+    QCOMPARE(editor.action(QStringLiteral("mnuWindowNext"))->shortcuts(),
+             QKeySequence::keyBindings(QKeySequence::NextChild));
+
+    editor.openImageFile();
+    editor.window->show();
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    editor.action(QStringLiteral("mnuViewDTMF"))->trigger();
+    editor.action(QStringLiteral("mnuVFOUHF"))->trigger();
+    QMdiArea *area = editor.window->mdiArea();
+    QCOMPARE(entries(), QStringList({"&1 VHF", "&2 DTMF", "&3 UHF VFO *"}));
+    QVERIFY(editor.action(QStringLiteral("mnuWindowPrevious"))->isEnabled());
+
+    editor.action(QStringLiteral("mnuWindowNext"))->trigger();
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("VHF"));
+    editor.action(QStringLiteral("mnuWindowPrevious"))->trigger();
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("UHF VFO"));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("&2 DTMF"))
+            action->trigger();
+    }
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("DTMF"));
+
+    editor.action(QStringLiteral("mnuWindowTile"))->trigger();
+    const QList<QMdiSubWindow *> windows = area->subWindowList();
+    for (QMdiSubWindow *one : windows) {
+        QVERIFY(area->viewport()->rect().contains(one->geometry().topLeft()));
+        for (QMdiSubWindow *other : windows)
+            QVERIFY(one == other || one->geometry().topLeft() != other->geometry().topLeft());
+    }
+    editor.action(QStringLiteral("mnuWindowCascade"))->trigger();
+    QVERIFY(windows[0]->geometry().topLeft() != windows[1]->geometry().topLeft());
+
+    editor.action(QStringLiteral("mnuWindowClose"))->trigger();
+    QCOMPARE(entries().size(), 2);
+    editor.action(QStringLiteral("mnuWindowCloseAll"))->trigger();
+    QCOMPARE(entries(), QStringList());
+    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QVERIFY(!editor.action(QStringLiteral("mnuWindowCloseAll"))->isEnabled());
+}
+
 void TestMainWindow::keysCloseChildWindowsAndQuit() {
     QFETCH(QKeySequence, closeKey);
     Editor editor;
