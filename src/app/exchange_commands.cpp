@@ -113,7 +113,11 @@ void ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band
 
 void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {
     QDir().mkpath(backupFolder);
-    OpenImageFileCommand(state, dialogs, backupFolder);
+    OpenImageFileCommand(state, dialogs, [&state, &dialogs, &backupFolder] {
+        const bool inHand = state.document().imagePresent();
+        return dialogs.chooseBackup(backupFolder,
+                                    ListBackups(backupFolder, inHand ? &state.image() : nullptr));
+    });
 }
 
 void CompareWithCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {
