@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -140,6 +141,7 @@ private slots:
     void imageDump();
     void aboutBox();
     void helpOpensTheGuide();
+    void guideNamesEveryShortcut();
 };
 
 void TestMainWindow::everyCommand_data() {
@@ -709,6 +711,32 @@ void TestMainWindow::aboutBox() {
     const int dpi = editor.window->logicalDpiX();
     QCOMPARE(offset, QPoint(TwipsToPixels(300, dpi), TwipsToPixels(1100, dpi)));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Every command that has a key, in the menus, the channel lists and the
+// forms, is named in the guide's Keys section with one of its keys.
+void TestMainWindow::guideNamesEveryShortcut() {
+    Editor editor;
+    editor.openImageFile();
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    QFile guide(QStringLiteral(":/help/guide.html"));
+    QVERIFY(guide.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(guide.readAll()));
+    const QString text = document.toPlainText();
+    const QString keys = text.mid(text.lastIndexOf(QStringLiteral("Keys")));
+    QStringList unnamed;
+    for (QAction *action : editor.window->findChildren<QAction *>()) {
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        const bool named = std::any_of(shortcuts.cbegin(), shortcuts.cend(), [&keys](auto key) {
+            return keys.contains(key.toString().replace(QStringLiteral("Backtab"), "Tab"));
+        });
+        if (!shortcuts.isEmpty() && !named)
+            unnamed << action->text() + QLatin1Char(' ') + shortcuts.first().toString();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    for (const char *key : {"Enter", "Esc", "Ctrl+Page Down", "Alt and the underlined letter"})
+        QVERIFY2(keys.contains(QLatin1String(key)), key);
 }
 
 void TestMainWindow::helpOpensTheGuide() {
