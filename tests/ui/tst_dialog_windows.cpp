@@ -409,11 +409,15 @@ void TestDialogWindows::settingsDialogsLockTheBandViews() {
     QVERIFY(editor.button("tlbkeyDevide")->isEnabled());
 }
 
-// The DTMF dialog opens beside any window and changes no command; the image
-// is not replaced under it.
+// The DTMF dialog opens beside any window and changes no command (the
+// Window menu's own follow the number of windows); the image is not
+// replaced under it.
 void TestDialogWindows::dtmfDialogLocksNothing() {
     Editor editor;
     QList<QAction *> actions = editor.window->findChildren<QAction *>();
+    actions.removeIf([](const QAction *action) {
+        return action->objectName().startsWith(QLatin1String("mnuWindow"));
+    });
     const auto enabledStates = [&actions] {
         QList<bool> states;
         for (QAction *action : actions)

@@ -250,7 +250,7 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     QVERIFY(editor.dialogs.previews[0].pdf.startsWith("%PDF"));
 
     editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
-    QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());
+    QCOMPARE(editor.dialogs.backupLists.last().folder, BackupStore::defaultFolder());
 }
 
 void TestMainWindow::viewMenuFollowsTheImage() {
