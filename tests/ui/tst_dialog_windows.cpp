@@ -796,6 +796,7 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QCOMPARE(uhf->text(), QStringLiteral("235"));
     QCOMPARE(QApplication::focusWidget(), vhf);
     QCOMPARE(editor.dialogs.beeps, 1);
+    QVERIFY(editor.window->statusBar()->currentMessage().isEmpty());
     QTest::keyClicks(vhf, "a");
     QCOMPARE(vhf->text(), QStringLiteral("5"));
     QCOMPARE(editor.dialogs.beeps, 2);

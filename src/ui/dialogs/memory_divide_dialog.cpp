@@ -78,11 +78,19 @@ QLabel *MemoryDivideDialog::addLabel(const char *name, int index, const char *te
 }
 
 // Enter in the VHF box applies the count at once, and the dialog stays.
+// The key still beeps, being no digit, but the status bar is left to what
+// the count itself is refused for.
 void MemoryDivideDialog::bindVhfBox() {
     m_boxes[MemoryDivideCore::kVhfBox]->setTakesEnter(true);
+    const auto typeKey = [this](QChar key) {
+        Outcome outcome = m_core.typeKey(key);
+        if (key == QChar(QChar::CarriageReturn) && outcome.refusal == Outcome::Refusal::Key)
+            outcome.reason.clear();
+        return outcome;
+    };
     BindTextBox(
         m_boxes[MemoryDivideCore::kVhfBox],
-        {[this] { return m_core.focusIn(); }, [this](QChar key) { return m_core.typeKey(key); },
+        {[this] { return m_core.focusIn(); }, typeKey,
          [this](int start, int length) { return m_core.selectText(start, length); },
          [this](const QString &text) { return m_core.editText(text); },
          [this] { return m_core.focusOut(); }},
