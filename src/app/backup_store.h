@@ -10,7 +10,8 @@
 
 // Copies of every image that came from the radio or went to it, kept as
 // image files named by the time they were made and what they were for:
-// "2026-12-16_14-46-53-123_download.eep". Only the newest `limit` copies
+// "2026-12-16_14-46-53-123_download.eep", with "-2", "-3"... before ".eep"
+// for further copies of the same millisecond. Only the newest `limit` copies
 // stay, and an image equal to the newest copy is not kept twice in a row.
 class BackupStore {
 public:
@@ -32,15 +33,21 @@ public:
     QStringList files() const;
 
 private:
-    void prune() const;
+    void prune(const QString &newest) const;
 
     QString m_folder;
     int m_limit;
 };
 
 // The number of copies kept: "Keep" in the settings file's "Backup"
-// section, 50 when it is not set.
-int ReadBackupLimit(const SettingsLocation &settings);
+// section, 50 when it is not set. A value that is not a plain number of
+// copies counts as 50 too, with `note` saying so, for the user to be told
+// once.
+struct BackupLimit {
+    int copies = BackupStore::kDefaultLimit;
+    QString note;
+};
+BackupLimit ReadBackupLimit(const SettingsLocation &settings);
 
 // "Backup failed: FOLDER: reason", for the status bar or standard error.
 QString BackupFailureText(const BackupStore &store, const FileResult &result);

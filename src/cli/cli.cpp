@@ -4,6 +4,8 @@
 #include "image/image_dump.h"
 #include "image/image_file.h"
 
+#include <QIODevice>
+
 namespace {
 struct CliCommand {
     const char *name;
@@ -76,9 +78,21 @@ void printUsage(QTextStream &stream) {
 QString versionText() {
     return QStringLiteral("qx2480-cli %1.%2").arg(QX_VERSION_MAJOR).arg(QX_VERSION_MINOR);
 }
-}  // namespace
 
-int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+// A listing cut short by a full disk must not pass for a whole one. The
+// stream keeps the first failure of any of its writes; the last ones show
+// only when it is flushed.
+int checkOutput(int code, QTextStream &out, QTextStream &err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return code;
+    err << "cannot write standard output: "
+        << (out.device() ? out.device()->errorString() : QStringLiteral("write failed"))
+        << Qt::endl;
+    return kCliFailure;
+}
+
+int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const QString first = arguments.value(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         printUsage(out);
@@ -94,6 +108,11 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     }
     printUsage(err);
     return kCliUsageError;
+}
+}  // namespace
+
+int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    return checkOutput(runCommand(arguments, out, err), out, err);
 }
 
 void ReportFileError(QTextStream &err, const char *what, const QString &path,
@@ -113,17 +132,32 @@ std::optional<CloneImage> LoadImageForCli(const QString &path, QTextStream &err)
 
 std::optional<OutputArguments> SplitOutputOption(const QStringList &arguments) {
     OutputArguments split;
+    bool haveOutput = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if ((argument == QLatin1String("-o") || argument == QLatin1String("--output")) &&
-            split.output.isEmpty() && i + 1 < arguments.size())
+            !haveOutput && i + 1 < arguments.size()) {
             split.output = arguments[++i];
-        else if (argument.startsWith(QLatin1Char('-')))
+            haveOutput = true;
+            // An empty name (a script's unset variable) would write back
+            // over the input.
+            if (split.output.isEmpty())
+                return std::nullopt;
+        } else if (argument.startsWith(QLatin1Char('-'))) {
             return std::nullopt;
-        else
+        } else {
             split.positional << argument;
+        }
     }
     return split;
+}
+
+bool IsDigits(const QString &text) {
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return !text.isEmpty();
 }
 
 std::optional<Band> CliBand(const QString &text) {

@@ -24,13 +24,16 @@ void ReportFileError(QTextStream &err, const char *what, const QString &path,
                      const FileResult &result);
 
 // The positional arguments of an editing command and its output file, given
-// at most once with -o or --output; empty when any other option comes.
+// at most once with -o or --output; empty when any other option comes or the
+// output name is empty.
 struct OutputArguments {
     QStringList positional;
     QString output;
 };
 std::optional<OutputArguments> SplitOutputOption(const QStringList &arguments);
 
+// Whether `text` is one or more of the digits 0 to 9, and nothing else.
+bool IsDigits(const QString &text);
 // "vhf" or "uhf"; empty for anything else.
 std::optional<Band> CliBand(const QString &text);
 // Commands that take several image files mark where each file's part of the

@@ -21,7 +21,8 @@ const char kHelp[] =
     "gone, and the channels it gains start as Open copies of its VFO. Prints what\n"
     "was lost and created. The image is written to OUT.eep, or back to FILE.eep,\n"
     "whole or not at all; a refused count or an image without a valid split\n"
-    "writes nothing and exits 1.\n";
+    "writes nothing and exits 1. VHF_COUNT is written in digits (leading zeros\n"
+    "are fine); anything else, or an empty OUT.eep, is a usage error (exit 2).\n";
 
 struct DivideArguments {
     QString file;
@@ -39,8 +40,22 @@ std::optional<DivideArguments> parseArguments(const QStringList &arguments) {
     if (positional.size() != 2)
         return std::nullopt;
     parsed.file = positional[0];
+    // The count is a number, not keys for the dialog's three-character box:
+    // leading zeros go, and anything but digits is no count at all.
     parsed.count = positional[1];
+    if (!IsDigits(parsed.count))
+        return std::nullopt;
+    while (parsed.count.size() > 1 && parsed.count.startsWith(QLatin1Char('0')))
+        parsed.count.remove(0, 1);
     return parsed;
+}
+
+// The count as the dialog's box gets it, or why it is none: a number too
+// long for the box is out of range all the same.
+Outcome enterCount(MemoryDivideCore &core, const QString &count) {
+    if (count.size() > core.box(MemoryDivideCore::kVhfBox).maxLength)
+        return Outcome{Outcome::Refusal::Entry, DivideCountRefusal(count), true};
+    return core.enter(count);
 }
 
 QString spanText(const ChannelSpan &span) {
@@ -85,7 +100,7 @@ int CliDivide(const QStringList &arguments, QTextStream &out, QTextStream &err) 
     ImageDocument document;
     document.replace(*image);
     MemoryDivideCore core(document.image());
-    const Outcome outcome = core.enter(parsed->count);
+    const Outcome outcome = enterCount(core, parsed->count);
     if (outcome.refused()) {
         err << SetRefusalLine({QStringLiteral("VHF_COUNT"), parsed->count}, outcome) << '\n';
         return kCliFailure;

@@ -23,7 +23,10 @@ std::optional<ExportArguments> parseArguments(const QStringList &arguments) {
     const std::optional<Band> band = CliBand(parser.value("band"));
     ExportArguments parsed{parser.positionalArguments(), band.value_or(Band::Vhf),
                            parser.value("o")};
-    if (!band || parsed.files.isEmpty() || (!parsed.output.isEmpty() && parsed.files.size() > 1))
+    // An empty output name is a script's unset variable, not a request for
+    // standard output.
+    if (!band || parsed.files.isEmpty() || (parser.isSet("o") && parsed.output.isEmpty()) ||
+        (!parsed.output.isEmpty() && parsed.files.size() > 1))
         return std::nullopt;
     return parsed;
 }

@@ -33,7 +33,9 @@ std::optional<ImportArguments> parseArguments(const QStringList &arguments) {
         return std::nullopt;
     const QStringList files = parser.positionalArguments();
     const std::optional<Band> band = CliBand(parser.value("band"));
-    if (!band || files.size() != 2)
+    // An empty output name (a script's unset variable) would write back over
+    // the input.
+    if (!band || files.size() != 2 || (parser.isSet("o") && parser.value("o").isEmpty()))
         return std::nullopt;
     return ImportArguments{
         files[0],         files[1], *band, parser.isSet("partial"), parser.isSet("dry-run"),
@@ -49,17 +51,34 @@ std::optional<QString> readCsv(const QString &path, QTextStream &err) {
     return QString::fromUtf8(contents.data);
 }
 
-void report(const ImportArguments &arguments, const ImportResult &result, QTextStream &out,
-            QTextStream &err) {
+void reportRows(const ImportArguments &arguments, const ImportResult &result, QTextStream &out,
+                QTextStream &err) {
     for (const ImportRefusal &refusal : result.refusals)
         err << arguments.csv << ": " << refusal.text() << '\n';
     for (const QString &note : result.notes)
         out << arguments.csv << ": " << note << '\n';
-    const bool stored = !arguments.dryRun && (result.refusals.isEmpty() || arguments.partial);
+}
+
+// Said only once the image file holds the rows, or surely does not.
+void reportSummary(const ImportResult &result, bool stored, QTextStream &out) {
     out << QStringLiteral("rows: %1 %2, %3 refused\n")
                .arg(result.channels.size())
                .arg(stored ? QStringLiteral("stored") : QStringLiteral("taken but none stored"))
                .arg(result.refusals.size());
+}
+
+bool save(const ImportArguments &arguments, const ImportResult &result, const CloneImage &image,
+          QTextStream &err) {
+    ImageDocument document;
+    document.replace(image);
+    document.edit(
+        QStringLiteral("Import Channels"), [&result](CloneImage &edited) { edited = result.image; },
+        ImageDocument::MarkChanged::Yes);
+    const QString output = arguments.output.isEmpty() ? arguments.image : arguments.output;
+    const FileResult saved = SaveImageFile(output, document.image());
+    if (!saved.ok())
+        ReportFileError(err, "File Write Error", output, saved);
+    return saved.ok();
 }
 }  // namespace
 
@@ -85,19 +104,13 @@ int CliImport(const QStringList &arguments, QTextStream &out, QTextStream &err) 
         err << parsed->csv << ": " << result.error << '\n';
         return kCliFailure;
     }
-    report(*parsed, result, out, err);
+    reportRows(*parsed, result, out, err);
     const int exitCode = result.refusals.isEmpty() ? 0 : kCliFailure;
-    if (parsed->dryRun || (exitCode != 0 && !parsed->partial))
-        return exitCode;
-    ImageDocument document;
-    document.replace(*image);
-    document.edit(
-        QStringLiteral("Import Channels"), [&result](CloneImage &edited) { edited = result.image; },
-        ImageDocument::MarkChanged::Yes);
-    const QString output = parsed->output.isEmpty() ? parsed->image : parsed->output;
-    if (const FileResult saved = SaveImageFile(output, document.image()); !saved.ok()) {
-        ReportFileError(err, "File Write Error", output, saved);
+    const bool store = !parsed->dryRun && (exitCode == 0 || parsed->partial);
+    if (store && !save(*parsed, result, *image, err)) {
+        reportSummary(result, false, out);
         return kCliFailure;
     }
+    reportSummary(result, store, out);
     return exitCode;
 }

@@ -29,6 +29,9 @@ const char kHelp[] =
     "fitted, a repeater shift, AM switched on, a value rounded) are printed, one\n"
     "line each.\n"
     "\n"
+    "Every TARGET, NAME and list item is matched in any case: VHF:1 RX=145.5 is\n"
+    "vhf:1 rx=145.5, and DTMF ch-01=123 is dtmf CH-01=123.\n"
+    "\n"
     "Targets:\n"
     "  vhf-vfo, uhf-vfo, vhf-home, uhf-home\n"
     "  vhf:N, uhf:N            channel N of the band, 1 up to its count + 10\n"
@@ -71,14 +74,6 @@ struct Target {
     int channel = 0;
 };
 
-bool isDigits(const QString &text) {
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return !text.isEmpty();
-}
-
 // "vhf-vfo", "uhf-home", "vhf:12", "uhf:PMS3H"; empty with `error` set when
 // the target is no record of the image.
 std::optional<Target> parseTarget(const QString &text, const CloneImage &image, QString &error) {
@@ -103,7 +98,7 @@ std::optional<Target> parseTarget(const QString &text, const CloneImage &image, 
     const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
     const int last = regular + MemoryMap::kPmsChannels;
     const QString number = rest.mid(1);
-    int channel = isDigits(number) ? number.toInt() : 0;
+    int channel = IsDigits(number) ? number.toInt() : 0;
     for (int pms = 1; pms <= MemoryMap::kPmsChannels; ++pms) {
         if (number == PmsLabel(pms).toLower())
             channel = regular + pms;

@@ -60,7 +60,7 @@ const CommonField kCommonFields[] = {
 
 const CommonField *commonFieldNamed(const QString &name) {
     for (const CommonField &field : kCommonFields) {
-        if (name == QLatin1String(field.name))
+        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
             return &field;
     }
     return nullptr;

@@ -137,7 +137,10 @@ void keepBackup(const TransferArguments &args, const CloneImage &image, const ch
                 QTextStream &err) {
     if (!args.backup)
         return;
-    const QString failure = KeepTransferBackup(image, QLatin1String(reason), editorSettings());
+    const SettingsLocation settings = editorSettings();
+    if (const QString note = ReadBackupLimit(settings).note; !note.isEmpty())
+        err << note << Qt::endl;
+    const QString failure = KeepTransferBackup(image, QLatin1String(reason), settings);
     if (!failure.isEmpty())
         err << failure << Qt::endl;
 }
@@ -159,6 +162,15 @@ bool startTrace(const QString &path, SerialTrace &trace, CommLink &link, QTextSt
     }
     link.setTrace(&trace);
     return true;
+}
+
+// A trace cut short is told once the line is closed; the transfer's own
+// result stands.
+void finishTrace(SerialTrace &trace, CommLink &link, QTextStream &err) {
+    link.setTrace(nullptr);
+    trace.close();
+    if (const QString failure = trace.failureText(); !failure.isEmpty())
+        err << failure << Qt::endl;
 }
 }  // namespace
 
@@ -191,6 +203,7 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
     ConsoleGauge gauge(err, link, false);
     const CancelOnInterrupt interrupt(link);
     const std::optional<CloneImage> image = DownloadImage(link, args->port, base, observer, gauge);
+    finishTrace(trace, link, err);
     if (!image)
         return reportFailure(link, err);
     keepBackup(*args, *image, "download", err);
@@ -230,5 +243,7 @@ int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) 
         keepBackup(*args, copy, "upload", err);
         return copy;
     };
-    return UploadImage(link, args->port, prepared, observer, gauge) ? 0 : reportFailure(link, err);
+    const bool sent = UploadImage(link, args->port, prepared, observer, gauge);
+    finishTrace(trace, link, err);
+    return sent ? 0 : reportFailure(link, err);
 }

@@ -18,6 +18,12 @@ int countOf(const TextBoxState &box) {
 }
 }  // namespace
 
+QString DivideCountRefusal(const QString &typed) {
+    return QStringLiteral("%1 is not a count of VHF channels from 1 to %2")
+        .arg(typed.isEmpty() ? QStringLiteral("the empty text") : typed)
+        .arg(kChannels - 1);
+}
+
 MemoryDivideCore::MemoryDivideCore(const CloneImage &image) {
     const MemoryDivide divide = GetMemoryDivide(image);
     m_slider.minimum = 1;
@@ -50,14 +56,9 @@ Outcome MemoryDivideCore::checkEntry() {
     TextBoxState &box = m_boxes[kVhfBox];
     const int count = countOf(box);
     if (count < m_slider.minimum || count > m_slider.maximum) {
-        const QString typed = box.text.isEmpty() ? QStringLiteral("the empty text") : box.text;
+        const QString typed = box.text;
         ShowText(box, box.remembered);
-        return Outcome{Outcome::Refusal::Entry,
-                       QStringLiteral("%1 is not a count of VHF channels from %2 to %3")
-                           .arg(typed)
-                           .arg(m_slider.minimum)
-                           .arg(m_slider.maximum),
-                       true};
+        return Outcome{Outcome::Refusal::Entry, DivideCountRefusal(typed), true};
     }
     if (count != m_slider.value)
         sliderChanged(count);

@@ -27,6 +27,10 @@
 constexpr char kDivideSliderName[] = "sldMemDevide";
 constexpr char kDivideBoxName[] = "txtMemDevide";
 
+// Why box 0 does not take `typed` as the VHF count: "240 is not a count of
+// VHF channels from 1 to 239".
+QString DivideCountRefusal(const QString &typed);
+
 class MemoryDivideCore {
 public:
     static constexpr int kVhfBox = 0;

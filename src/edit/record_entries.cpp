@@ -40,7 +40,7 @@ const Field kFields[] = {
 
 const Field *fieldNamed(const QString &name) {
     for (const Field &field : kFields) {
-        if (name == QLatin1String(field.name))
+        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
             return &field;
     }
     return nullptr;

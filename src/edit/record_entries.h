@@ -14,7 +14,7 @@
 // every rule the window keeps.
 
 struct FieldEntry {
-    QString name;  // "rx", "offset-mode", "tag" ...
+    QString name;  // "rx", "offset-mode", "tag" ..., in any case
     QString value;
 };
 

@@ -10,6 +10,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 // A row becomes the entries a user would make in the band's channel editor;
@@ -411,11 +412,27 @@ private:
         m_result.refusals.append({row.line(), refusal.column, refusal.reason});
     }
 
+    // The number a Location holds, bounded to 0..one past the band's last
+    // channel, so no Location (2147483647, or more digits than any number
+    // holds) can overflow the count of the rows after it; empty when it
+    // holds no number.
+    std::optional<int> locationNumber(const QString &location) const {
+        bool number = false;
+        const qlonglong value = location.toLongLong(&number);
+        if (number)
+            return int(std::clamp<qlonglong>(value, 0, m_last + 1));
+        const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+        if (std::all_of(location.begin(), location.end(), digit))
+            return m_last + 1;
+        return std::nullopt;
+    }
+
     std::optional<int> channelOf(const Row &row) {
         const QString location = row.cell("Location");
-        bool number = location.isEmpty();
-        const int channel = number ? m_next : location.toInt(&number);
-        m_next = channel + 1;
+        const std::optional<int> number =
+            location.isEmpty() ? std::optional<int>(m_next) : locationNumber(location);
+        const int channel = number.value_or(0);
+        m_next = qMin(channel, m_last + 1) + 1;
         if (!number || channel < 1 || channel > m_last) {
             const QString where = location.isEmpty()
                                       ? QStringLiteral("the row after channel %1").arg(m_last)

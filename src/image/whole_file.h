@@ -36,8 +36,9 @@ FileContents ReadWholeFile(const QString &path, qint64 maxSize);
 
 // Replaces the file with `data`, atomically where the folder lets a
 // temporary file be made beside it; a writable file in a read-only folder is
-// written in place. On failure an atomic write leaves the old file as it was.
-// Anything at the path that is not a regular file is left alone.
+// written in place, and a failure there puts its old bytes back. Either way
+// a failed write leaves the old file as it was. Anything at the path that is
+// not a regular file is left alone.
 FileResult WriteWholeFile(const QString &path, const QByteArray &data);
 
 // Whether WriteWholeFile can be expected to succeed, without touching

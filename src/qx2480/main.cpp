@@ -7,7 +7,14 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <csignal>
+
 int main(int argc, char *argv[]) {
+#ifdef SIGXFSZ
+    // Past a file-size limit a save then fails with EFBIG and shows "File
+    // Write Error", instead of the signal ending the editor unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qx2480.Editor"));
     SingleInstance instance;

@@ -160,6 +160,11 @@ void MainWindow::connectCommands() {
 void MainWindow::applySettings() {
     if (const QString note = UnusedSettingsFileNote(m_settings); !note.isEmpty())
         std::fprintf(stderr, "qx2480: %s\n", qPrintable(note));
+    // Once the window shows: shown before, the message would lie over the
+    // port panel instead of hiding it.
+    if (const QString note = ReadBackupLimit(m_settings).note; !note.isEmpty())
+        QTimer::singleShot(0, this,
+                           [this, note] { statusBar()->showMessage(note, kBackupNoticeMs); });
     const MainSettings settings = ReadMainSettings(m_settings);
     QSize size = TwipsToPixels(QSize(settings.width, settings.height), this);
     if (!settings.sizeStored)
@@ -331,7 +336,7 @@ void MainWindow::download() {
     startSerialTrace(trace);
     DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download),
                     transferBackup());
-    m_link->setTrace(nullptr);
+    finishSerialTrace(trace);
     activateWindow();
 }
 
@@ -340,7 +345,7 @@ void MainWindow::upload() {
     startSerialTrace(trace);
     UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload),
                   transferBackup());
-    m_link->setTrace(nullptr);
+    finishSerialTrace(trace);
     activateWindow();
 }
 
@@ -392,6 +397,15 @@ void MainWindow::switchSerialTrace(bool on) {
 void MainWindow::startSerialTrace(SerialTrace &trace) {
     if (m_serialTrace.enabled && trace.open(m_serialTrace.path, SerialTrace::Mode::Append))
         m_link->setTrace(&trace);
+}
+
+// A trace cut short (a full disk) shows on the status bar; the transfer's
+// own result stands.
+void MainWindow::finishSerialTrace(SerialTrace &trace) {
+    m_link->setTrace(nullptr);
+    trace.close();
+    if (const QString failure = trace.failureText(); !failure.isEmpty())
+        statusBar()->showMessage(failure, kBackupNoticeMs);
 }
 
 // Every transfer gets a fresh dialog, so it starts with a cleared bar.

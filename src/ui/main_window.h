@@ -81,6 +81,7 @@ private:
     void buildSerialTraceItem();
     void switchSerialTrace(bool on);
     void startSerialTrace(SerialTrace &trace);
+    void finishSerialTrace(SerialTrace &trace);
     void showMemoryList(Band band);
     void showMemoryDivide();
     void showVfoEditor(Band band);

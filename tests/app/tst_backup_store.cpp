@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 CloneImage imageWith(quint8 marker) {
     CloneImage image;
@@ -34,9 +36,12 @@ private slots:
     void keepsTimestampedCopiesNewestFirst();
     void anIdenticalCopyInARowIsNotKept();
     void onlyTheNewestAreKept();
-    void sameMillisecondOrClockSetBack();
+    void sameMillisecondGetsNumbers();
+    void clockSetBackKeepsTheNewCopy();
+    void strayNamesChangeNothing();
     void otherFilesAreLeftAlone();
     void unwritableFolderIsReportedAndChangesNothing();
+    void limitFromTheSettingsFile_data();
     void limitFromTheSettingsFile();
 };
 
@@ -73,16 +78,56 @@ void TestBackupStore::onlyTheNewestAreKept() {
     QCOMPARE(store.files(), kept);
 }
 
-void TestBackupStore::sameMillisecondOrClockSetBack() {
+// Two copies in one millisecond used to share a name, the second replacing
+// the first.
+void TestBackupStore::sameMillisecondGetsNumbers() {
     QTemporaryDir dir;
     const BackupStore store(dir.path(), 50);
-    QVERIFY(store.keep(imageWith(1), "upload", at(30)).ok());
-    QVERIFY(store.keep(imageWith(2), "download", at(30)).ok());
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(store.keep(imageWith(quint8(i)), "download", at(30)).ok());
+    QVERIFY(store.keep(imageWith(4), "upload", at(30)).ok());
+    QCOMPARE(names(store.files()),
+             (QStringList{
+                 "2026-12-16_14-46-30-000_download-3.eep", "2026-12-16_14-46-30-000_download-2.eep",
+                 "2026-12-16_14-46-30-000_upload.eep", "2026-12-16_14-46-30-000_download.eep"}));
+    QVERIFY(loaded(store.files()[0]) == imageWith(3));
+    QVERIFY(loaded(store.files()[3]) == imageWith(1));
+}
+
+// Named by its own time, the copy made after the clock went back sorts
+// before the others, and still is not the one pruned.
+void TestBackupStore::clockSetBackKeepsTheNewCopy() {
+    QTemporaryDir dir;
+    const BackupStore store(dir.path(), 2);
+    QVERIFY(store.keep(imageWith(1), "download", at(30)).ok());
+    QVERIFY(store.keep(imageWith(2), "download", at(40)).ok());
     QVERIFY(store.keep(imageWith(3), "download", at(10)).ok());
-    QCOMPARE(names(store.files()), (QStringList{"2026-12-16_14-46-30-002_download.eep",
-                                                "2026-12-16_14-46-30-001_download.eep",
-                                                "2026-12-16_14-46-30-000_upload.eep"}));
-    QVERIFY(loaded(store.files().first()) == imageWith(3));
+    QCOMPARE(names(store.files()), (QStringList{"2026-12-16_14-46-40-000_download.eep",
+                                                "2026-12-16_14-46-10-000_download.eep"}));
+    QVERIFY(loaded(store.files().last()) == imageWith(3));
+}
+
+// Files whose names look like copies but hold no real time, or a time far
+// ahead, used to make every later copy take one and the same name.
+void TestBackupStore::strayNamesChangeNothing() {
+    QTemporaryDir dir;
+    const QStringList strays{"2026-12-99_14-46-00-000_download.eep",
+                             "9999-12-31_23-59-59-999_download.eep",
+                             "2026-12-16_14-46-01-000_download.eep"};
+    for (const QString &stray : strays)
+        QVERIFY(SaveImageFile(dir.filePath(stray), imageWith(9)).ok());
+    const BackupStore store(dir.path(), 50);
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(store.keep(imageWith(quint8(i)), "download", at(i)).ok());
+    QCOMPARE(names(store.files()),
+             (QStringList{
+                 "9999-12-31_23-59-59-999_download.eep", "2026-12-16_14-46-03-000_download.eep",
+                 "2026-12-16_14-46-02-000_download.eep", "2026-12-16_14-46-01-000_download-2.eep",
+                 "2026-12-16_14-46-01-000_download.eep"}));
+    for (const QString &stray : strays)
+        QVERIFY(loaded(dir.filePath(stray)) == imageWith(9));
+    QVERIFY(loaded(store.files()[1]) == imageWith(3));
+    QVERIFY(loaded(store.files()[3]) == imageWith(1));
 }
 
 void TestBackupStore::otherFilesAreLeftAlone() {
@@ -109,15 +154,44 @@ void TestBackupStore::unwritableFolderIsReportedAndChangesNothing() {
     QVERIFY(store.files().isEmpty());
 }
 
+void TestBackupStore::limitFromTheSettingsFile_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("no file") << QByteArray() << 50 << false;
+    QTest::newRow("no Keep") << QByteArray("[Main]\nPort=1\n") << 50 << false;
+    QTest::newRow("7") << QByteArray("[Main]\nPort=1\n[Backup]\nKeep=7\n") << 7 << false;
+    QTest::newRow("0: none kept") << QByteArray("[Backup]\nKeep=0\n") << 0 << false;
+    QTest::newRow("leading zeros") << QByteArray("[Backup]\nKeep=007\n") << 7 << false;
+    QTest::newRow("past any int") << QByteArray("[Backup]\nKeep=99999999999\n")
+                                  << std::numeric_limits<int>::max() << false;
+    // Each of these used to read as 0 and turn the backups off unseen.
+    QTest::newRow("-5") << QByteArray("[Backup]\nKeep=-5\n") << 50 << true;
+    QTest::newRow("abc") << QByteArray("[Backup]\nKeep=abc\n") << 50 << true;
+    QTest::newRow("+4") << QByteArray("[Backup]\nKeep=+4\n") << 50 << true;
+    QTest::newRow("empty") << QByteArray("[Backup]\nKeep=\n") << 50 << true;
+    QTest::newRow("4 copies") << QByteArray("[Backup]\nKeep=4 copies\n") << 50 << true;
+}
+
 void TestBackupStore::limitFromTheSettingsFile() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, copies);
+    QFETCH(bool, noted);
     QTemporaryDir dir;
     const QString ini = dir.filePath("QX2480.INI");
-    QCOMPARE(ReadBackupLimit(ini), 50);
-    QFile file(ini);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Main]\nPort=1\n[Backup]\nKeep=7\n");
-    file.close();
-    QCOMPARE(ReadBackupLimit(ini), 7);
+    if (!settings.isEmpty()) {
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    const BackupLimit limit = ReadBackupLimit(ini);
+    QCOMPARE(limit.copies, copies);
+    if (noted) {
+        const QString value = QString::fromUtf8(settings).section('=', 1).trimmed();
+        QCOMPARE(limit.note, "Keep=" + value + " is no number: 50 backups kept");
+    } else {
+        QCOMPARE(limit.note, QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBackupStore)

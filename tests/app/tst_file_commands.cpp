@@ -49,6 +49,7 @@ private slots:
     void failedSaveKeepsFlagsAndOffersRetry();
     void fullDiskKeepsTheFileAndTheFlags();
     void writableFileInReadOnlyFolderIsSaved();
+    void fullDiskInReadOnlyFolderKeepsTheFile();
     void dataChangedQuestion_data();
     void dataChangedQuestion();
     void childWindowsBlockOpenAndSave();
@@ -59,6 +60,8 @@ private slots:
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     void openImage(const CloneImage &image, const QString &file);
+    QString fileInReadOnlyFolder(const CloneImage &image);
+    void unlockFolder();
 
     QTemporaryDir m_dir;
     AppState *m_state = nullptr;
@@ -296,30 +299,64 @@ void TestFileCommands::fullDiskKeepsTheFileAndTheFlags() {
     QVERIFY(m_state->document().fileLoaded());
 }
 
-void TestFileCommands::writableFileInReadOnlyFolderIsSaved() {
+// An image file open to an ordinary user, in a folder that user cannot
+// write, and an edited image to save there.
+QString TestFileCommands::fileInReadOnlyFolder(const CloneImage &image) {
     const QString folder = path("read-only");
     const QString file = folder + QStringLiteral("/radio.eep");
     QDir().mkdir(folder);
-    writeFile(file, EncodeImageFile(patternImage(1)));
+    writeFile(file, EncodeImageFile(image));
     const auto everyone = QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(m_dir.path(), everyone | QFile::WriteOwner));
-    QVERIFY(QFile::setPermissions(
-        file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
-    QVERIFY(QFile::setPermissions(folder, everyone));
+    if (!QFile::setPermissions(m_dir.path(), everyone | QFile::WriteOwner) ||
+        !QFile::setPermissions(
+            file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther) ||
+        !QFile::setPermissions(folder, everyone))
+        return QString();
     m_state->document().replace(patternImage(5));
     m_state->document().setImagePresent(true);
     m_state->document().setDataChanged(true);
     m_dialogs.fileNames.enqueue(file);
+    return file;
+}
+
+void TestFileCommands::unlockFolder() {
+    QFile::setPermissions(path("read-only"), QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner |
+                                                 QFile::ExeOther | QFile::WriteOwner);
+}
+
+void TestFileCommands::writableFileInReadOnlyFolderIsSaved() {
+    const QString file = fileInReadOnlyFolder(patternImage(1));
+    QVERIFY(!file.isEmpty());
     {
         const OrdinaryUser user;
         if (!user.isOrdinary())
             QSKIP("cannot run as an ordinary user");
         SaveImageFileCommand(*m_state, m_dialogs);
     }
-    QFile::setPermissions(folder, everyone | QFile::WriteOwner);
+    unlockFolder();
     QVERIFY(m_dialogs.shown.isEmpty());
     QCOMPARE(readFile(file), EncodeImageFile(patternImage(5)));
     QVERIFY(!m_state->document().dataChanged());
+}
+
+// Written in place, a save cut short by a full disk used to leave the file
+// cut; it must keep the old image and say so, as any failed save does.
+void TestFileCommands::fullDiskInReadOnlyFolderKeepsTheFile() {
+    const QString file = fileInReadOnlyFolder(patternImage(1));
+    QVERIFY(!file.isEmpty());
+    m_dialogs.answers << Dialogs::Retry << Dialogs::Cancel;
+    {
+        const OrdinaryUser user;
+        if (!user.isOrdinary())
+            QSKIP("cannot run as an ordinary user");
+        const FileSizeLimit full(4096);
+        SaveImageFileCommand(*m_state, m_dialogs);
+    }
+    unlockFolder();
+    QCOMPARE(m_dialogs.texts(),
+             QStringList({"File Write Error" + file, "File Write Error" + file}));
+    QCOMPARE(readFile(file), EncodeImageFile(patternImage(1)));
+    QVERIFY(m_state->document().dataChanged());
 }
 
 void TestFileCommands::dataChangedQuestion_data() {

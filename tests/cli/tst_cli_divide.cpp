@@ -35,6 +35,7 @@ private slots:
     void dividesAsTheDialog_data();
     void dividesAsTheDialog();
     void outputFile();
+    void countWithLeadingZeros();
     void refusals_data();
     void refusals();
     void invalidSplit();
@@ -107,6 +108,19 @@ void TestCliDivide::outputFile() {
     QVERIFY(DecodeImageFile(fileBytes(out)).value_or(CloneImage()) == expected);
 }
 
+// The count is a number: 0120 is 120, whatever the box would take.
+void TestCliDivide::countWithLeadingZeros() {
+    const QString out = m_dir.filePath("out.eep");
+    const CliRun run = runCli({"divide", m_file, "00000130", "-o", out});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(lines(run.out).value(0),
+             QStringLiteral("VHF 120 -> 130 channels, UHF 120 -> 110 channels"));
+    CloneImage expected = split120();
+    QVERIFY(ReDivideMemory(expected, 130, 110));
+    QVERIFY(DecodeImageFile(fileBytes(out)).value_or(CloneImage()) == expected);
+}
+
 void TestCliDivide::refusals_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("err");
@@ -114,14 +128,15 @@ void TestCliDivide::refusals_data() {
                          << "VHF_COUNT: 240 is not a count of VHF channels from 1 to 239";
     QTest::newRow("0") << "0"
                        << "VHF_COUNT: 0 is not a count of VHF channels from 1 to 239";
-    QTest::newRow("empty") << ""
-                           << "VHF_COUNT: the empty text is not a count of VHF channels from 1 "
-                              "to 239";
-    QTest::newRow("letters") << "1a"
-                             << "VHF_COUNT: 1a cannot be typed: the key 'a' is refused";
-    QTest::newRow("too long") << "1000"
-                              << "VHF_COUNT: 1000 is too long: the field takes at most 3 "
-                                 "characters";
+    QTest::newRow("0 with leading zeros")
+        << "000"
+        << "VHF_COUNT: 0 is not a count of VHF channels from 1 to 239";
+    // The box's three characters are no limit of a number on the command line.
+    QTest::newRow("four digits") << "1000"
+                                 << "VHF_COUNT: 1000 is not a count of VHF channels from 1 to 239";
+    QTest::newRow("more digits than any number holds")
+        << "99999999999999999999999"
+        << "VHF_COUNT: 99999999999999999999999 is not a count of VHF channels from 1 to 239";
 }
 
 void TestCliDivide::refusals() {
@@ -152,13 +167,24 @@ void TestCliDivide::usageErrors_data() {
     QTest::newRow("two counts") << QStringList{"divide", "radio.eep", "100", "140"};
     QTest::newRow("unknown option") << QStringList{"divide", "radio.eep", "100", "-x"};
     QTest::newRow("output without path") << QStringList{"divide", "radio.eep", "100", "-o"};
+    QTest::newRow("empty count") << QStringList{"divide", "radio.eep", ""};
+    QTest::newRow("letters") << QStringList{"divide", "radio.eep", "1a"};
+    QTest::newRow("plus sign") << QStringList{"divide", "radio.eep", "+120"};
+    QTest::newRow("space") << QStringList{"divide", "radio.eep", " 120"};
+    QTest::newRow("other digits") << QStringList{"divide", "radio.eep", "\u0661\u0662\u0660"};
+    // A script's unset variable: the input must not be written instead.
+    QTest::newRow("empty output") << QStringList{"divide", "radio.eep", "120", "-o", ""};
+    QTest::newRow("empty --output") << QStringList{"divide", "radio.eep", "120", "--output", ""};
 }
 
 void TestCliDivide::usageErrors() {
     QFETCH(QStringList, arguments);
+    arguments.replaceInStrings(QStringLiteral("radio.eep"), m_file);
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith("Usage: qx2480-cli divide"));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(fileBytes(m_file), m_original);
 }
 
 void TestCliDivide::help() {

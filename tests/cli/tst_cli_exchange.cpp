@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "file_size_limit.h"
 #include "image/image_file.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
@@ -63,8 +64,9 @@ private slots:
     void exportedListImportsBackIntoEmptiedChannels();
     void refusedRows_data();
     void refusedRows();
-    void importUsageAndFileErrors_data();
-    void importUsageAndFileErrors();
+    void usageAndFileErrors_data();
+    void usageAndFileErrors();
+    void fullDiskStoresNothing();
     void diffExitCodes();
     void severalFilesInOneCall_data();
     void severalFilesInOneCall();
@@ -137,7 +139,7 @@ void TestCliExchange::refusedRows() {
     }
 }
 
-void TestCliExchange::importUsageAndFileErrors_data() {
+void TestCliExchange::usageAndFileErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("error");
@@ -152,9 +154,18 @@ void TestCliExchange::importUsageAndFileErrors_data() {
                              << "File Read Error: MISSING";
     QTest::newRow("no channel list") << QStringList{"import", "IMAGE", "CSV", "--band", "vhf"} << 1
                                      << "CSV: the first line names no Frequency column";
+    // A script's unset variable: the input must not be written instead.
+    QTest::newRow("empty output") << QStringList{"import", "IMAGE", "CSV", "--band",
+                                                 "vhf",    "-o",    ""}
+                                  << 2 << usage;
+    QTest::newRow("empty --output")
+        << QStringList{"import", "IMAGE", "CSV", "--band", "vhf", "--output", ""} << 2 << usage;
+    QTest::newRow("export to an empty name")
+        << QStringList{"export", "IMAGE", "--band", "vhf", "-o", ""} << 2
+        << "Usage: qx2480-cli export FILE.eep... --band vhf|uhf [-o OUT.csv]\n";
 }
 
-void TestCliExchange::importUsageAndFileErrors() {
+void TestCliExchange::usageAndFileErrors() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, error);
@@ -167,6 +178,21 @@ void TestCliExchange::importUsageAndFileErrors() {
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.startsWith(error), qPrintable(run.err));
+    QCOMPARE(fileBytes(m_image), before);
+}
+
+// The summary used to say "stored" before the save failed.
+void TestCliExchange::fullDiskStoresNothing() {
+    writeFile(m_csv, "Location,Frequency,Name\n7,146.55,SIMPLX\n");
+    const QByteArray before = fileBytes(m_image);
+    CliRun run{};
+    {
+        const FileSizeLimit full(4096);
+        run = runCli({"import", m_image, m_csv, "--band", "vhf"});
+    }
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "File Write Error: " + m_image + ": File too large\n");
+    QCOMPARE(run.out, QStringLiteral("rows: 1 taken but none stored, 0 refused\n"));
     QCOMPARE(fileBytes(m_image), before);
 }
 

@@ -3,9 +3,12 @@
 #include "image/image_file_format.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "ordinary_user.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 // Split 100/140; VHF plan 6 with ARS on, AM control "Auto" and wide receive
@@ -73,12 +76,15 @@ private slots:
     void automaticChanges();
     void amSwitchedOnIsReported();
     void outputFile();
+    void fullDiskKeepsTheFile_data();
     void fullDiskKeepsTheFile();
     void refusals_data();
     void refusals();
     void invalidSplit();
     void usageErrors_data();
     void usageErrors();
+    void targetsAndNamesInAnyCase_data();
+    void targetsAndNamesInAnyCase();
     void help();
 
 private:
@@ -251,16 +257,41 @@ void TestCliSet::outputFile() {
     QCOMPARE(GetRxFrequency(written, VfoRecord(Band::Uhf)), qint64(438000000));
 }
 
+void TestCliSet::fullDiskKeepsTheFile_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("replaced through a temporary file") << false;
+    QTest::newRow("written in place, the folder read-only") << true;
+}
+
 void TestCliSet::fullDiskKeepsTheFile() {
+    QFETCH(bool, readOnlyFolder);
+    QString file = m_file;
+    const QString folder = m_dir.filePath("locked");
+    if (readOnlyFolder) {
+        file = folder + QStringLiteral("/radio.eep");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(m_file, file));
+        QVERIFY(QFile::setPermissions(
+            file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ExeOther));
+    }
     CliRun run{};
     {
+        std::optional<OrdinaryUser> user;
+        if (readOnlyFolder && !user.emplace().isOrdinary())
+            QSKIP("cannot run as an ordinary user");
         const FileSizeLimit full(4096);
-        run = runCli({"set", m_file, "uhf-vfo", "rx=438"});
+        run = runCli({"set", file, "uhf-vfo", "rx=438"});
     }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY(run.err.startsWith("File Write Error: " + m_file + ": "));
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(run.err, "File Write Error: " + file + ": File too large\n");
+    QCOMPARE(fileBytes(file), m_original);
 }
 
 void TestCliSet::refusals_data() {
@@ -357,13 +388,52 @@ void TestCliSet::usageErrors_data() {
     QTest::newRow("no name") << QStringList{"set", "radio.eep", "vhf-vfo", "=145"};
     QTest::newRow("unknown option") << QStringList{"set", "radio.eep", "vhf-vfo", "rx=1", "-x"};
     QTest::newRow("output without path") << QStringList{"set", "radio.eep", "vhf-vfo", "-o"};
+    // A script's unset variable: the input must not be written instead.
+    QTest::newRow("empty output") << QStringList{"set",       "radio.eep", "vhf-vfo",
+                                                 "rx=146.52", "-o",        ""};
+    QTest::newRow("empty --output")
+        << QStringList{"set", "radio.eep", "vhf-vfo", "rx=146.52", "--output", ""};
 }
 
 void TestCliSet::usageErrors() {
     QFETCH(QStringList, arguments);
+    arguments.replaceInStrings(QStringLiteral("radio.eep"), m_file);
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith("Usage: qx2480-cli set"));
+    QCOMPARE(fileBytes(m_file), m_original);
+}
+
+void TestCliSet::targetsAndNamesInAnyCase_data() {
+    QTest::addColumn<QStringList>("mixed");
+    QTest::addColumn<QStringList>("lower");
+    QTest::newRow("record") << QStringList{"VHF-VFO", "RX=146.52", "Offset-Mode=plus"}
+                            << QStringList{"vhf-vfo", "rx=146.52", "offset-mode=Plus"};
+    QTest::newRow("channel") << QStringList{"Vhf:4", "TAG-DISPLAY=1", "Tag=club"}
+                             << QStringList{"vhf:4", "tag-display=1", "tag=club"};
+    QTest::newRow("PMS channel") << QStringList{"UHF:pms1l", "Skip=1"}
+                                 << QStringList{"uhf:PMS1L", "skip=1"};
+    QTest::newRow("common") << QStringList{"COMMON", "BEEP=0", "Dimmer=3"}
+                            << QStringList{"common", "beep=0", "dimmer=3"};
+    QTest::newRow("dtmf") << QStringList{"Dtmf", "ch-01=123"} << QStringList{"dtmf", "CH-01=123"};
+}
+
+// One rule for every TARGET and NAME: any case.
+void TestCliSet::targetsAndNamesInAnyCase() {
+    QFETCH(QStringList, mixed);
+    QFETCH(QStringList, lower);
+    const QString mixedOut = m_dir.filePath("mixed.eep");
+    const QString lowerOut = m_dir.filePath("lower.eep");
+    const CliRun mixedRun =
+        runCli(QStringList{"set", m_file} + mixed + QStringList{"-o", mixedOut});
+    const CliRun lowerRun =
+        runCli(QStringList{"set", m_file} + lower + QStringList{"-o", lowerOut});
+    QCOMPARE(mixedRun.err, QString());
+    QCOMPARE(lowerRun.err, QString());
+    QCOMPARE(mixedRun.exitCode, 0);
+    QCOMPARE(mixedRun.out, lowerRun.out);
+    QVERIFY(fileBytes(lowerOut) != m_original);
+    QCOMPARE(fileBytes(mixedOut), fileBytes(lowerOut));
 }
 
 void TestCliSet::help() {
@@ -374,6 +444,7 @@ void TestCliSet::help() {
                              "tag-display", "Transmit", "ENC+DEC", "9600bps", "Masked"})
         QVERIFY2(run.out.contains(QLatin1String(word)), word);
     QVERIFY(runCli({"--help"}).out.contains("set FILE.eep TARGET NAME=VALUE"));
+    QVERIFY(run.out.contains("Every TARGET, NAME and list item is matched in any case"));
 }
 
 QTEST_GUILESS_MAIN(TestCliSet)

@@ -1,4 +1,5 @@
 #include "app/backup_store.h"
+#include "app/settings.h"
 #include "cli_run.h"
 #include "file_size_limit.h"
 #include "image/upload_fixup.h"
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 
 using namespace CloneStream;
@@ -66,6 +68,9 @@ private slots:
     void downloadSurvivesAStalledEditor();
     void traceOfEveryByte();
     void unwritableTraceSendsNothing();
+    void specialTraceFileSendsNothing_data();
+    void specialTraceFileSendsNothing();
+    void traceCutShortIsToldOnce();
     void portInUseNamesItsHolder();
     void invalidDivideIsNeverSent();
     void transfersKeepBackups_data();
@@ -292,6 +297,58 @@ void TestCliTransfer::unwritableTraceSendsNothing() {
     QVERIFY(radio.running());  // still waiting for an identification
 }
 
+void TestCliTransfer::specialTraceFileSendsNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+}
+
+// A FIFO used to hold the program before the radio was asked for anything
+// (until a reader came), and a device such as /dev/full took the trace and
+// lost it unseen.
+void TestCliTransfer::specialTraceFileSendsNothing() {
+    QFETCH(QString, kind);
+    const QString in = m_dir.filePath("upload.eep");
+    QVERIFY(WriteImage(in, m_radio));
+    QString trace = QStringLiteral("/dev/full");
+    if (kind == "fifo") {
+        trace = m_dir.filePath("trace-fifo");
+        QFile::remove(trace);
+        QCOMPARE(mkfifo(QFile::encodeName(trace).constData(), 0600), 0);
+    }
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"receive", m_dir.filePath("untraced.eep")});
+    QProcess cli;
+    cli.start(kCli, {"upload", "--port", device, in, "--trace", trace, "--no-backup"});
+    const bool finished = cli.waitForFinished(5000);
+    if (!finished)
+        cli.kill();
+    QVERIFY(finished);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(cli.readAllStandardError()),
+             "File Write Error: " + trace + "\n");
+    QVERIFY(radio.running());  // still waiting for an identification
+}
+
+// A full disk cuts the trace, not the transfer: the upload completes and
+// the lost trace is told once, at the end.
+void TestCliTransfer::traceCutShortIsToldOnce() {
+    const QString in = m_dir.filePath("upload.eep");
+    QVERIFY(WriteImage(in, m_radio));
+    const QString trace = m_dir.filePath("cut-trace.txt");
+    SimulatedRadio radio(kSimulator);
+    const QString device = radio.start({"receive", m_dir.filePath("in-radio.eep")});
+    CliRun run{};
+    {
+        const FileSizeLimit full(4096);
+        run = runCli({"upload", "--port", device, in, "--trace", trace, "--no-backup"});
+    }
+    QCOMPARE(radio.finish(), 0);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("Data Send Completed\n"));
+    QCOMPARE(run.err, "Serial trace failed: " + trace + ": File too large\n");
+}
+
 // A port that another program holds is reported as in use, naming the
 // holder, not as a permission problem.
 void TestCliTransfer::portInUseNamesItsHolder() {
@@ -340,12 +397,17 @@ void TestCliTransfer::transfersKeepBackups_data() {
     QTest::addColumn<bool>("download");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("folderBlocked");
-    QTest::newRow("download") << true << QStringList{} << false;
-    QTest::newRow("download, --no-backup") << true << QStringList{"--no-backup"} << false;
-    QTest::newRow("upload") << false << QStringList{} << false;
-    QTest::newRow("upload, --no-backup") << false << QStringList{"--no-backup"} << false;
-    QTest::newRow("download, folder blocked") << true << QStringList{} << true;
-    QTest::newRow("upload, folder blocked") << false << QStringList{} << true;
+    QTest::addColumn<QString>("keep");  // the settings file's [Backup] Keep=, if any
+    QTest::newRow("download") << true << QStringList{} << false << QString();
+    QTest::newRow("download, --no-backup")
+        << true << QStringList{"--no-backup"} << false << QString();
+    QTest::newRow("upload") << false << QStringList{} << false << QString();
+    QTest::newRow("upload, --no-backup")
+        << false << QStringList{"--no-backup"} << false << QString();
+    QTest::newRow("download, folder blocked") << true << QStringList{} << true << QString();
+    QTest::newRow("upload, folder blocked") << false << QStringList{} << true << QString();
+    QTest::newRow("download, Keep=abc") << true << QStringList{} << false << "abc";
+    QTest::newRow("upload, Keep=-5") << false << QStringList{} << false << "-5";
 }
 
 // A download keeps the image it saved, an upload the image the radio got;
@@ -354,6 +416,17 @@ void TestCliTransfer::transfersKeepBackups() {
     QFETCH(bool, download);
     QFETCH(QStringList, options);
     QFETCH(bool, folderBlocked);
+    QFETCH(QString, keep);
+    const QString settings =
+        DefaultSettingsLocation(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+            .path;
+    QFile::remove(settings);
+    if (!keep.isEmpty()) {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Backup]\nKeep=" + keep.toUtf8() + "\n");
+    }
     const QString folder = BackupStore::defaultFolder();
     QDir(folder).removeRecursively();
     QFile::remove(folder);
@@ -376,8 +449,12 @@ void TestCliTransfer::transfersKeepBackups() {
     const CliRun run = runCli(arguments + options);
     QCOMPARE(radio.finish(), 0);
     QFile::remove(folder);
+    QFile::remove(settings);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err.startsWith("Backup failed: "), folderBlocked);
+    // A Keep= that says no number counts as the default, and says so once.
+    if (!keep.isEmpty())
+        QCOMPARE(run.err, "Keep=" + keep + " is no number: 50 backups kept\n");
 
     const QStringList kept = BackupStore(folder, BackupStore::kDefaultLimit).files();
     QCOMPARE(kept.size(), options.isEmpty() && !folderBlocked ? 1 : 0);

@@ -105,6 +105,8 @@ private slots:
     void roundTripRestoresEveryByte();
     void reorderedUnknownAndMissingColumns();
     void rowsWithoutLocationFillFromTheFirstChannel();
+    void locationsFarPastTheBand_data();
+    void locationsFarPastTheBand();
     void refusedRows_data();
     void refusedRows();
     void fittedFrequenciesAreNoted();
@@ -197,6 +199,28 @@ void TestChannelCsv::rowsWithoutLocationFillFromTheFirstChannel() {
     QCOMPARE(
         refusalTexts(over),
         QStringList{"line 4, Location: the row after channel 110 is no VHF channel (1 to 110)"});
+}
+
+void TestChannelCsv::locationsFarPastTheBand_data() {
+    QTest::addColumn<QString>("location");
+    QTest::newRow("the largest int") << "2147483647";
+    QTest::newRow("past any int") << "99999999999";
+    QTest::newRow("past any number") << "99999999999999999999999";
+}
+
+// The row after a Location far past the band is past it too: it must not
+// overflow into some other channel (channel 1, say) and be stored there.
+void TestChannelCsv::locationsFarPastTheBand() {
+    QFETCH(QString, location);
+    const QString text = csv({"Location,Frequency", location + ",145.5", ",145.6"});
+    const CloneImage blank = blankRadio();
+    const ImportResult result = ImportChannelsCsv(blank, Band::Vhf, text);
+    QCOMPARE(refusalTexts(result),
+             (QStringList{"line 2, Location: " + location + " is no VHF channel (1 to 110)",
+                          "line 3, Location: the row after channel 110 is no VHF channel (1 to "
+                          "110)"}));
+    QVERIFY(result.channels.isEmpty());
+    QVERIFY(result.image == blank);
 }
 
 void TestChannelCsv::refusedRows_data() {

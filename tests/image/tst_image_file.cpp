@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -42,10 +44,14 @@ private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void writableFileInReadOnlyFolder();
+    void readOnlyFolderLeavesOldOrNew_data();
+    void readOnlyFolderLeavesOldOrNew();
     void specialFileIsNeverWritten();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
+    QString fileInReadOnlyFolder(const QByteArray &bytes);
+    void unlockFolder();
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -118,17 +124,29 @@ void TestImageFile::fullDiskKeepsTheOldFile() {
              QStringList{"radio.eep"});  // no temporary file left behind
 }
 
-void TestImageFile::writableFileInReadOnlyFolder() {
+// A file open to an ordinary user, in a folder that user cannot write.
+QString TestImageFile::fileInReadOnlyFolder(const QByteArray &bytes) {
     const QString folder = path("read-only");
     const QString file = folder + QStringLiteral("/radio.eep");
-    QVERIFY(QDir().mkdir(folder));
-    QVERIFY(SaveImageFile(file, PatternImage(1)).ok());
-    QVERIFY(QFile::setPermissions(
-        m_dir->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ExeOther | QFile::WriteOwner));
-    QVERIFY(QFile::setPermissions(
-        file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
-    QVERIFY(QFile::setPermissions(
-        folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const bool made =
+        QDir().mkdir(folder) && writeBytes(file, bytes) &&
+        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ExeOther |
+                                                 QFile::WriteOwner) &&
+        QFile::setPermissions(
+            file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther) &&
+        QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    return made ? file : QString();
+}
+
+void TestImageFile::unlockFolder() {
+    QFile::setPermissions(path("read-only"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestImageFile::writableFileInReadOnlyFolder() {
+    const QString file = fileInReadOnlyFolder(EncodeImageFile(PatternImage(1)));
+    QVERIFY(!file.isEmpty());
     FileResult saved;
     {
         const OrdinaryUser user;
@@ -136,9 +154,50 @@ void TestImageFile::writableFileInReadOnlyFolder() {
             QSKIP("cannot run as an ordinary user");
         saved = SaveImageFile(file, PatternImage(2));
     }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    unlockFolder();
     QVERIFY2(saved.ok(), qPrintable(saved.reason));
     QCOMPARE(readBytes(file), EncodeImageFile(PatternImage(2)));
+}
+
+void TestImageFile::readOnlyFolderLeavesOldOrNew_data() {
+    QTest::addColumn<int>("oldSize");
+    QTest::addColumn<int>("room");  // -1: no limit
+    QTest::newRow("shorter file, saved") << 100 << -1;
+    QTest::newRow("longer file, saved") << 9000 << -1;
+    QTest::newRow("image, no room") << 8192 << 0;
+    QTest::newRow("image, room for half") << 8192 << 4096;
+    QTest::newRow("image, one byte short") << 8192 << 8191;
+    QTest::newRow("shorter file, room for half") << 100 << 4096;
+    QTest::newRow("longer file, room for half") << 9000 << 4096;
+}
+
+// In place, the old file is overwritten: a write that fails half-way must
+// put every old byte back and leave the file its old length.
+void TestImageFile::readOnlyFolderLeavesOldOrNew() {
+    QFETCH(int, oldSize);
+    QFETCH(int, room);
+    const QByteArray old = EncodeImageFile(PatternImage(1)).leftJustified(oldSize, 'x', true);
+    const QString file = fileInReadOnlyFolder(old);
+    QVERIFY(!file.isEmpty());
+    FileResult saved;
+    {
+        const OrdinaryUser user;
+        if (!user.isOrdinary())
+            QSKIP("cannot run as an ordinary user");
+        std::optional<FileSizeLimit> full;
+        if (room >= 0)
+            full.emplace(rlim_t(room));
+        saved = SaveImageFile(file, PatternImage(2));
+    }
+    unlockFolder();
+    if (room < 0) {
+        QVERIFY2(saved.ok(), qPrintable(saved.reason));
+        QCOMPARE(readBytes(file), EncodeImageFile(PatternImage(2)));
+        return;
+    }
+    QCOMPARE(saved.error, FileError::WriteFailed);
+    QCOMPARE(saved.reason, QStringLiteral("File too large"));
+    QCOMPARE(readBytes(file), old);
 }
 
 void TestImageFile::specialFileIsNeverWritten() {

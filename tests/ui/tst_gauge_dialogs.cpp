@@ -2,6 +2,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/transfer_commands.h"
+#include "file_size_limit.h"
 #include "link/clone_stream.h"
 #include "scripted_dialogs.h"
 #include "simulated_radio.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +92,7 @@ private slots:
     void cancelBeforeOkNeverOpensPort();
     void radioCommandsOfTheMainWindow();
     void serialTraceFromTheRadioMenu();
+    void serialTraceCutShortIsTold();
 
 private:
     QTemporaryDir m_dir;
@@ -428,6 +431,33 @@ void TestGaugeDialogs::serialTraceFromTheRadioMenu() {
     QCOMPARE(IniFile(settings).value("Main", "TRACE_FILE"), std::optional<QString>(tracePath));
     restarted.findChild<QAction *>("mnuRadioSerialTrace")->trigger();
     QCOMPARE(IniFile(settings).value("Main", "SERIAL_TRACE"), std::optional<QString>("0"));
+}
+
+// A full disk cuts the trace, not the download: the image arrives and the
+// status bar tells that the trace is incomplete.
+void TestGaugeDialogs::serialTraceCutShortIsTold() {
+    const QString settings = m_dir.filePath("CUT.INI");
+    const QString tracePath = m_dir.filePath("cut-trace.txt");
+    IniFile ini(settings);
+    ini.setValue("Main", "SERIAL_TRACE", "1");
+    ini.setValue("Main", "TRACE_FILE", tracePath);
+    ini.setValue("Backup", "Keep", "0");
+    QVERIFY(ini.save());
+    AppState state;
+    ScriptedDialogs dialogs;
+    MainWindow window(state, dialogs, settings);
+    SimulatedRadio sender(kSimulator);
+    dialogs.typedTexts.enqueue(sender.start({"send", m_radioFile}));
+    window.findChild<QAction *>("mnuRadioOtherPort")->trigger();
+    {
+        const FileSizeLimit full(4096);
+        window.findChild<QAction *>("mnuRadioGet")->trigger();
+    }
+    QCOMPARE(sender.finish(), 0);
+    QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
+    QCOMPARE(state.image().bytes(224, 7936), m_radio.bytes(224, 7936));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             "Serial trace failed: " + tracePath + ": File too large");
 }
 
 QTEST_MAIN(TestGaugeDialogs)

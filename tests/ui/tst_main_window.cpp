@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -138,6 +139,8 @@ private slots:
     void storedSizeIsFittedToTheScreen_data();
     void storedSizeIsFittedToTheScreen();
     void unusedSettingsFileIsNamedOnce();
+    void unreadableBackupLimitIsTold_data();
+    void unreadableBackupLimitIsTold();
     void imageDump();
     void aboutBox();
     void helpOpensTheGuide();
@@ -661,6 +664,28 @@ void TestMainWindow::unusedSettingsFileIsNamedOnce() {
     }
     QCOMPARE(said.count(editor.settingsPath), 1);
     QCOMPARE(QFileInfo(editor.settingsPath).size(), 16 * 1024 * 1024);
+}
+
+void TestMainWindow::unreadableBackupLimitIsTold_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no number") << QByteArray("[Backup]\nKeep=abc\n")
+                               << "Keep=abc is no number: 50 backups kept";
+    QTest::newRow("a number") << QByteArray("[Backup]\nKeep=7\n") << QString();
+}
+
+// Once, as the editor starts: a value that would have turned the backups
+// off unseen.
+void TestMainWindow::unreadableBackupLimitIsTold() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, told);
+    const Editor editor(settings);
+    editor.window->show();
+    QTRY_COMPARE(editor.window->statusBar()->currentMessage(), told);
+    QTest::qWait(50);
+    QCOMPARE(editor.window->statusBar()->currentMessage(), told);
+    // The message takes the port panel's place rather than lying over it.
+    QCOMPARE(editor.window->findChild<QLabel *>("staPanel1")->isVisible(), told.isEmpty());
 }
 
 void TestMainWindow::imageDump() {
