@@ -15,7 +15,8 @@
 static_assert(ChannelListModel::kColumns == kChannelRowTexts);
 
 namespace {
-constexpr Qt::Alignment kAlignment = Qt::AlignHCenter | Qt::AlignTop;
+// Centred both ways, texts and labels alike.
+constexpr Qt::Alignment kAlignment = Qt::AlignCenter;
 
 constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
 

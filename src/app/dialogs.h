@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/backup_listing.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,14 @@ public:
     // when the user cancelled.
     virtual int choose(const QString &title, const QString &label, const QStringList &items,
                        int preset) = 0;
+    // File > Open Backup: the copies in `folder` with their times, purposes
+    // and differences from the image in hand, or another file of the folder;
+    // the chosen path, or an empty text when the user cancelled. Where no
+    // list can be shown, a file dialog in the folder.
+    virtual QString chooseBackup(const QString &folder, const QList<BackupListing> &) {
+        return openFileName({QStringLiteral("Open Backup"), QStringLiteral("EEPROM File(*.eep)"),
+                             QString(), folder, QStringLiteral("eep")});
+    }
     // Lines to read (refused rows, differences) under a summary, shown until
     // the user closes them.
     virtual void report(const QString &title, const QString &summary, const QStringList &lines) = 0;

@@ -139,7 +139,11 @@ QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
 
 void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {
     QDir().mkpath(backupFolder);
-    OpenImageFileCommand(state, dialogs, backupFolder);
+    OpenImageFileCommand(state, dialogs, [&state, &dialogs, &backupFolder] {
+        const bool inHand = state.document().imagePresent();
+        return dialogs.chooseBackup(backupFolder,
+                                    ListBackups(backupFolder, inHand ? &state.image() : nullptr));
+    });
 }
 
 void CompareWithCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {

@@ -21,7 +21,9 @@ QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
 QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
                               int firstChannel = 1);
 
-// File > Open Backup...: Files > Open, starting in the backup folder.
+// File > Open Backup...: Files > Open of a copy chosen from the backup
+// folder's list, newest first, with its time, purpose and differences from
+// the image in hand.
 void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder);
 
 // File > Compare With...: what differs between an image file (a backup, say)

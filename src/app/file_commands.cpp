@@ -43,13 +43,9 @@ ReadResult readInto(AppState &state, const QString &path) {
 }
 }  // namespace
 
-bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder) {
-    Dialogs::FileRequest request = fileRequest(state, QStringLiteral("File Open"));
-    if (!folder.isEmpty()) {
-        request.presetPath.clear();
-        request.initialFolder = folder;
-    }
-    const QString path = dialogs.openFileName(request);
+bool ReadImageFile(AppState &state, Dialogs &dialogs, const ImageFileChooser &choose) {
+    const QString path =
+        choose ? choose() : dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
     if (path.isEmpty())
         return false;
     state.document().setRememberedFilePath(path);
@@ -81,12 +77,12 @@ bool WriteImageFile(AppState &state, Dialogs &dialogs) {
     return true;
 }
 
-void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &folder) {
+void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const ImageFileChooser &choose) {
     if (CheckAllClosed(state, dialogs))
         return;
     if (state.document().dataChanged() && ShowMsg(dialogs, MsgReadWithoutSaving) == Dialogs::Cancel)
         return;
-    if (ReadImageFile(state, dialogs, folder)) {
+    if (ReadImageFile(state, dialogs, choose)) {
         if (!state.document().imagePresent()) {
             state.document().setImagePresent(true);
             state.EnableImageCommands();

@@ -96,6 +96,7 @@ MainSettings ReadMainSettings(const SettingsLocation &file) {
         settings.port = 1;
     settings.width = storableSize(integer(kWidth, settings.width));
     settings.height = storableSize(integer(kHeight, settings.height));
+    settings.sizeStored = ini.value(kMain, kWidth) && ini.value(kMain, kHeight);
     settings.filePath = ini.value(kMain, kFilePath).value_or(QString()).left(kMaxStringLength);
     settings.portName = ini.value(kMain, kPortName).value_or(QString()).left(kMaxStringLength);
     return settings;
@@ -113,8 +114,11 @@ bool WriteMainSettings(const SettingsLocation &file, const MainSettings &setting
 
 WindowSize ReadListSize(const SettingsLocation &file, Band band) {
     const QString section = bandSection(band);
-    return {storableSize(GetIniInt(section, kWidth, kDefaultListWidth, file)),
-            storableSize(GetIniInt(section, kHeight, kDefaultListHeight, file))};
+    const IniFile ini = iniFile(file);
+    const std::optional<QString> width = ini.value(section, kWidth);
+    const std::optional<QString> height = ini.value(section, kHeight);
+    return {storableSize(width ? leadingDigits(*width) : kDefaultListWidth),
+            storableSize(height ? leadingDigits(*height) : kDefaultListHeight), width && height};
 }
 
 bool WriteListSize(const SettingsLocation &file, Band band, WindowSize size) {

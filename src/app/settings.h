@@ -27,12 +27,14 @@ struct MainSettings {
     int width = 7590;
     int height = 6615;
     QString filePath;
-    QString portName;  // a serial device chosen by name; empty for COM1..COM4
+    QString portName;         // a serial device chosen by name; empty for COM1..COM4
+    bool sizeStored = false;  // the file held the size; else it is the default
 };
 
 struct WindowSize {
     int width = 0;
     int height = 0;
+    bool stored = false;  // the file held the size; else it is the default
 };
 
 // "QX2480.INI" beside the program when it can be written there. Otherwise

@@ -90,6 +90,12 @@ public:
     int channel() const { return m_channel; }
     QStringList channelEntries() const { return m_channelEntries; }
 
+    // What a frequency box takes ("144.0 – 148.0 MHz", with the 800 MHz
+    // range and the excluded blocks of a UHF radio that has them) or the
+    // offset box takes; empty for the tag. The refusals name it in the same
+    // words.
+    QString acceptedRange(TextBox box) const;
+
     // The record as OK stores it. Call after focusOut(), so that no entry is
     // half done.
     RecordValues values() const;

@@ -31,11 +31,48 @@ QString shown(const QString &text) {
     return text.isEmpty() ? QStringLiteral("the empty text") : text;
 }
 
-QString range(qint64 lower, qint64 upper) {
-    return FormatFrequency(lower) + QLatin1Char('-') + FormatFrequency(upper) +
-           QStringLiteral(" MHz");
+// What the band's frequency boxes take, outside the excluded blocks:
+// "430.0 – 450.0 MHz and 810.0 MHz to below 1000.0 MHz".
+QString bandRange(const CloneImage &image, Band band) {
+    const FrequencyLimits limits = band == Band::Vhf ? GetVhfLimits(image) : GetUhfLimits(image);
+    QString text = FrequencyRangeText(limits.lower, limits.upper);
+    const Range800 range800 = Get800Limits(image);
+    if (band == Band::Uhf && range800.enabled) {
+        text += QStringLiteral(" and ") + ShortMegahertz(range800.lower) +
+                QStringLiteral(" MHz to below ") + ShortMegahertz(range800.upperExclusive) +
+                QStringLiteral(" MHz");
+    }
+    return text;
+}
+
+// "823.0 – 850.0 MHz", the excluded UHF block that holds `frequency`.
+QString excludedBlockOf(const CloneImage &image, qint64 frequency) {
+    for (const FrequencyLimits &block : ExcludedUhfBlocks(image)) {
+        if (frequency > block.lower && frequency < block.upper)
+            return FrequencyRangeText(block.lower, block.upper);
+    }
+    return QString();
+}
+
+QString offsetRange() {
+    return FrequencyRangeText(0, kMaxRepeaterOffset);
 }
 }  // namespace
+
+QString EditorEngine::acceptedRange(TextBox box) const {
+    if (box == TextBox::txtRptSftFreq)
+        return offsetRange();
+    if (box == TextBox::txtTag)
+        return QString();
+    QString text = bandRange(m_image, m_band);
+    const QList<FrequencyLimits> excluded =
+        m_band == Band::Uhf ? ExcludedUhfBlocks(m_image) : QList<FrequencyLimits>();
+    for (int i = 0; i < excluded.size(); ++i) {
+        text += (i == 0 ? QStringLiteral(", except ") : QStringLiteral(", ")) +
+                FrequencyRangeText(excluded[i].lower, excluded[i].upper);
+    }
+    return text;
+}
 
 Outcome EditorEngine::refuseEntry(TextBox box, const QString &reason) {
     setText(box, text(box).remembered);
@@ -61,13 +98,9 @@ bool EditorEngine::CheckEntry(TextBox box, Outcome &outcome) {
         setText(box, FormatFrequency(*frequency));
         return true;
     }
-    QString reason = typed + QStringLiteral(" is outside the ") + QLatin1String(BandName(m_band)) +
-                     QStringLiteral(" band ") + range(limits.lower, limits.upper);
-    if (!vhf && range800.enabled) {
-        reason += QStringLiteral(" and the 800 MHz range ") + FormatFrequency(range800.lower) +
-                  QStringLiteral(" to below ") + FormatFrequency(range800.upperExclusive) +
-                  QStringLiteral(" MHz");
-    }
+    const QString reason = typed + QStringLiteral(" is outside the ") +
+                           QLatin1String(BandName(m_band)) + QStringLiteral(" band ") +
+                           bandRange(m_image, m_band);
     outcome = refuseEntry(box, reason);
     return false;
 }
@@ -89,7 +122,9 @@ std::optional<SteppedFrequency> EditorEngine::FitEntry(TextBox box, List stepLis
     const bool excluded =
         m_band == Band::Vhf ? IsExcludedVhf(frequency) : IsExcludedUhf(m_image, frequency);
     if (excluded) {
-        outcome = refuseEntry(box, typed + QStringLiteral(" lies in a range this radio excludes"));
+        outcome = refuseEntry(box, typed + QStringLiteral(" lies in ") +
+                                       excludedBlockOf(m_image, frequency) +
+                                       QStringLiteral(", which this radio excludes"));
         return std::nullopt;
     }
     return SteppedFrequency{frequency, fitted.code};
@@ -137,7 +172,7 @@ Outcome EditorEngine::OffsetLostFocus() {
                            shown(typed) + QStringLiteral(" is not an offset"));
     if (!IsValidOffset(*offset)) {
         return refuseEntry(TextBox::txtRptSftFreq,
-                           typed + QStringLiteral(" is outside the offsets 0.00-99.95 MHz"));
+                           typed + QStringLiteral(" is outside the offsets ") + offsetRange());
     }
     setText(TextBox::txtRptSftFreq, FormatOffset(RoundOffset(*offset)));
     return {};

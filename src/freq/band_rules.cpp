@@ -3,6 +3,9 @@
 #include "freq/frequency_text.h"
 #include "image/radio_config.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 constexpr int kBandPlans = 8;
 
@@ -24,24 +27,11 @@ constexpr Range800 k800Range{true, 810 * kMHz, 1000 * kMHz};
 
 constexpr int kCellularBlocksExcluded = 2;
 
-struct OpenInterval {
-    qint64 lower;
-    qint64 upper;
-    bool contains(qint64 f) const { return f > lower && f < upper; }
-};
-
-constexpr OpenInterval kCellularAlways[] = {{823 * kMHz, 850 * kMHz}, {868 * kMHz, 895 * kMHz}};
-constexpr OpenInterval kCellularVariant1[] = {{914 * kMHz, 940 * kMHz}, {959 * kMHz, 985 * kMHz}};
-constexpr OpenInterval kCellularVariant0[] = {{941 * kMHz, 967 * kMHz}, {986 * kMHz, 1000 * kMHz}};
-
-template <std::size_t N>
-bool inAny(const OpenInterval (&intervals)[N], qint64 f) {
-    for (const OpenInterval &interval : intervals) {
-        if (interval.contains(f))
-            return true;
-    }
-    return false;
-}
+constexpr FrequencyLimits kCellularAlways[] = {{823 * kMHz, 850 * kMHz}, {868 * kMHz, 895 * kMHz}};
+constexpr FrequencyLimits kCellularVariant1[] = {{914 * kMHz, 940 * kMHz},
+                                                 {959 * kMHz, 985 * kMHz}};
+constexpr FrequencyLimits kCellularVariant0[] = {{941 * kMHz, 967 * kMHz},
+                                                 {986 * kMHz, 1000 * kMHz}};
 }  // namespace
 
 FrequencyLimits GetVhfLimits(const CloneImage &image) {
@@ -60,11 +50,18 @@ bool IsExcludedVhf(qint64) {
     return false;
 }
 
-bool IsExcludedUhf(const CloneImage &image, qint64 frequency) {
+QList<FrequencyLimits> ExcludedUhfBlocks(const CloneImage &image) {
     if (GetCellularCode(image) != kCellularBlocksExcluded)
-        return false;
-    if (inAny(kCellularAlways, frequency))
-        return true;
-    return GetCellularVariant(image) ? inAny(kCellularVariant1, frequency)
-                                     : inAny(kCellularVariant0, frequency);
+        return {};
+    const auto &variant = GetCellularVariant(image) ? kCellularVariant1 : kCellularVariant0;
+    QList<FrequencyLimits> blocks(std::begin(kCellularAlways), std::end(kCellularAlways));
+    blocks.append(QList<FrequencyLimits>(std::begin(variant), std::end(variant)));
+    return blocks;
+}
+
+bool IsExcludedUhf(const CloneImage &image, qint64 frequency) {
+    const QList<FrequencyLimits> blocks = ExcludedUhfBlocks(image);
+    return std::any_of(blocks.cbegin(), blocks.cend(), [frequency](const FrequencyLimits &block) {
+        return frequency > block.lower && frequency < block.upper;
+    });
 }

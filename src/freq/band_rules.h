@@ -2,6 +2,7 @@
 
 #include "image/clone_image.h"
 
+#include <QList>
 #include <QtGlobal>
 
 // Which frequencies each band accepts, as the radio's version bytes select.
@@ -23,5 +24,8 @@ struct Range800 {
 Range800 Get800Limits(const CloneImage &image);
 
 bool IsExcludedVhf(qint64 frequency);
-// Strictly inside a cellular block that the image's version bytes exclude.
+// The cellular blocks that the image's version bytes exclude from UHF, each
+// strictly between its ends; none on most radios.
+QList<FrequencyLimits> ExcludedUhfBlocks(const CloneImage &image);
+// Strictly inside one of those blocks.
 bool IsExcludedUhf(const CloneImage &image, qint64 frequency);

@@ -29,6 +29,18 @@ QString FormatOffset(qint64 hertz) {
     return formatScaled(hertz, 10 * kKHz, 2);
 }
 
+QString ShortMegahertz(qint64 hertz) {
+    QString text = formatScaled(hertz, 1, kMegahertzDecimals);
+    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QLatin1String(".0")))
+        text.chop(1);
+    return text;
+}
+
+QString FrequencyRangeText(qint64 lower, qint64 upper) {
+    return ShortMegahertz(lower) + QStringLiteral(" \u2013 ") + ShortMegahertz(upper) +
+           QStringLiteral(" MHz");
+}
+
 std::optional<qint64> ParseMegahertz(const QString &text) {
     int i = 0;
     const bool negative = text.startsWith(QLatin1Char('-'));

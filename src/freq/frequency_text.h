@@ -14,6 +14,13 @@ QString FormatFrequency(qint64 hertz);
 // "#0.00" MHz, e.g. 0.60.
 QString FormatOffset(qint64 hertz);
 
+// A range of frequencies or offsets as the user reads it: both ends in
+// megahertz with as many decimals as they need and at least one, joined by
+// a dash, "146.5 – 148.0 MHz".
+QString FrequencyRangeText(qint64 lower, qint64 upper);
+// One end of such a range, "146.5".
+QString ShortMegahertz(qint64 hertz);
+
 // A decimal number of megahertz with "." as the point (an optional sign,
 // digits with at most one point, at least one digit), rounded to the nearest
 // hertz. Read digit by digit, so "145.0125" is exactly 145012500 Hz.

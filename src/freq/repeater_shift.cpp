@@ -10,7 +10,6 @@
 using namespace OffsetDirectionCode;
 
 namespace {
-constexpr qint64 kMaxOffset = 99950 * kKHz;
 constexpr qint64 kOffsetRounding = 50 * kKHz;
 
 enum Edge { Open, Closed };
@@ -93,7 +92,7 @@ RepeaterShift ApplyUhfArs(const CloneImage &image, qint64 rxFrequency, RepeaterS
 }
 
 bool IsValidOffset(qint64 offset) {
-    return offset >= 0 && offset <= kMaxOffset;
+    return offset >= 0 && offset <= kMaxRepeaterOffset;
 }
 
 qint64 RoundOffset(qint64 offset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "freq/frequency_text.h"
 #include "image/clone_image.h"
 
 #include <QtGlobal>
@@ -16,7 +17,9 @@ struct RepeaterShift {
 RepeaterShift ApplyVhfArs(const CloneImage &image, qint64 rxFrequency, RepeaterShift current);
 RepeaterShift ApplyUhfArs(const CloneImage &image, qint64 rxFrequency, RepeaterShift current);
 
-// 0 up to 99.95 MHz.
+constexpr qint64 kMaxRepeaterOffset = 99950 * kKHz;
+
+// 0 up to kMaxRepeaterOffset, 99.95 MHz.
 bool IsValidOffset(qint64 offset);
 // Down to a multiple of 50 kHz.
 qint64 RoundOffset(qint64 offset);

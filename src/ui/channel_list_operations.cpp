@@ -17,12 +17,31 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
 
 namespace {
 constexpr quint8 kChannelEditors = VhfChannelWindow | UhfChannelWindow;
 const char kMenuEntry[] = "channelListEntry";
+
+// The rows a drop would fill, framed in the highlight colour over the grid.
+class DropMarker : public QWidget {
+public:
+    explicit DropMarker(QWidget *viewport) : QWidget(viewport) {
+        setObjectName(QStringLiteral("dropMarker"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        constexpr int kLine = 2;
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), kLine));
+        painter.drawRect(rect().adjusted(kLine / 2, kLine / 2, -kLine / 2, -kLine / 2));
+    }
+};
 
 ChannelClip clipboardClip() {
     const QMimeData *data = QApplication::clipboard()->mimeData();
@@ -52,6 +71,7 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
     m_grid->viewport()->setAcceptDrops(true);
     m_viewport = m_grid->viewport();
     m_viewport->installEventFilter(this);
+    m_dropMarker = new DropMarker(m_grid->viewport());
 
     m_copy = addAction("mnuEditCopy", QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C,
                        &ChannelListOperations::copy);
@@ -312,12 +332,21 @@ bool ChannelListOperations::eventFilter(QObject *watched, QEvent *event) {
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::DragEnter:
-        case QEvent::DragMove:
+        case QEvent::DragMove: {
             // The view's own handling would refuse the rows, having no drop
             // into the model; the list decides here.
-            event->setAccepted(dragOver(static_cast<QDropEvent *>(event)));
+            auto *drag = static_cast<QDropEvent *>(event);
+            scrollNearEdge(drag->position().toPoint());
+            const bool fits = dragOver(drag);
+            event->setAccepted(fits);
+            markLanding(fits ? drag : nullptr);
+            return true;
+        }
+        case QEvent::DragLeave:
+            markLanding(nullptr);
             return true;
         case QEvent::Drop:
+            markLanding(nullptr);
             drop(static_cast<QDropEvent *>(event));
             return true;
         default:
@@ -336,6 +365,29 @@ bool ChannelListOperations::dragOver(QDropEvent *event) {
     if (fits)
         event->setDropAction(Qt::MoveAction);
     return fits;
+}
+
+// Frames the rows that the dragged channels would fill, as the move puts
+// them: a block from the row under the pointer, or ending at the band's
+// last regular channel. A drop onto a dragged row moves nothing, and shows
+// nothing.
+void ChannelListOperations::markLanding(const QDropEvent *drag) {
+    const QList<int> channels =
+        drag ? ChannelListModel::draggedChannels(drag->mimeData(), m_band) : QList<int>();
+    const int target = drag ? m_grid->rowAt(drag->position().toPoint().y()) + 1 : 0;
+    if (channels.isEmpty() || channels.contains(target)) {
+        m_dropMarker->hide();
+        return;
+    }
+    const int regular = m_grid->model()->rowCount() - 10;
+    const int first = qMin(target, regular - int(channels.size()) + 1);
+    const QAbstractItemModel *model = m_grid->model();
+    const QRect top = m_grid->visualRect(model->index(first - 1, 0));
+    const QRect bottom = m_grid->visualRect(model->index(first + int(channels.size()) - 2, 0));
+    m_dropMarker->setGeometry(0, top.top(), m_grid->viewport()->width(),
+                              bottom.bottom() - top.top() + 1);
+    m_dropMarker->show();
+    m_dropMarker->raise();
 }
 
 // A drag held near the top or bottom edge scrolls the list on, so rows

@@ -22,7 +22,8 @@ class QTableView;
 // the active window) with their keys, and the clipboard. Each command is one
 // document edit named after what it did; the commands that change channels
 // wait while a channel editor is open, since it holds a working copy.
-// Selected regular rows dragged onto another regular row move there.
+// Selected regular rows dragged onto another regular row move there; while
+// they are dragged, a frame shows the rows they would fill.
 class ChannelListOperations : public QObject {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ private:
     void sort();
     void editSelected();
     bool dragOver(QDropEvent *event);
+    void markLanding(const QDropEvent *drag);
     void scrollNearEdge(const QPoint &position);
     void drop(QDropEvent *event);
 
@@ -68,6 +70,7 @@ private:
     Band m_band;
     QTableView *m_grid;
     QObject *m_viewport;
+    QWidget *m_dropMarker;
     QList<QAction *> m_actions;
     QList<QAction *> m_changing;  // the commands that change channels
     QAction *m_copy = nullptr;

@@ -10,10 +10,12 @@
 #include "ui/window_fit.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -71,6 +73,39 @@ public:
     }
 };
 
+// The labels' width and each column's: as drawn, or as their widest text
+// needs with a little room on both sides, in the grid's font.
+struct ColumnWidths {
+    int labels;
+    std::array<int, ChannelListModel::kColumns> columns;
+};
+
+ColumnWidths columnWidths(const QTableView &grid) {
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int cellMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2 +
+                            metrics.horizontalAdvance(QLatin1Char(' '));
+    const auto width = [&](int twips, const QString &widest) {
+        return qMax(TwipsToPixels(twips, grid.logicalDpiX()),
+                    metrics.horizontalAdvance(widest) + cellMargins);
+    };
+    ColumnWidths widths{width(kLabelTwips, QStringLiteral("PMS5H")), {}};
+    const QStringList widest = widestTexts();
+    for (int column = 0; column < ChannelListModel::kColumns; ++column)
+        widths.columns[size_t(column)] = width(kColumnTwips[size_t(column)], widest[column]);
+    return widths;
+}
+
+// The outer width of a list window whose grid shows the labels and every
+// column beside its vertical scroll bar.
+int widthForAllColumns(const QTableView &grid, const ColumnWidths &widths, int labels) {
+    int width = labels + 2 * grid.frameWidth() +
+                grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid) +
+                2 * grid.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &grid);
+    for (int column : widths.columns)
+        width += column;
+    return width;
+}
+
 // The corner over the labels is a button of the view's own; it is drawn as
 // one more header section, with its title.
 class CornerTitle : public QObject {
@@ -88,7 +123,7 @@ public:
         option.rect = corner->rect();
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.text = corner->text();
-        option.textAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        option.textAlignment = Qt::AlignCenter;
         QStylePainter(corner).drawControl(QStyle::CE_Header, option);
         return true;
     }
@@ -110,6 +145,7 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
     setFont(CourierNewFont());
 
     const WindowSize size = ReadListSize(m_settings, band);
+    m_sizeStored = size.stored;
     resize(TwipsToPixels(QSize(size.width, size.height), this));
     setupGrid();
     setWidget(m_grid);
@@ -120,9 +156,22 @@ void ChannelListWindow::showEvent(QShowEvent *event) {
     // true smallest size: the stored size is fitted when it first shows.
     if (!m_sizeFitted) {
         m_sizeFitted = true;
-        resize(FitToScreen(size(), minimumSizeHint(), this));
+        resize(FitToScreen(firstSize(), minimumSizeHint(), this));
     }
     QMdiSubWindow::showEvent(event);
+}
+
+// Until the user gives the list a size, it opens wide enough to show every
+// column, as far as the area has room.
+QSize ChannelListWindow::firstSize() const {
+    if (m_sizeStored)
+        return size();
+    const ColumnWidths widths = columnWidths(*m_grid);
+    int width = widthForAllColumns(
+        *m_grid, widths, qMax(widths.labels, m_grid->verticalHeader()->sizeHint().width()));
+    if (const QMdiArea *area = mdiArea())
+        width = qMin(width, area->viewport()->width());
+    return {qMax(width, this->width()), height()};
 }
 
 void ChannelListWindow::setupGrid() {
@@ -139,6 +188,7 @@ void ChannelListWindow::setupGrid() {
     m_grid->setTabKeyNavigation(false);
     setupHeaders();
     m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
+    addEditAction();
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { requestEditor(index.row()); });
@@ -147,22 +197,14 @@ void ChannelListWindow::setupGrid() {
 }
 
 // The labels are the vertical header, so they stay while the data scroll
-// sideways; every column is as wide as drawn, or as its widest text needs
-// with a little room on both sides.
+// sideways.
 void ChannelListWindow::setupHeaders() {
-    const QFontMetrics metrics = m_grid->fontMetrics();
-    const int cellMargins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) +
-                            2 + metrics.horizontalAdvance(QLatin1Char(' '));
-    const auto width = [&](int twips, const QString &widest) {
-        return qMax(TwipsToPixels(twips, logicalDpiX()),
-                    metrics.horizontalAdvance(widest) + cellMargins);
-    };
-
+    const ColumnWidths widths = columnWidths(*m_grid);
     QHeaderView *labels = m_grid->verticalHeader();
     labels->setSectionResizeMode(QHeaderView::Fixed);
-    labels->setDefaultSectionSize(metrics.height() + 4);
-    labels->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labels->setMinimumWidth(width(kLabelTwips, QStringLiteral("PMS5H")));
+    labels->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    labels->setDefaultAlignment(Qt::AlignCenter);
+    labels->setMinimumWidth(widths.labels);
     if (auto *corner = m_grid->findChild<QAbstractButton *>()) {
         corner->setText(ChannelListModel::labelTitle());
         corner->installEventFilter(new CornerTitle(corner));
@@ -170,10 +212,18 @@ void ChannelListWindow::setupHeaders() {
 
     QHeaderView *titles = m_grid->horizontalHeader();
     titles->setSectionsClickable(false);
-    titles->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const QStringList widest = widestTexts();
+    titles->setDefaultAlignment(Qt::AlignCenter);
     for (int column = 0; column < ChannelListModel::kColumns; ++column)
-        m_grid->setColumnWidth(column, width(kColumnTwips[size_t(column)], widest[column]));
+        m_grid->setColumnWidth(column, widths.columns[size_t(column)]);
+}
+
+QSize ChannelListWindow::sizeForAllColumns(const SettingsLocation &settings, Band band) {
+    QTableView grid;
+    grid.setFont(CourierNewFont());
+    const ColumnWidths widths = columnWidths(grid);
+    const WindowSize size = ReadListSize(settings, band);
+    return {widthForAllColumns(grid, widths, widths.labels),
+            TwipsToPixels(QSize(size.width, size.height), &grid).height()};
 }
 
 void ChannelListWindow::RefreshChannelRow(int channel) {
@@ -185,6 +235,19 @@ void ChannelListWindow::requestEditor(int row) {
         emit channelEditorRequested(m_band, m_model->channelAt(row));
 }
 
+// "Edit...", first in the grid's context menu, as Enter on the row: the
+// band's channel editor on the current row. The menu names the key, which
+// the grid takes itself (eventFilter).
+void ChannelListWindow::addEditAction() {
+    auto *edit = new QAction(QStringLiteral("&Edit...\tEnter"), m_grid);
+    edit->setObjectName(QStringLiteral("mnuListEdit"));
+    connect(edit, &QAction::triggered, this,
+            [this] { requestEditor(m_grid->currentIndex().row()); });
+    auto *separator = new QAction(m_grid);
+    separator->setSeparator(true);
+    m_grid->addActions({edit, separator});
+}
+
 bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -194,6 +257,15 @@ bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ChannelListWindow::showChannel(int channel) {
+    const QModelIndex current = m_grid->currentIndex();
+    const QModelIndex row =
+        m_grid->model()->index(m_model->rowOf(channel), qMax(0, current.column()));
+    m_grid->selectionModel()->setCurrentIndex(
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->scrollTo(row);
 }
 
 void ChannelListWindow::resizeEvent(QResizeEvent *event) {

@@ -22,12 +22,19 @@ public:
     Band band() const { return m_band; }
     QTableView *grid() const { return m_grid; }
 
+    // The outer size of the band's list window as it first opens when no
+    // size of its own is stored: wide enough to show every column.
+    static QSize sizeForAllColumns(const SettingsLocation &settings, Band band);
+
     // Called after the band's channel editor stored `channel`.
     void RefreshChannelRow(int channel);
+    // Selects the channel's row and scrolls to it, as the band's channel
+    // editor steps to the channel.
+    void showChannel(int channel);
 
 signals:
-    // Double-click or Enter on a row: open the band's channel editor on that
-    // channel, or bring an open one to the front.
+    // Double-click, Enter or "Edit..." on a row: open the band's channel
+    // editor on that channel, or bring an open one to the front.
     void channelEditorRequested(Band band, int channel);
 
 protected:
@@ -37,8 +44,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QSize firstSize() const;
     void setupGrid();
     void setupHeaders();
+    void addEditAction();
     void requestEditor(int row);
 
     const Band m_band;
@@ -47,5 +56,6 @@ private:
     ChannelListModel *m_model;
     QTableView *m_grid;
     QSize m_normalSize;
+    bool m_sizeStored = false;
     bool m_sizeFitted = false;
 };

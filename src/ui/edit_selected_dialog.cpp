@@ -46,8 +46,11 @@ EditSelectedDialog::EditSelectedDialog(const CloneImage &image, Band band, int c
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Field"), m_field);
-    form->addRow(QStringLiteral("Set to"), m_value);
+    // The labels take the focus to their lists; the keys stay clear of the
+    // buttons' O and C.
+    form->addRow(QStringLiteral("&Field"), m_field);
+    form->addRow(QStringLiteral("Set &to"), m_value);
+    m_codeLabel->setBuddy(m_code);
     form->addRow(m_codeLabel, m_code);
     form->addRow(buttons);
 
@@ -88,7 +91,7 @@ void EditSelectedDialog::valueChanged() {
     const int mode = m_value->currentData().toInt();
     const bool dcs = tone && mode == kDcs;
     const bool ctcss = tone && mode >= kEncoder && mode != kDcs;
-    m_codeLabel->setText(dcs ? QStringLiteral("DCS") : QStringLiteral("CTCSS"));
+    m_codeLabel->setText(dcs ? QStringLiteral("&DCS") : QStringLiteral("CTC&SS"));
     if (dcs || ctcss)
         fill(m_code, dcs ? m_dcs : m_ctcss);
     m_codeLabel->setVisible(dcs || ctcss);

@@ -20,11 +20,13 @@
 #include "ui/editors/home_editor_window.h"
 #include "ui/editors/vfo_editor_window.h"
 #include "ui/fonts.h"
+#include "ui/form_window.h"
 #include "ui/help_window.h"
 #include "ui/port_menu.h"
 #include "ui/printout.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
+#include "ui/window_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -49,6 +52,7 @@
 namespace {
 constexpr int kBackupNoticeMs = 15000;
 constexpr int kNoticeMs = 5000;
+constexpr int kRefusalNoticeMs = 6000;
 }  // namespace
 
 MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
@@ -74,6 +78,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     buildSerialTraceItem();
     connectCommands();
     ChannelListOperations::attachToMenu(findChild<QMenu *>(QStringLiteral("mnuEdit")), m_mdiArea);
+    new WindowMenu(this, m_mdiArea);
 
     applySettings();
     m_state.DisableImageCommands();
@@ -161,8 +166,10 @@ void MainWindow::applySettings() {
         QTimer::singleShot(0, this,
                            [this, note] { statusBar()->showMessage(note, kBackupNoticeMs); });
     const MainSettings settings = ReadMainSettings(m_settings);
-    resize(FitToScreen(TwipsToPixels(QSize(settings.width, settings.height), this),
-                       smallestUsableSize(), this));
+    QSize size = TwipsToPixels(QSize(settings.width, settings.height), this);
+    if (!settings.sizeStored)
+        size = size.expandedTo(roomForAList());
+    resize(FitToScreen(size, smallestUsableSize(), this));
     m_state.document().setRememberedFilePath(settings.filePath);
     m_state.setPort(settings.port, settings.portName);
 }
@@ -174,6 +181,18 @@ QSize MainWindow::smallestUsableSize() const {
     return QSize(qMax(menus.width(), tools.width()),
                  menus.height() + tools.height() + statusBar()->sizeHint().height())
         .expandedTo(minimumSizeHint());
+}
+
+// On the first start, a channel list shows every column without scrolling
+// the area.
+QSize MainWindow::roomForAList() const {
+    const QSize list = ChannelListWindow::sizeForAllColumns(m_settings, Band::Vhf);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int areaFrame = 2 * m_mdiArea->frameWidth();
+    const QSize tools = findChild<QToolBar *>(QStringLiteral("tlbToolbar"))->sizeHint();
+    return {list.width() + areaFrame, menuBar()->sizeHint().height() + tools.height() +
+                                          statusBar()->sizeHint().height() + areaFrame + titleBar +
+                                          list.height()};
 }
 
 void MainWindow::writeSettings() {
@@ -416,6 +435,12 @@ void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow
         if (!window)
             return;
         AddChildCloseKeys(window);
+        // A form's refused entry says why where the user looks.
+        if (auto *form = qobject_cast<FormWindow *>(window.data())) {
+            connect(form, &FormWindow::refusalNoticed, this, [this](const QString &text) {
+                statusBar()->showMessage(text, kRefusalNoticeMs);
+            });
+        }
         m_mdiArea->addSubWindow(window);
     }
     window->show();
@@ -464,11 +489,17 @@ void MainWindow::showHomeEditor(Band band) {
                [this, band] { return new HomeEditorWindow(m_state, m_dialogs, band); });
 }
 
+// The list follows the channel the editor steps to.
 void MainWindow::showChannelEditor(Band band, int channel) {
-    showSingle(band == Band::Vhf ? ChildWindow::VhfChannel : ChildWindow::UhfChannel,
-               [this, band, channel] {
-                   return new ChannelEditorWindow(m_state, m_dialogs, band, channel);
-               });
+    showSingle(band == Band::Vhf ? ChildWindow::VhfChannel : ChildWindow::UhfChannel, [this, band,
+                                                                                       channel] {
+        auto *editor = new ChannelEditorWindow(m_state, m_dialogs, band, channel);
+        connect(editor, &ChannelEditorWindow::channelPicked, this, [this](Band picked, int shown) {
+            if (ChannelListWindow *list = channelList(picked))
+                list->showChannel(shown);
+        });
+        return editor;
+    });
 }
 
 ChannelListWindow *MainWindow::channelList(Band band) const {

@@ -49,6 +49,7 @@ private:
     void connectCommands();
     void applySettings();
     QSize smallestUsableSize() const;
+    QSize roomForAList() const;
     void writeSettings();
     void updateCommands();
     void updatePortPanel();

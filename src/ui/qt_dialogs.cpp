@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include "ui/backup_list_dialog.h"
 #include "ui/report_dialog.h"
 
 #include <QApplication>
@@ -105,4 +106,10 @@ void QtDialogs::printPreview(const QString &title, const PagePainter &paint) {
 
 void QtDialogs::beep() {
     QApplication::beep();
+}
+
+QString QtDialogs::chooseBackup(const QString &folder, const QList<BackupListing> &backups) {
+    BackupListDialog dialog(
+        folder, backups, [this, &folder] { return Dialogs::chooseBackup(folder, {}); }, m_parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenPath() : QString();
 }

@@ -17,6 +17,7 @@ public:
     QString textInput(const QString &title, const QString &label, const QString &preset) override;
     int choose(const QString &title, const QString &label, const QStringList &items,
                int preset) override;
+    QString chooseBackup(const QString &folder, const QList<BackupListing> &backups) override;
     void report(const QString &title, const QString &summary, const QStringList &lines) override;
     void printPreview(const QString &title, const PagePainter &paint) override;
     void beep() override;

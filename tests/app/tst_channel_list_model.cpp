@@ -95,10 +95,9 @@ void TestChannelListModel::headersAndAlignment() {
         headers << model.headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headers, QStringList({"Ch", "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS",
                                    "TxPwr", "Skip", "Packet"}));
-    QCOMPARE(model.index(5, 3).data(Qt::TextAlignmentRole).toInt(),
-             int(Qt::AlignHCenter | Qt::AlignTop));
+    QCOMPARE(model.index(5, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QCOMPARE(model.headerData(5, Qt::Vertical, Qt::TextAlignmentRole).toInt(),
-             int(Qt::AlignHCenter | Qt::AlignTop));
+             int(Qt::AlignCenter));
 }
 
 void TestChannelListModel::rowTextsFollowTheRecord_data() {

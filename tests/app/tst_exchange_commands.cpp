@@ -1,7 +1,9 @@
+#include "app/backup_listing.h"
 #include "app/exchange_commands.h"
 #include "image/image_file.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
+#include "text/image_diff.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -45,7 +47,7 @@ private slots:
     void importStartsAtTheGivenChannel();
     void importWaitsForEditorsToClose();
     void compareListsTheDifferences();
-    void openBackupStartsInTheBackupFolder();
+    void openBackupListsTheCopies();
 
 private:
     QTemporaryDir m_dir;
@@ -88,7 +90,7 @@ void TestExchangeCommands::importReportsRefusedRowsAndIsOneUndoStep() {
     QCOMPARE(m_dialogs.reports.size(), 1);
     QCOMPARE(m_dialogs.reports[0].summary, "2 rows stored in the VHF channels, 1 row refused.");
     QCOMPARE(m_dialogs.reports[0].lines,
-             QStringList{"line 3, Frequency: 440.0 is outside the VHF band 144.0000-148.0000 MHz"});
+             QStringList{"line 3, Frequency: 440.0 is outside the VHF band 144.0 – 148.0 MHz"});
     const CloneImage &image = m_state.image();
     QCOMPARE(GetTag(image, ChannelRecord(image, Band::Vhf, 5)), "C     ");
     QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4)), ChannelStatus::Open);
@@ -135,13 +137,71 @@ void TestExchangeCommands::compareListsTheDifferences() {
     QCOMPARE(m_dialogs.fileRequests.last().initialFolder, m_dir.path());
 }
 
-void TestExchangeCommands::openBackupStartsInTheBackupFolder() {
+// The copies are listed newest first with what their names say, their
+// differences from the image in hand counted as Compare With counts them;
+// a name of another pattern or a file that is no image is listed too.
+void TestExchangeCommands::openBackupListsTheCopies() {
     const QString folder = m_dir.filePath("backups");
     OpenBackupCommand(m_state, m_dialogs, folder);
-    QCOMPARE(m_dialogs.fileRequests.size(), 1);
-    QCOMPARE(m_dialogs.fileRequests[0].initialFolder, folder);
-    QCOMPARE(m_dialogs.fileRequests[0].presetPath, QString());
     QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(m_dialogs.backupLists.size(), 1);
+    QCOMPARE(m_dialogs.backupLists[0].folder, folder);
+    QVERIFY(m_dialogs.backupLists[0].backups.isEmpty());
+
+    CloneImage changed = m_state.image();
+    changed.setByte(0x1F00, 0x12);
+    SetRxFrequency(changed, ChannelRecord(changed, Band::Vhf, 2), 146000000);
+    const auto keep = [&folder](const QString &name, const CloneImage &image) {
+        QVERIFY(SaveImageFile(QDir(folder).filePath(name), image).ok());
+    };
+    keep("2026-01-02_10-00-00-000_download.eep", m_state.image());
+    keep("2026-03-04_05-06-07-089_upload.eep", changed);
+    keep("2026-03-04_05-06-07-089_upload-2.eep", m_state.image());
+    keep("2026-02-01_08-09-10_download.eep", changed);
+    keep("kept by hand.eep", changed);
+    writeFile(QDir(folder).filePath("broken.eep"), "junk");
+    writeFile(QDir(folder).filePath("notes.txt"), "not listed");
+    const QDateTime handTime(QDate(2025, 6, 1), QTime(12, 0));
+    QFile hand(QDir(folder).filePath("kept by hand.eep"));
+    QVERIFY(hand.open(QIODevice::ReadWrite));
+    QVERIFY(hand.setFileTime(handTime, QFileDevice::FileModificationTime));
+    hand.close();
+    QFile broken(QDir(folder).filePath("broken.eep"));
+    QVERIFY(broken.open(QIODevice::ReadWrite));
+    QVERIFY(broken.setFileTime(handTime.addDays(-1), QFileDevice::FileModificationTime));
+    broken.close();
+
+    m_dialogs.backupChoices.enqueue(QDir(folder).filePath("2026-03-04_05-06-07-089_upload.eep"));
+    OpenBackupCommand(m_state, m_dialogs, folder);
+    const QList<BackupListing> listed = m_dialogs.backupLists.last().backups;
+    const QString apart = QString::number(ImageDifferences(changed, radio()).size());
+    QVERIFY(apart.toInt() > 1);
+    QStringList rows;
+    for (const BackupListing &backup : listed) {
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(QFileInfo(backup.path).fileName(),
+                         backup.time.toString("yyyy-MM-dd HH:mm:ss.zzz"), backup.purpose)
+                    .arg(backup.readable)
+                    .arg(backup.differences);
+    }
+    QCOMPARE(rows,
+             QStringList({
+                 "2026-03-04_05-06-07-089_upload-2.eep 2026-03-04 05:06:07.089 upload 1 0",
+                 "2026-03-04_05-06-07-089_upload.eep 2026-03-04 05:06:07.089 upload 1 " + apart,
+                 "2026-02-01_08-09-10_download.eep 2026-02-01 08:09:10.000 download 1 " + apart,
+                 "2026-01-02_10-00-00-000_download.eep 2026-01-02 10:00:00.000 download 1 0",
+                 "kept by hand.eep 2025-06-01 12:00:00.000  1 " + apart,
+                 "broken.eep 2025-05-31 12:00:00.000  0 -1",
+             }));
+    QVERIFY(m_state.image() == changed);
+    QCOMPARE(m_state.document().sourceFile(),
+             QDir(folder).filePath("2026-03-04_05-06-07-089_upload.eep"));
+
+    // Cancelled: nothing changes. Without an image in hand no difference is counted.
+    OpenBackupCommand(m_state, m_dialogs, folder);
+    QVERIFY(m_state.image() == changed);
+    QCOMPARE(ListBackups(folder, nullptr).first().differences, -1);
+    QVERIFY(m_dialogs.fileRequests.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestExchangeCommands)

@@ -79,8 +79,10 @@ void TestSettings::missingFileGivesDefaults() {
     QCOMPARE(main.width, 7590);
     QCOMPARE(main.height, 6615);
     QCOMPARE(main.filePath, QString());
+    QVERIFY(!main.sizeStored);
     QCOMPARE(ReadListSize(m_path, Band::Vhf).width, 7320);
     QCOMPARE(ReadListSize(m_path, Band::Uhf).height, 7080);
+    QVERIFY(!ReadListSize(m_path, Band::Uhf).stored);
 }
 
 void TestSettings::mainIntegers_data() {
@@ -88,16 +90,19 @@ void TestSettings::mainIntegers_data() {
     QTest::addColumn<int>("port");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("sizeStored");
     QTest::newRow("plain") << QByteArray("COM_PORT=3\nWIDTH=9000\nHIGHT=8000\n") << 3 << 9000
-                           << 8000;
-    QTest::newRow("port 7") << QByteArray("COM_PORT=7\n") << 1 << 7590 << 6615;
-    QTest::newRow("port 0") << QByteArray("COM_PORT=0\n") << 1 << 7590 << 6615;
+                           << 8000 << true;
+    QTest::newRow("port 7") << QByteArray("COM_PORT=7\n") << 1 << 7590 << 6615 << false;
+    QTest::newRow("port 0") << QByteArray("COM_PORT=0\n") << 1 << 7590 << 6615 << false;
     QTest::newRow("leading digits")
-        << QByteArray("COM_PORT=2x\nWIDTH=8000abc\n") << 2 << 8000 << 6615;
-    QTest::newRow("no digits") << QByteArray("COM_PORT=abc\nWIDTH=\nHIGHT=-5\n") << 1 << 0 << 0;
-    QTest::newRow("HEIGHT is not the key") << QByteArray("HEIGHT=100\n") << 1 << 7590 << 6615;
+        << QByteArray("COM_PORT=2x\nWIDTH=8000abc\n") << 2 << 8000 << 6615 << false;
+    QTest::newRow("no digits") << QByteArray("COM_PORT=abc\nWIDTH=\nHIGHT=-5\n") << 1 << 0 << 0
+                               << true;
+    QTest::newRow("HEIGHT is not the key")
+        << QByteArray("HEIGHT=100\n") << 1 << 7590 << 6615 << false;
     QTest::newRow("too large for 16 bits")
-        << QByteArray("WIDTH=40000\nHIGHT=99999999999999999999\n") << 1 << 32767 << 32767;
+        << QByteArray("WIDTH=40000\nHIGHT=99999999999999999999\n") << 1 << 32767 << 32767 << true;
 }
 
 void TestSettings::mainIntegers() {
@@ -105,10 +110,12 @@ void TestSettings::mainIntegers() {
     QFETCH(int, port);
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(bool, sizeStored);
     const MainSettings main = ReadMainSettings(writeIni("[Main]\n" + lines));
     QCOMPARE(main.port, port);
     QCOMPARE(main.width, width);
     QCOMPARE(main.height, height);
+    QCOMPARE(main.sizeStored, sizeStored);
 }
 
 void TestSettings::namesIgnoreCaseAndValuesAreTrimmed() {

@@ -125,7 +125,7 @@ void TestCliExchange::refusedRows() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, m_csv +
                           ": line 3, Frequency: 440.0 is outside the VHF band "
-                          "144.0000-148.0000 MHz\n");
+                          "144.0 – 148.0 MHz\n");
     QCOMPARE(run.out, summary + "\n");
     const LoadedImage after = LoadImageFile(m_image);
     QVERIFY(after.image);

@@ -298,15 +298,15 @@ void TestCliSet::refusals_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("err");
     QTest::newRow("out of band") << QStringList{"vhf-vfo", "rx=150"}
-                                 << "rx: 150 is outside the VHF band 144.0000-148.0000 MHz";
+                                 << "rx: 150 is outside the VHF band 144.0 – 148.0 MHz";
     QTest::newRow("excluded") << QStringList{"uhf-vfo", "rx=830"}
-                              << "rx: 830 lies in a range this radio excludes";
+                              << "rx: 830 lies in 823.0 – 850.0 MHz, which this radio excludes";
     QTest::newRow("no number") << QStringList{"vhf-vfo", "rx=1.4.5"}
                                << "rx: 1.4.5 is not a frequency";
     QTest::newRow("empty") << QStringList{"vhf-vfo", "rx="}
                            << "rx: the empty text is not a frequency";
     QTest::newRow("offset too large") << QStringList{"vhf-vfo", "offset-mode=Plus", "offset=99.96"}
-                                      << "offset: 99.96 is outside the offsets 0.00-99.95 MHz";
+                                      << "offset: 99.96 is outside the offsets 0.0 – 99.95 MHz";
     QTest::newRow("refused key") << QStringList{"vhf-vfo", "rx=145,5"}
                                  << "rx: 145,5 cannot be typed: the key ',' is refused";
     QTest::newRow("refused tag key") << QStringList{"vhf:4", "tag-display=1", "tag=a{"}
@@ -348,7 +348,7 @@ void TestCliSet::refusals_data() {
                                   << "power: LOW cannot be set: the field is hidden (the channel "
                                      "is Open)";
     QTest::newRow("later refusal") << QStringList{"vhf-vfo", "rx=145.5", "rx=150"}
-                                   << "rx: 150 is outside the VHF band 144.0000-148.0000 MHz";
+                                   << "rx: 150 is outside the VHF band 144.0 – 148.0 MHz";
     QTest::newRow("no such channel") << QStringList{"uhf:151", "rx=435"}
                                      << "uhf:151: the UHF channels are 1 to 150 and PMS1L to "
                                         "PMS5H";

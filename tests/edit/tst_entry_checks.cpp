@@ -308,7 +308,7 @@ void TestEntryChecks::transmitEntry() {
 
     const Outcome refused = engine.enter(TextBox::txtTxFreq, "451");
     QVERIFY(refused.beep);
-    QCOMPARE(refused.reason, QString("451 is outside the UHF band 430.0000-450.0000 MHz"));
+    QCOMPARE(refused.reason, QString("451 is outside the UHF band 430.0 – 450.0 MHz"));
     QCOMPARE(engine.text(TextBox::txtTxFreq).text, QString("438.1050"));
 }
 
@@ -407,7 +407,7 @@ void TestEntryChecks::okAfterARefusedEntryStoresThePreviousValue() {
     // OK takes the focus first; the store sees the text the check left.
     const Outcome outcome = engine.focusOut();
     QVERIFY(outcome.beep);
-    QCOMPARE(outcome.reason, QString("150 is outside the VHF band 144.0000-148.0000 MHz"));
+    QCOMPARE(outcome.reason, QString("150 is outside the VHF band 144.0 – 148.0 MHz"));
     engine.store(image);
     QCOMPARE(GetRxFrequency(image, VfoRecord(Band::Vhf)), qint64(145500000));
 }

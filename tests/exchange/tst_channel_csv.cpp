@@ -178,7 +178,7 @@ void TestChannelCsv::reorderedUnknownAndMissingColumns() {
     });
     const ImportResult result = ImportChannelsCsv(blankRadio(), Band::Vhf, text);
     QCOMPARE(refusalTexts(result), QStringList{"line 3, Frequency: 433.5 is outside the VHF "
-                                               "band 108.0000-180.0000 MHz"});
+                                               "band 108.0 – 180.0 MHz"});
     QCOMPARE(result.channels, QList<int>{9});
     const RecordValues stored = ReadRecord(result.image, ChannelRecord(result.image, Band::Vhf, 9));
     RecordValues expected = channel(145500000, 2, "CLUB");
@@ -230,7 +230,7 @@ void TestChannelCsv::refusedRows_data() {
     const QString header = "Location,Frequency,Name,Tone,rToneFreq,cToneFreq,Mode,Status";
     QTest::newRow("out of band") << header << "5,500.000000,,,,,,"
                                  << "line 2, Frequency: 500.000000 is outside the VHF band "
-                                    "108.0000-180.0000 MHz";
+                                    "108.0 – 180.0 MHz";
     QTest::newRow("not a frequency") << header << "5,abc,,,,,,"
                                      << "line 2, Frequency: abc is not a frequency in MHz";
     QTest::newRow("no frequency") << header << "5,,,,,,,"
@@ -269,7 +269,7 @@ void TestChannelCsv::refusedRows_data() {
     QTest::newRow("offset too large")
         << "Location,Frequency,Duplex,Offset"
         << "5,145.5,+,120"
-        << "line 2, Offset: 120 is outside the offsets 0.00-99.95 MHz";
+        << "line 2, Offset: 120 is outside the offsets 0.0 – 99.95 MHz";
     QTest::newRow("DCS polarity") << "Location,Frequency,Tone,DtcsCode,DtcsPolarity"
                                   << "5,145.5,DTCS,023,RN"
                                   << "line 2, DtcsPolarity: RN: this radio reverses DCS per band "

@@ -9,6 +9,8 @@ private slots:
     void formatFrequency();
     void formatOffset_data();
     void formatOffset();
+    void shortMegahertz_data();
+    void shortMegahertz();
     void parse_data();
     void parse();
     void parseReadsEveryShownFrequencyExactly();
@@ -54,6 +56,24 @@ void TestFrequencyText::formatOffset() {
     QFETCH(qint64, hertz);
     QFETCH(QString, text);
     QCOMPARE(FormatOffset(hertz), text);
+}
+
+void TestFrequencyText::shortMegahertz_data() {
+    QTest::addColumn<qint64>("hertz");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole MHz keeps one decimal") << qint64(144000000) << "144.0";
+    QTest::newRow("half MHz") << qint64(146500000) << "146.5";
+    QTest::newRow("offset limit") << qint64(99950000) << "99.95";
+    QTest::newRow("12.5 kHz step") << qint64(145012500) << "145.0125";
+    QTest::newRow("every hertz") << qint64(999999999) << "999.999999";
+    QTest::newRow("zero") << qint64(0) << "0.0";
+}
+
+void TestFrequencyText::shortMegahertz() {
+    QFETCH(qint64, hertz);
+    QFETCH(QString, text);
+    QCOMPARE(ShortMegahertz(hertz), text);
+    QCOMPARE(FrequencyRangeText(hertz, 148000000), text + QStringLiteral(" \u2013 148.0 MHz"));
 }
 
 void TestFrequencyText::parse_data() {

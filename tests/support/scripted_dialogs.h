@@ -27,6 +27,12 @@ public:
     QStringList textPrompts;  // the label of every text prompt shown
     QQueue<int> choices;      // answers of choices; none queued cancels
     QStringList choicePrompts;
+    QQueue<QString> backupChoices;  // answers of backup lists; none queued cancels
+    struct BackupList {
+        QString folder;
+        QList<BackupListing> backups;
+    };
+    QList<BackupList> backupLists;
     struct Report {
         QString title;
         QString summary;
@@ -48,6 +54,10 @@ public:
     QString textInput(const QString &title, const QString &label, const QString &preset) override;
     int choose(const QString &title, const QString &label, const QStringList &items,
                int preset) override;
+    QString chooseBackup(const QString &folder, const QList<BackupListing> &backups) override {
+        backupLists.append({folder, backups});
+        return backupChoices.isEmpty() ? QString() : backupChoices.dequeue();
+    }
     void report(const QString &title, const QString &summary, const QStringList &lines) override {
         reports.append({title, summary, lines});
     }

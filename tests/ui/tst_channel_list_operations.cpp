@@ -99,6 +99,7 @@ private slots:
     void pasteIntoTheOtherBand();
     void csvTextOnTheClipboard();
     void waitWhileAChannelEditorIsOpen();
+    void dropMarkerShowsWhereRowsLand();
     void dragRowsOntoAnotherRow();
     void editSelected();
 };
@@ -201,9 +202,9 @@ void TestChannelListOperations::contextMenu() {
     QContextMenuEvent event(QContextMenuEvent::Mouse, row,
                             list->grid()->viewport()->mapToGlobal(row));
     QApplication::sendEvent(list->grid()->viewport(), &event);
-    QCOMPARE(shown,
-             QStringList({"&Copy", "Cu&t", "&Paste", "&Delete", "&Insert Open Channel", "&Remove",
-                          "Move &Up", "Move Do&wn", "&Sort by Frequency", "&Edit Selected..."}));
+    QCOMPARE(shown, QStringList({"&Edit...\tEnter", "&Copy", "Cu&t", "&Paste", "&Delete",
+                                 "&Insert Open Channel", "&Remove", "Move &Up", "Move Do&wn",
+                                 "&Sort by Frequency", "&Edit Selected..."}));
     // Channel 1 stays Used: Delete says why and changes nothing.
     QCOMPARE(editor.dialogs.shown.size(), 1);
     QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("Channel 1 is always Used")));
@@ -304,6 +305,49 @@ bool dropOnto(ChannelListWindow *list, const QMimeData *data, int channel) {
     return drop.isAccepted();
 }
 }  // namespace
+
+// While rows are dragged over the list, a frame shows the rows they would
+// fill; it goes when the drag leaves, cannot drop there, or drops.
+void TestChannelListOperations::dropMarkerShowsWhereRowsLand() {
+    Editor editor;
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    QTableView *grid = list->grid();
+    operationsOf(list)->selectChannels({2, 3});
+    const std::unique_ptr<QMimeData> data(
+        grid->model()->mimeData(grid->selectionModel()->selectedIndexes()));
+    auto *marker = grid->viewport()->findChild<QWidget *>(QStringLiteral("dropMarker"));
+    QVERIFY(marker);
+    QVERIFY(!marker->isVisible());
+    const auto dragTo = [grid, &data](int channel, QEvent::Type type) {
+        grid->scrollTo(grid->model()->index(channel - 1, 1), QAbstractItemView::PositionAtCenter);
+        const QPoint place = grid->visualRect(grid->model()->index(channel - 1, 1)).center();
+        QDragMoveEvent move(place, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier,
+                            type);
+        QApplication::sendEvent(grid->viewport(), &move);
+    };
+    const auto rowsFramed = [grid, marker](int first, int last) {
+        const QRect top = grid->visualRect(grid->model()->index(first - 1, 0));
+        const QRect bottom = grid->visualRect(grid->model()->index(last - 1, 0));
+        return marker->isVisible() && marker->y() == top.top() &&
+               marker->geometry().bottom() == bottom.bottom() &&
+               marker->width() == grid->viewport()->width();
+    };
+    dragTo(10, QEvent::DragEnter);
+    QVERIFY(rowsFramed(10, 11));
+    // At the band's end the block ends at its last regular channel.
+    dragTo(100, QEvent::DragMove);
+    QVERIFY(rowsFramed(99, 100));
+    dragTo(101, QEvent::DragMove);
+    QVERIFY(!marker->isVisible());
+    dragTo(3, QEvent::DragMove);
+    QVERIFY(!marker->isVisible());
+    dragTo(20, QEvent::DragMove);
+    QVERIFY(rowsFramed(20, 21));
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(grid->viewport(), &leave);
+    QVERIFY(!marker->isVisible());
+    QVERIFY(editor.undoText().isEmpty());
+}
 
 void TestChannelListOperations::dragRowsOntoAnotherRow() {
     Editor editor;

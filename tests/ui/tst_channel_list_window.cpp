@@ -31,9 +31,11 @@ struct Editor {
     std::unique_ptr<MainWindow> window;
 
     explicit Editor(const QByteArray &settings = QByteArray()) {
-        QFile file(settingsPath);
-        if (!settings.isEmpty() && file.open(QIODevice::WriteOnly))
-            file.write(settings);
+        {
+            QFile file(settingsPath);
+            if (!settings.isEmpty() && file.open(QIODevice::WriteOnly))
+                file.write(settings);
+        }
         CloneImage image;
         SetMemoryDivide(image, 100, 140);
         for (int channel = 1; channel <= 110; ++channel)
@@ -77,6 +79,8 @@ private slots:
     void keyboardMovesThroughTheRows();
     void editRefreshesItsRowAndKeepsTheCurrentCell();
     void sizeRoundTripsThroughTheSettingsFile();
+    void firstStartShowsEveryColumn_data();
+    void firstStartShowsEveryColumn();
     void narrowWindowLeavesNoNegativeGrid();
     void storedSizeIsFittedToTheScreen_data();
     void storedSizeIsFittedToTheScreen();
@@ -132,7 +136,7 @@ void TestChannelListWindow::gridShowsTheBand() {
 // The channel numbers are the vertical header: scrolled to the far corner,
 // the row still shows its label, under the "Ch" corner.
 void TestChannelListWindow::labelsStayWhileTheDataScroll() {
-    Editor editor;
+    Editor editor("[VHF]\nWIDTH=4000\nHIGHT=4000\n");
     QTableView *grid = editor.openList(Band::Vhf)->grid();
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
@@ -192,7 +196,7 @@ void TestChannelListWindow::widestValuesFitTheirColumns() {
 // At the drawn sizes a list is taller than the area that holds it: the area
 // scrolls, so its bottom rows and scroll bar can be reached.
 void TestChannelListWindow::listOutsideTheAreaCanBeScrolledTo() {
-    Editor editor;
+    Editor editor("[Main]\nWIDTH=7590\nHIGHT=6615\n[VHF]\nWIDTH=7320\nHIGHT=7080\n");
     ChannelListWindow *list = editor.openList(Band::Vhf);
     QMdiArea *area = editor.window->mdiArea();
     QCoreApplication::processEvents();
@@ -300,7 +304,7 @@ void TestChannelListWindow::editRefreshesItsRowAndKeepsTheCurrentCell() {
 void TestChannelListWindow::sizeRoundTripsThroughTheSettingsFile() {
     Editor editor;
     ChannelListWindow *list = editor.openList(Band::Uhf);
-    QCOMPARE(list->size(), TwipsToPixels(QSize(7320, 7080), list));
+    QCOMPARE(list->height(), TwipsToPixels(QSize(7320, 7080), list).height());
     list->resize(TwipsToPixels(QSize(6000, 5000), list));
     list->close();
     const WindowSize stored = ReadListSize(editor.settingsPath, Band::Uhf);
@@ -310,6 +314,34 @@ void TestChannelListWindow::sizeRoundTripsThroughTheSettingsFile() {
 
     list = editor.openList(Band::Uhf);
     QCOMPARE(list->size(), TwipsToPixels(QSize(stored.width, stored.height), list));
+}
+
+// Before the user sizes anything, the main window has room for a list and
+// the list shows every column: neither the list nor the area scrolls
+// sideways. A size the user gave is kept.
+void TestChannelListWindow::firstStartShowsEveryColumn_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("everyColumn");
+    QTest::newRow("first start") << QByteArray() << true;
+    QTest::newRow("list sized") << QByteArray("[VHF]\nWIDTH=4000\nHIGHT=4000\n") << false;
+}
+
+void TestChannelListWindow::firstStartShowsEveryColumn() {
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, everyColumn);
+    Editor editor(settings);
+    ChannelListWindow *list = editor.openList(Band::Vhf);
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QCoreApplication::processEvents();
+    QScrollBar *sideways = list->grid()->horizontalScrollBar();
+    QCOMPARE(sideways->maximum() == 0, everyColumn);
+    if (settings.startsWith("[VHF]"))
+        QCOMPARE(list->size(), TwipsToPixels(QSize(4000, 4000), list));
+    if (everyColumn) {
+        QMdiArea *area = editor.window->mdiArea();
+        QVERIFY(area->viewport()->rect().contains(list->geometry()));
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 void TestChannelListWindow::narrowWindowLeavesNoNegativeGrid() {

@@ -1,3 +1,4 @@
+#include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
 #include "image/channel_records.h"
@@ -7,6 +8,7 @@
 #include "image/settings_codec.h"
 #include "scripted_dialogs.h"
 #include "ui/channel_list_window.h"
+#include "ui/edit_selected_dialog.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
@@ -23,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -280,6 +283,12 @@ private slots:
     void divideRefusesAnInvalidSplit();
     void okMarksChangedAndCancelStoresNothing_data();
     void okMarksChangedAndCancelStoresNothing();
+    void enterAndEscAnswerForOkAndCancel_data();
+    void enterAndEscAnswerForOkAndCancel();
+    void editSelectedAnswersEnterAndEsc();
+    void accessKeysReachEveryControl_data();
+    void accessKeysReachEveryControl();
+    void commonTabsTurnWithCtrlKeys();
     void sameBytesAsTheCommandLine_data();
     void sameBytesAsTheCommandLine();
 };
@@ -401,11 +410,15 @@ void TestDialogWindows::settingsDialogsLockTheBandViews() {
     QVERIFY(editor.button("tlbkeyDevide")->isEnabled());
 }
 
-// The DTMF dialog opens beside any window and changes no command; the image
-// is not replaced under it.
+// The DTMF dialog opens beside any window and changes no command (the
+// Window menu's own follow the number of windows); the image is not
+// replaced under it.
 void TestDialogWindows::dtmfDialogLocksNothing() {
     Editor editor;
     QList<QAction *> actions = editor.window->findChildren<QAction *>();
+    actions.removeIf([](const QAction *action) {
+        return action->objectName().startsWith(QLatin1String("mnuWindow"));
+    });
     const auto enabledStates = [&actions] {
         QList<bool> states;
         for (QAction *action : actions)
@@ -482,12 +495,12 @@ void TestDialogWindows::commonControls() {
         QVERIFY2(tabs->widget(row.tab)->isAncestorOf(widget), row.name);
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             auto *label = control<QLabel>(dialog, QStringLiteral("lbl") + name.mid(3), row.index);
-            QCOMPARE(label->text(), QLatin1String(row.label));
+            QCOMPARE(ShownText(label->text()), QLatin1String(row.label));
             QCOMPARE(label->y(), combo->y());
             QVERIFY(label->geometry().right() < combo->x());
             QVERIFY(!combo->isEditable());
         } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
-            QCOMPARE(check->text(), QLatin1String(row.label));
+            QCOMPARE(ShownText(check->text()), QLatin1String(row.label));
         } else {
             QCOMPARE(qobject_cast<QGroupBox *>(widget)->title(), QLatin1String(row.label));
         }
@@ -514,12 +527,12 @@ void TestDialogWindows::commonControls() {
     QVERIFY(rowStart(lists[12]).x() > rowStart(lists[11]).right());
     auto *cwId = control<QGroupBox>(dialog, "fraCWID");
     QVERIFY(cwId->isAncestorOf(control(dialog, "chkCWID")));
-    QCOMPARE(control<QCheckBox>(dialog, "chkCWID")->text(), QStringLiteral("CW ID"));
+    QCOMPARE(ShownText(control<QCheckBox>(dialog, "chkCWID")->text()), QStringLiteral("CW ID"));
     QVERIFY(cwId->isAncestorOf(box(dialog, "txtCWID")));
     for (int key = 0; key < 4; ++key) {
         QWidget *list = control(dialog, "cmbComPKey", key);
         QVERIFY(control(dialog, "fraComPKey")->isAncestorOf(list));
-        QCOMPARE(control<QLabel>(dialog, "lblComPKey", key)->text(),
+        QCOMPARE(ShownText(control<QLabel>(dialog, "lblComPKey", key)->text()),
                  QStringLiteral("[P%1]").arg(key + 1));
         if (key > 0)
             QVERIFY(list->y() > control(dialog, "cmbComPKey", key - 1)->y());
@@ -527,7 +540,7 @@ void TestDialogWindows::commonControls() {
     auto *dimmer = control<QSlider>(dialog, "sldComDim");
     auto *dimmerLabel = control<QLabel>(dialog, "lblComDim");
     QVERIFY(control(dialog, "fraComDim")->isAncestorOf(dimmer));
-    QCOMPARE(dimmerLabel->text(), QStringLiteral("Brightest  Darkest"));
+    QCOMPARE(ShownText(dimmerLabel->text()), QStringLiteral("Brightest  Darkest"));
     QVERIFY(dimmerLabel->geometry().bottom() < dimmer->y());
     QCOMPARE(dimmer->minimum(), 0);
     QCOMPARE(dimmer->maximum(), 7);
@@ -688,7 +701,8 @@ void TestDialogWindows::dtmfBoxes() {
         QLineEdit *edit = box(dialog, "txtDTMFMemory", memory);
         QVERIFY(edit);
         auto *label = control<QLabel>(dialog, "lblDTMFMemory", memory);
-        QCOMPARE(label->text(), QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0')));
+        QCOMPARE(ShownText(label->text()),
+                 QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0')));
         QCOMPARE(label->y(), edit->y());
         QVERIFY(label->geometry().right() < edit->x());
         if (memory % 8 > 0) {
@@ -708,8 +722,7 @@ void TestDialogWindows::dtmfBoxes() {
     third->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(third, "12ab");
     QCOMPARE(third->text(), QStringLiteral("12AB"));
-    QTest::keyClicks(third, "*#");
-    QTest::keyClick(third, Qt::Key_Return);
+    QTest::keyClicks(third, "*#g");
     QCOMPARE(third->text(), QStringLiteral("12AB"));
     QCOMPARE(editor.dialogs.beeps, 3);
     QTest::keyClick(third, Qt::Key_Tab);
@@ -754,8 +767,8 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QCOMPARE(uhf->text(), QStringLiteral("120"));
     auto *leftEnd = control<QLabel>(dialog, "lblSldVHF");
     auto *rightEnd = control<QLabel>(dialog, "lblSldUHF");
-    QCOMPARE(leftEnd->text(), QStringLiteral("VHF"));
-    QCOMPARE(rightEnd->text(), QStringLiteral("UHF"));
+    QCOMPARE(ShownText(leftEnd->text()), QStringLiteral("VHF"));
+    QCOMPARE(ShownText(rightEnd->text()), QStringLiteral("UHF"));
     QVERIFY(leftEnd->geometry().bottom() < slider->y());
     QVERIFY(rightEnd->geometry().bottom() < slider->y());
     QCOMPARE(leftEnd->x(), slider->x());
@@ -763,7 +776,8 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QVERIFY(rightEnd->alignment() & Qt::AlignRight);
     for (int index : {0, 1}) {
         auto *label = control<QLabel>(dialog, "lblMemDevide", index);
-        QCOMPARE(label->text(), index == 0 ? QStringLiteral("VHF") : QStringLiteral("UHF"));
+        QCOMPARE(ShownText(label->text()),
+                 index == 0 ? QStringLiteral("VHF") : QStringLiteral("UHF"));
         QCOMPARE(label->y(), box(dialog, "txtMemDevide", index)->y());
         QVERIFY(label->geometry().right() < box(dialog, "txtMemDevide", index)->x());
     }
@@ -783,6 +797,7 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QCOMPARE(uhf->text(), QStringLiteral("235"));
     QCOMPARE(QApplication::focusWidget(), vhf);
     QCOMPARE(editor.dialogs.beeps, 1);
+    QVERIFY(editor.window->statusBar()->currentMessage().isEmpty());
     QTest::keyClicks(vhf, "a");
     QCOMPARE(vhf->text(), QStringLiteral("5"));
     QCOMPARE(editor.dialogs.beeps, 2);
@@ -790,10 +805,15 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QCOMPARE(editor.dialogs.beeps, 2);
 
     // Counts out of 1..239 beep when the box is left and bring its text back.
+    // The status bar says why; the tooltip says what the box takes.
+    QCOMPARE(vhf->toolTip(), QStringLiteral("Accepted: 1 \u2013 239"));
     for (const QString &typed : {QStringLiteral("240"), QStringLiteral("0"), QString()}) {
         const int beeps = editor.dialogs.beeps;
         enter(vhf, typed);
         QCOMPARE(editor.dialogs.beeps, beeps + 1);
+        QCOMPARE(editor.window->statusBar()->currentMessage(),
+                 (typed.isEmpty() ? QStringLiteral("the empty text") : typed) +
+                     QStringLiteral(" is not a count of VHF channels from 1 to 239"));
         QCOMPARE(vhf->text(), QStringLiteral("5"));
         QCOMPARE(uhf->text(), QStringLiteral("235"));
         QCOMPARE(slider->value(), 5);
@@ -848,6 +868,167 @@ void TestDialogWindows::divideRefusesAnInvalidSplit() {
     QVERIFY(!editor.state.divideOpen());
     QVERIFY(editor.action("mnuVFOVHF")->isEnabled());
     QVERIFY(editor.state.image() == image);
+}
+
+void TestDialogWindows::enterAndEscAnswerForOkAndCancel_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("DTMF Enter") << "mnuViewDTMF"
+                                << "frmDTMF"
+                                << "txtDTMFMemory" << 2 << "12" << int(Qt::Key_Return) << false
+                                << true;
+    QTest::newRow("DTMF Esc") << "mnuViewDTMF"
+                              << "frmDTMF"
+                              << "txtDTMFMemory" << 2 << "12" << int(Qt::Key_Escape) << false
+                              << false;
+    QTest::newRow("Common keypad Enter on a list")
+        << "mnuViewCommon"
+        << "frmCommon"
+        << "cmbComAPO" << -1 << "" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Common Esc on the CW ID")
+        << "mnuViewCommon"
+        << "frmCommon"
+        << "txtCWID" << -1 << "ja1" << int(Qt::Key_Escape) << false << false;
+    // The VHF box applies its count on Enter itself (and beeps at the key).
+    QTest::newRow("Divide Enter in the VHF box")
+        << "mnuViewDevide"
+        << "frmMemoryDevide"
+        << "txtMemDevide" << 0 << "100" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Divide Enter on the slider")
+        << "mnuViewDevide"
+        << "frmMemoryDevide"
+        << "sldMemDevide" << -1 << "" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Divide Esc in the VHF box")
+        << "mnuViewDevide"
+        << "frmMemoryDevide"
+        << "txtMemDevide" << 0 << "100" << int(Qt::Key_Escape) << false << false;
+}
+
+void TestDialogWindows::enterAndEscAnswerForOkAndCancel() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QString, focus);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, stillOpen);
+    QFETCH(bool, stored);
+    Editor editor;
+    const CloneImage before = editor.state.image();
+    QMdiSubWindow *dialog = editor.open(command, name);
+    QWidget *target = control(dialog, focus, index);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(target, typed);
+    const Qt::KeyboardModifiers keypad =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::KeyboardModifiers();
+    QTest::keyClick(target, Qt::Key(key), keypad);
+    QCOMPARE(editor.isOpen(name), stillOpen);
+    QCOMPARE(editor.state.document().dataChanged(), stored);
+    QCOMPARE(editor.state.image() == before, !stored || typed.isEmpty());
+    if (stillOpen) {
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(control<QSlider>(dialog, "sldMemDevide")->value(), typed.toInt());
+    }
+}
+
+// A dialog box of Qt's own: Enter takes the default button, Esc rejects.
+void TestDialogWindows::editSelectedAnswersEnterAndEsc() {
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        EditSelectedDialog dialog(fixture(), Band::Vhf, 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *value = dialog.findChild<QComboBox *>(QStringLiteral("cmbValue"));
+        value->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(value, Qt::Key(key));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted);
+    }
+}
+
+void TestDialogWindows::accessKeysReachEveryControl_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("keyless");
+    const QStringList buttons = {"OK", "Cancel"};
+    QTest::newRow("Common") << "mnuViewCommon"
+                            << "frmCommon" << buttons;
+    // The labels CH-11 to CH-16 have no letter or digit left.
+    QTest::newRow("DTMF") << "mnuViewDTMF"
+                          << "frmDTMF" << buttons + QStringList{"CH-11", "CH-12", "CH-13",
+                                                                "CH-14", "CH-15", "CH-16"};
+    // The slider's left label and the display-only UHF count need no key.
+    QTest::newRow("Memory Divide")
+        << "mnuViewDevide"
+        << "frmMemoryDevide" << buttons + QStringList{"lblSldVHF", "UHF"};
+    // Qt's own buttons, keyed or not as the platform has them.
+    QTest::newRow("Edit Selected") << ""
+                                   << "frmEditSelected" << buttons;
+}
+
+// On every tab, for the Common dialog.
+void TestDialogWindows::accessKeysReachEveryControl() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QStringList, keyless);
+    if (command.isEmpty()) {
+        EditSelectedDialog dialog(fixture(), Band::Vhf, 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *field = dialog.findChild<QComboBox *>(QStringLiteral("cmbField"));
+        field->setCurrentIndex(field->findText(QStringLiteral("Tone Mode")));
+        auto *value = dialog.findChild<QComboBox *>(QStringLiteral("cmbValue"));
+        value->setCurrentIndex(value->findText(QStringLiteral("ENC")));
+        CheckAccessKeys(&dialog, keyless);
+        return;
+    }
+    Editor editor;
+    QMdiSubWindow *dialog = editor.open(command, name);
+    auto *tabs = dialog->findChild<QTabWidget *>();
+    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+        if (tabs)
+            showTabOf(tabs->widget(tab));
+        CheckAccessKeys(dialog, keyless);
+    }
+}
+
+// Ctrl+Tab and Ctrl+Page Down on, Ctrl+Shift+Tab and Ctrl+Page Up back,
+// round the ends, wherever the focus is in the dialog; the list that has the
+// focus keeps its item, and the DTMF dialog beside stays behind.
+void TestDialogWindows::commonTabsTurnWithCtrlKeys() {
+    Editor editor;
+    editor.open("mnuViewDTMF", "frmDTMF");
+    QMdiSubWindow *dialog = editor.open("mnuViewCommon", "frmCommon");
+    auto *tabs = control<QTabWidget>(dialog, "sstCommon");
+    auto *apo = control<QComboBox>(dialog, "cmbComAPO");
+    apo->setFocus(Qt::TabFocusReason);
+    const int apoItem = apo->currentIndex();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;
+    } presses[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0},
+    };
+    for (const auto &press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        QCOMPARE(tabs->currentIndex(), press.tab);
+        QVERIFY(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(editor.window->mdiArea()->activeSubWindow(), dialog);
+    }
+    QCOMPARE(apo->currentIndex(), apoItem);
+    QVERIFY(editor.state.image() == fixture());
 }
 
 void TestDialogWindows::okMarksChangedAndCancelStoresNothing_data() {

@@ -1,3 +1,4 @@
+#include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
 #include "image/image_file_format.h"
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -210,10 +212,18 @@ private slots:
     void recordEditorsFromMenuAndToolbar();
     void okEndsTheEntryFirst();
     void cancelKeepsTheImage();
+    void enterAndEscAnswerForOkAndCancel_data();
+    void enterAndEscAnswerForOkAndCancel();
+    void accessKeysReachEveryControl_data();
+    void accessKeysReachEveryControl();
+    void accessKeysComeBeforeTheMenus();
+    void refusalsSayWhyOnTheStatusBar_data();
+    void refusalsSayWhyOnTheStatusBar();
     void keysGoThroughTheFilters();
     void coloursComeFromThePalette();
     void codesWithoutAnItemStayAsStored();
     void listOpensTheChannelEditorOnce();
+    void listFollowsTheChannelBox();
     void channelSwitchStoresWithoutMarkingChanged();
     void statusFromOpenToUsedAndBack();
     void sameBytesAsTheCommandLine_data();
@@ -287,7 +297,7 @@ void TestEditorWindows::windowsAsDrawn() {
         {"lblTxPower", "TxPower"},
         {"lblPacketSpeed", "Packet Speed"}};
     for (const auto &[label, text] : labels)
-        QCOMPARE(control<QLabel>(window, label)->text(), QLatin1String(text));
+        QCOMPARE(ShownText(control<QLabel>(window, label)->text()), QLatin1String(text));
     for (const auto &[frame, title] :
          {std::pair("fraFreq", "Frequency"), std::pair("fraTone", "TSQ/DCS"),
           std::pair("fraOption", "Option")})
@@ -327,11 +337,13 @@ void TestEditorWindows::channelEditorControls() {
     QCOMPARE(control<QGroupBox>(window, "fraUsed")->title(), QStringLiteral("Channel Status"));
     const QStringList statuses = {"Used", "Masked", "Open"};
     for (int status = 0; status < 3; ++status)
-        QCOMPARE(statusButton(window, status)->text(), statuses[status]);
+        QCOMPARE(ShownText(statusButton(window, status)->text()), statuses[status]);
     QVERIFY(control<QWidget>(window, "fraNoUsed"));
     QVERIFY(control<QWidget>(window, "fraTag"));
-    QCOMPARE(control<QCheckBox>(window, "chkScanSkip")->text(), QStringLiteral("Scan Skip"));
-    QCOMPARE(control<QCheckBox>(window, "chkTag")->text(), QStringLiteral("Channel Tag"));
+    QCOMPARE(ShownText(control<QCheckBox>(window, "chkScanSkip")->text()),
+             QStringLiteral("Scan Skip"));
+    QCOMPARE(ShownText(control<QCheckBox>(window, "chkTag")->text()),
+             QStringLiteral("Channel Tag"));
     auto *channels = control<QComboBox>(window, "cmbChNo");
     QCOMPARE(channels->count(), 110);
     QCOMPARE(channels->itemText(0), QStringLiteral("Ch 1"));
@@ -458,14 +470,190 @@ void TestEditorWindows::cancelKeepsTheImage() {
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 
+void TestEditorWindows::enterAndEscAnswerForOkAndCancel_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<qint64>("rx");
+    QTest::addColumn<int>("beeps");
+    // Enter in a frequency box ends the entry first, as OK does.
+    QTest::newRow("Enter in the box")
+        << "txtRxFreq"
+        << "146.5" << int(Qt::Key_Return) << false << true << qint64(146500000) << 0;
+    QTest::newRow("Enter after a refused entry")
+        << "txtRxFreq"
+        << "500" << int(Qt::Key_Return) << false << true << qint64(145000000) << 1;
+    QTest::newRow("keypad Enter on a list")
+        << "cmbTxPower"
+        << "" << int(Qt::Key_Enter) << true << true << qint64(145000000) << 0;
+    QTest::newRow("Enter on a check box")
+        << "chkAMRx"
+        << "" << int(Qt::Key_Return) << false << true << qint64(145000000) << 0;
+    QTest::newRow("Esc in the box")
+        << "txtRxFreq"
+        << "146.5" << int(Qt::Key_Escape) << false << false << qint64(145000000) << 0;
+    QTest::newRow("Esc on a list")
+        << "cmbToneMode"
+        << "" << int(Qt::Key_Escape) << false << false << qint64(145000000) << 0;
+    // A focused button answers Enter itself; Space presses it too.
+    QTest::newRow("Enter on Cancel")
+        << "cmdCancel"
+        << "" << int(Qt::Key_Return) << false << false << qint64(145000000) << 0;
+    QTest::newRow("Space on OK") << "cmdOk"
+                                 << "" << int(Qt::Key_Space) << false << true << qint64(145000000)
+                                 << 0;
+}
+
+void TestEditorWindows::enterAndEscAnswerForOkAndCancel() {
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(bool, stored);
+    QFETCH(qint64, rx);
+    QFETCH(int, beeps);
+    // A radio with VHF wide receive, so that AM Rx shows.
+    CloneImage image = fixture();
+    image.setByte(37, 0x04);
+    Editor editor(image);
+    editor.action("mnuVFOVHF")->trigger();
+    QMdiSubWindow *vfo = editor.child("frmVVFO");
+    auto *target = control<QWidget>(vfo, focus);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(target, typed);
+    QTest::keyClick(target, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!vfo->isVisible());
+    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.document().dataChanged(), stored);
+    const RecordValues values =
+        editor.record([](const CloneImage &) { return VfoRecord(Band::Vhf); });
+    QCOMPARE(values.rxFrequency, rx);
+    QCOMPARE(editor.dialogs.beeps, beeps);
+}
+
+void TestEditorWindows::accessKeysReachEveryControl_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("VHF VFO") << "mnuVFOVHF"
+                             << "frmVVFO";
+    QTest::newRow("UHF Home") << "mnuHomeUHF"
+                              << "frmUHome";
+    QTest::newRow("VHF channel") << ""
+                                 << "frmVCh";
+}
+
+void TestEditorWindows::accessKeysReachEveryControl() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    CloneImage image = fixture();
+    image.setByte(37, 0x04);
+    Editor editor(image);
+    QMdiSubWindow *window = command.isEmpty() ? editor.openChannel(Band::Vhf, 4) : nullptr;
+    if (!window) {
+        editor.action(command)->trigger();
+        window = editor.child(name);
+    }
+    // Every field enabled: the split and a tone mode that uses a CTCSS tone.
+    if (name != QLatin1String("frmVVFO"))
+        pick(window, "cmbTxOffset", "Transmit");
+    pick(window, "cmbToneMode", "ENC");
+    CheckAccessKeys(window, {"OK", "Cancel"});
+    QCOMPARE(editor.dialogs.beeps, 0);
+}
+
+// The form's keys win over the menu bar's in the same main window; a key
+// the form does not use still opens its menu, and none types a letter.
+void TestEditorWindows::accessKeysComeBeforeTheMenus() {
+    CloneImage image = fixture();
+    image.setByte(37, 0x04);
+    Editor editor(image);
+    editor.action("mnuVFOVHF")->trigger();
+    QMdiSubWindow *vfo = editor.child("frmVVFO");
+    QWidget *power = control<QWidget>(vfo, "cmbTxPower");
+    power->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(power, Qt::Key_R, Qt::AltModifier);
+    QLineEdit *rx = box(vfo, "txtRxFreq");
+    QCOMPARE(QApplication::focusWidget(), rx);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(rx, Qt::Key_J, Qt::AltModifier);
+    QCOMPARE(rx->text(), QStringLiteral("145.0000"));
+    auto *am = control<QCheckBox>(vfo, "chkAMRx");
+    QVERIFY(!am->isChecked());
+    QTest::keyClick(rx, Qt::Key_X, Qt::AltModifier);
+    QVERIFY(am->isChecked());
+    QCOMPARE(QApplication::focusWidget(), am);
+    QTest::keyClick(am, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuHelp"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(editor.dialogs.beeps, 0);
+}
+
+void TestEditorWindows::refusalsSayWhyOnTheStatusBar_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("accepted");
+    const QString vhf = "144.0 \u2013 148.0 MHz";
+    const QString uhf =
+        "430.0 \u2013 450.0 MHz and 810.0 MHz to below 1000.0 MHz, except 823.0 \u2013 850.0 MHz, "
+        "868.0 \u2013 895.0 MHz, 941.0 \u2013 967.0 MHz, 986.0 \u2013 1000.0 MHz";
+    const QString offsets = "0.0 \u2013 99.95 MHz";
+    QTest::newRow("outside the band") << "mnuVFOVHF"
+                                      << "txtRxFreq"
+                                      << "150"
+                                      << "150 is outside the VHF band " + vhf << vhf;
+    QTest::newRow("excluded block")
+        << "mnuVFOUHF"
+        << "txtRxFreq"
+        << "830"
+        << "830 lies in 823.0 \u2013 850.0 MHz, which this radio excludes (accepted: " + uhf + ")"
+        << uhf;
+    QTest::newRow("refused key") << "mnuVFOVHF"
+                                 << "txtRxFreq"
+                                 << ","
+                                 << "the key ',' is refused (accepted: " + vhf + ")" << vhf;
+    QTest::newRow("offset") << "mnuHomeVHF"
+                            << "txtRptSftFreq"
+                            << "99.96"
+                            << "99.96 is outside the offsets " + offsets << offsets;
+}
+
+// The beep comes with the reason on the main window's status bar, and the
+// box's tooltip names what it takes.
+void TestEditorWindows::refusalsSayWhyOnTheStatusBar() {
+    QFETCH(QString, command);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, notice);
+    QFETCH(QString, accepted);
+    Editor editor;
+    editor.action(command)->trigger();
+    QMdiSubWindow *window = editor.window->mdiArea()->activeSubWindow();
+    if (box == QLatin1String("txtRptSftFreq"))
+        pick(window, "cmbTxOffset", "Plus");
+    QLineEdit *edit = control<QLineEdit>(window, box);
+    QCOMPARE(edit->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")),
+             "Accepted: " + accepted);
+    QVERIFY(editor.window->statusBar()->currentMessage().isEmpty());
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(editor.dialogs.beeps, 1);
+    QCOMPARE(editor.window->statusBar()->currentMessage(), notice);
+}
+
 void TestEditorWindows::keysGoThroughTheFilters() {
     Editor editor;
     QMdiSubWindow *channel = editor.openChannel(Band::Vhf, 4);
     QLineEdit *rx = box(channel, "txtRxFreq");
     rx->setFocus(Qt::TabFocusReason);
     QCOMPARE(rx->selectedText(), QStringLiteral("145.5400"));
-    QTest::keyClicks(rx, "14a6,");
-    QTest::keyClick(rx, Qt::Key_Return);
+    QTest::keyClicks(rx, "14a6,-");
     QCOMPARE(editor.dialogs.beeps, 3);
     QCOMPARE(rx->text(), QStringLiteral("146"));
     QTest::keyClick(rx, Qt::Key_Backspace);
@@ -584,6 +772,35 @@ void TestEditorWindows::listOpensTheChannelEditorOnce() {
 // Picking another channel stores the shown one as an edit that leaves the
 // data-changed flag alone; Cancel afterwards keeps that store. A refused
 // entry is judged first, so the switch stores the previous text.
+// "Edit..." in the list's context menu opens the editor on the row; the
+// channels the editor steps to are selected in the list.
+void TestEditorWindows::listFollowsTheChannelBox() {
+    Editor editor;
+    editor.action("mnuMemoryVHF")->trigger();
+    QTableView *grid = editor.window->channelList(Band::Vhf)->grid();
+    grid->setCurrentIndex(grid->model()->index(3, 2));
+    QAction *edit = nullptr;
+    for (QAction *action : grid->actions()) {
+        if (action->objectName() == QLatin1String("mnuListEdit"))
+            edit = action;
+    }
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QStringLiteral("&Edit...\tEnter"));
+    edit->trigger();
+    QMdiSubWindow *channel = editor.child("frmVCh");
+    QVERIFY(channel);
+    QCOMPARE(channel->windowTitle(), QStringLiteral("VHF Channel  4"));
+    pick(channel, "cmbChNo", "Ch 97");
+    QCOMPARE(channel->windowTitle(), QStringLiteral("VHF Channel  97"));
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 96);
+    QCOMPARE(grid->currentIndex().row(), 96);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+    pick(channel, "cmbChNo", "PMS 1L");
+    QCOMPARE(grid->currentIndex().row(), 100);
+}
+
 void TestEditorWindows::channelSwitchStoresWithoutMarkingChanged() {
     Editor editor;
     QMdiSubWindow *window = editor.openChannel(Band::Vhf, 4);
@@ -703,6 +920,7 @@ void TestEditorWindows::sameBytesAsTheCommandLine() {
     click(control<QPushButton>(window, "cmdOk"));
     QVERIFY(!window->isVisible());
     QCOMPARE(editor.dialogs.beeps, refused < 0 ? 0 : 1);
+    const QString notice = editor.window->statusBar()->currentMessage();
 
     QTemporaryDir dir;
     const QString file = dir.filePath("radio.eep");
@@ -717,6 +935,9 @@ void TestEditorWindows::sameBytesAsTheCommandLine() {
             runCli(QStringList{"set", file, target} + inputs + QStringList{"-o", out});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!QFile::exists(out));
+        // The window's status bar says why in the command's words.
+        QCOMPARE(notice.section(QStringLiteral(" (accepted: "), 0, 0),
+                 run.err.trimmed().section(QStringLiteral(": "), 1));
         accepted.removeAt(refused);
     }
     const CliRun run = runCli(QStringList{"set", file, target} + accepted + QStringList{"-o", out});

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -128,6 +129,7 @@ private slots:
     void undoAndRedoFromTheEditMenu();
     void keysCloseChildWindowsAndQuit_data();
     void keysCloseChildWindowsAndQuit();
+    void windowMenu();
     void titleNamesTheImageAndItsChanges();
     void portCommand();
     void portFromSettings_data();
@@ -143,6 +145,7 @@ private slots:
     void imageDump();
     void aboutBox();
     void helpOpensTheGuide();
+    void guideNamesEveryShortcut();
 };
 
 void TestMainWindow::everyCommand_data() {
@@ -269,7 +272,7 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
 
     editor.dialogs.answers << Dialogs::Ok;  // the imported row is not saved
     editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
-    QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());
+    QCOMPARE(editor.dialogs.backupLists.last().folder, BackupStore::defaultFolder());
 }
 
 void TestMainWindow::viewMenuFollowsTheImage() {
@@ -382,6 +385,72 @@ void TestMainWindow::keysCloseChildWindowsAndQuit_data() {
 }
 
 // Pressed where the user is: in the list that has the focus.
+// Between Radio and Help: close, tile, cascade and step through the child
+// windows, and pick one by its title.
+void TestMainWindow::windowMenu() {
+    Editor editor;
+    const QList<QAction *> bar = editor.window->menuBar()->actions();
+    QStringList menus;
+    for (QAction *menu : bar) {
+        if (menu->isVisible())
+            menus << menu->text();
+    }
+    QCOMPARE(menus, QStringList({"&Files", "&Edit", "&View", "&Radio", "&Window", "&Help"}));
+    auto *menu = editor.window->findChild<QMenu *>(QStringLiteral("mnuWindow"));
+    const auto entries = [menu] {
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == QLatin1String("mnuWindowChild"))
+                texts << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        }
+        return texts;
+    };
+    QCOMPARE(entries(), QStringList());
+    for (const char *name : {"mnuWindowClose", "mnuWindowTile", "mnuWindowNext"})
+        QVERIFY(!editor.action(QLatin1String(name))->isEnabled());
+    QCOMPARE(editor.action(QStringLiteral("mnuWindowNext"))->shortcuts(),
+             QKeySequence::keyBindings(QKeySequence::NextChild));
+
+    editor.openImageFile();
+    editor.window->show();
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    editor.action(QStringLiteral("mnuViewDTMF"))->trigger();
+    editor.action(QStringLiteral("mnuVFOUHF"))->trigger();
+    QMdiArea *area = editor.window->mdiArea();
+    QCOMPARE(entries(), QStringList({"&1 VHF", "&2 DTMF", "&3 UHF VFO *"}));
+    QVERIFY(editor.action(QStringLiteral("mnuWindowPrevious"))->isEnabled());
+
+    editor.action(QStringLiteral("mnuWindowNext"))->trigger();
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("VHF"));
+    editor.action(QStringLiteral("mnuWindowPrevious"))->trigger();
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("UHF VFO"));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("&2 DTMF"))
+            action->trigger();
+    }
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("DTMF"));
+
+    editor.action(QStringLiteral("mnuWindowTile"))->trigger();
+    const QList<QMdiSubWindow *> windows = area->subWindowList();
+    for (QMdiSubWindow *one : windows) {
+        QVERIFY(area->viewport()->rect().contains(one->geometry().topLeft()));
+        for (QMdiSubWindow *other : windows)
+            QVERIFY(one == other || one->geometry().topLeft() != other->geometry().topLeft());
+    }
+    editor.action(QStringLiteral("mnuWindowCascade"))->trigger();
+    QVERIFY(windows[0]->geometry().topLeft() != windows[1]->geometry().topLeft());
+
+    editor.action(QStringLiteral("mnuWindowClose"))->trigger();
+    QCOMPARE(entries().size(), 2);
+    editor.action(QStringLiteral("mnuWindowCloseAll"))->trigger();
+    QCOMPARE(entries(), QStringList());
+    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QVERIFY(!editor.action(QStringLiteral("mnuWindowCloseAll"))->isEnabled());
+}
+
 void TestMainWindow::keysCloseChildWindowsAndQuit() {
     QFETCH(QKeySequence, closeKey);
     Editor editor;
@@ -688,6 +757,32 @@ void TestMainWindow::aboutBox() {
     const int dpi = editor.window->logicalDpiX();
     QCOMPARE(offset, QPoint(TwipsToPixels(300, dpi), TwipsToPixels(1100, dpi)));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Every command that has a key, in the menus, the channel lists and the
+// forms, is named in the guide's Keys section with one of its keys.
+void TestMainWindow::guideNamesEveryShortcut() {
+    Editor editor;
+    editor.openImageFile();
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    QFile guide(QStringLiteral(":/help/guide.html"));
+    QVERIFY(guide.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(guide.readAll()));
+    const QString text = document.toPlainText();
+    const QString keys = text.mid(text.lastIndexOf(QStringLiteral("Keys")));
+    QStringList unnamed;
+    for (QAction *action : editor.window->findChildren<QAction *>()) {
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        const bool named = std::any_of(shortcuts.cbegin(), shortcuts.cend(), [&keys](auto key) {
+            return keys.contains(key.toString().replace(QStringLiteral("Backtab"), "Tab"));
+        });
+        if (!shortcuts.isEmpty() && !named)
+            unnamed << action->text() + QLatin1Char(' ') + shortcuts.first().toString();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    for (const char *key : {"Enter", "Esc", "Ctrl+Page Down", "Alt and the underlined letter"})
+        QVERIFY2(keys.contains(QLatin1String(key)), key);
 }
 
 void TestMainWindow::helpOpensTheGuide() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/common_dialog.h"
 
 #include "app/app_state.h"
+#include "ui/access_key.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
 #include "ui/twips.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -40,6 +42,27 @@ constexpr int kBandListWidth = 1800;
 
 constexpr int row(int index) {
     return kEdge + index * kRowHeight;
+}
+
+// The access keys of the labels and check boxes, unique on each tab; the
+// programmable keys [P1] to [P4] take their digits.
+QString withAccessKey(const CommonControl &control) {
+    static const QHash<QString, QChar> kKeys = {
+        {QStringLiteral("cmbComAPO"), 'A'},      {QStringLiteral("cmbComDspMode"), 'D'},
+        {QStringLiteral("cmbComDTMFDly"), 'Y'},  {QStringLiteral("cmbComDTMFSp"), 'S'},
+        {QStringLiteral("cmbComTlkMode"), 'T'},  {QStringLiteral("cmbComMicSel"), 'M'},
+        {QStringLiteral("cmbComMute"), 'U'},     {QStringLiteral("cmbComSpeacker"), 'C'},
+        {QStringLiteral("cmbComTOT"), 'O'},      {QStringLiteral("chkComLkMode"), 'L'},
+        {QStringLiteral("chkComVFOTrack"), 'V'}, {QStringLiteral("chkComBeep"), 'B'},
+        {QStringLiteral("chkCWID"), 'W'},        {QStringLiteral("cmbRFSQL"), 'R'},
+        {QStringLiteral("cmbScanMode"), 'S'},    {QStringLiteral("cmbDCSRev"), 'D'},
+        {QStringLiteral("cmbAMControl"), 'M'},   {QStringLiteral("chkARS"), 'A'},
+        {QStringLiteral("chkTxNarrow"), 'N'},
+    };
+    const QString name = QLatin1String(control.name);
+    const QChar key =
+        name == QLatin1String("cmbComPKey") ? QChar('1' + control.index) : kKeys.value(name);
+    return WithAccessKey(QLatin1String(control.caption), key);
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, int index, const QString &text, int left,
@@ -141,9 +164,11 @@ void CommonDialog::buildDimmerFrame(QWidget *page, int left, int top, int width)
     QGroupBox *frame =
         addFrame(page, "fraComDim", QStringLiteral("Dimmer"), left, top, width, 1080);
     constexpr int kSliderWidth = 1980;
-    addLabel(frame, QStringLiteral("lblComDim"), -1, QStringLiteral("Brightest  Darkest"),
-             kMargin + 60, 300, kSliderWidth);
+    QLabel *label =
+        addLabel(frame, QStringLiteral("lblComDim"), -1, QStringLiteral("B&rightest  Darkest"),
+                 kMargin + 60, 300, kSliderWidth);
     m_dimmer = new QSlider(Qt::Horizontal, frame);
+    label->setBuddy(m_dimmer);
     m_dimmer->setObjectName(QLatin1String(kDimmerName));
     m_dimmer->setSingleStep(1);
     m_dimmer->setPageStep(1);
@@ -163,7 +188,7 @@ void CommonDialog::addList(QWidget *parent, CommonList list, int left, int top, 
     const CommonControl &control = Control(list);
     const QString name = QLatin1String(control.name);
     QLabel *label = addLabel(parent, QStringLiteral("lbl") + name.mid(3), control.index,
-                             QLatin1String(control.caption), left, top, labelWidth);
+                             withAccessKey(control), left, top, labelWidth);
     if (list == CommonList::cmbAMControl)
         m_amControlLabel = label;
     auto *combo = new QComboBox(parent);
@@ -171,6 +196,7 @@ void CommonDialog::addList(QWidget *parent, CommonList list, int left, int top, 
     if (control.index >= 0)
         combo->setProperty("index", control.index);
     PlaceInTwips(combo, left + labelWidth, top, listWidth, kControlHeight);
+    label->setBuddy(combo);
     m_lists[int(list)] = combo;
     connect(combo, &QComboBox::activated, this, [this, list](int index) {
         settle(m_core.select(list, index));
@@ -180,7 +206,7 @@ void CommonDialog::addList(QWidget *parent, CommonList list, int left, int top, 
 
 void CommonDialog::addCheck(QWidget *parent, CommonCheck box, int left, int top, int width) {
     const CommonControl &control = Control(box);
-    auto *check = new QCheckBox(QLatin1String(control.caption), parent);
+    auto *check = new QCheckBox(withAccessKey(control), parent);
     check->setObjectName(QLatin1String(control.name));
     if (control.index >= 0)
         check->setProperty("index", control.index);

@@ -1,7 +1,6 @@
 #include "ui/dialogs/dialog_window.h"
 
 #include "app/app_state.h"
-#include "ui/fonts.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -16,31 +15,21 @@ constexpr int kButtonGap = 105;
 }  // namespace
 
 DialogWindow::DialogWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
-    : m_state(state),
-      m_dialogs(dialogs),
-      m_registration(state, window),
-      m_client(new QWidget(this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), m_client)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), m_client)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(CourierNewFont());
-    setWidget(m_client);
-    connect(m_ok, &QPushButton::clicked, this, &DialogWindow::ok);
-    connect(m_cancel, &QPushButton::clicked, this, &DialogWindow::cancel);
+    : m_state(state), m_dialogs(dialogs), m_registration(state, window) {
+    connect(okButton(), &QPushButton::clicked, this, &DialogWindow::ok);
+    connect(cancelButton(), &QPushButton::clicked, this, &DialogWindow::cancel);
 }
 
 void DialogWindow::layOut(const char *okName, const char *cancelName, const QSize &client,
                           int buttonsTop) {
-    m_ok->setObjectName(QLatin1String(okName));
-    m_cancel->setObjectName(QLatin1String(cancelName));
+    okButton()->setObjectName(QLatin1String(okName));
+    cancelButton()->setObjectName(QLatin1String(cancelName));
     const int cancelLeft = client.width() - kMargin - kButtonWidth;
-    PlaceInTwips(m_ok, cancelLeft - kButtonGap - kButtonWidth, buttonsTop, kButtonWidth,
+    PlaceInTwips(okButton(), cancelLeft - kButtonGap - kButtonWidth, buttonsTop, kButtonWidth,
                  kButtonHeight);
-    PlaceInTwips(m_cancel, cancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
+    PlaceInTwips(cancelButton(), cancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
     orderTabStops();
-    m_client->setFixedSize(TwipsToPixels(client, m_client));
+    this->client()->setFixedSize(TwipsToPixels(client, this->client()));
     // The frame follows the client, whatever title bar the area gives it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -48,14 +37,15 @@ void DialogWindow::layOut(const char *okName, const char *cancelName, const QSiz
 // The buttons were made before the dialog's own controls; Tab reaches them
 // last.
 void DialogWindow::orderTabStops() {
+    QWidget *const form = client();
     QList<QWidget *> order;
-    for (QWidget *control = m_client->nextInFocusChain(); control != m_client;
+    for (QWidget *control = form->nextInFocusChain(); control != form;
          control = control->nextInFocusChain()) {
-        if (m_client->isAncestorOf(control) && control != m_ok && control != m_cancel &&
+        if (form->isAncestorOf(control) && control != okButton() && control != cancelButton() &&
             (control->focusPolicy() & Qt::TabFocus))
             order << control;
     }
-    order << m_ok << m_cancel;
+    order << okButton() << cancelButton();
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -63,6 +53,8 @@ void DialogWindow::orderTabStops() {
 void DialogWindow::settle(const Outcome &outcome) {
     if (outcome.beep)
         m_dialogs.beep();
+    if (outcome.beep && !outcome.reason.isEmpty())
+        emit refusalNoticed(outcome.reason);
     showChanges(m_shown);
     m_shown = revision();
 }
@@ -88,13 +80,13 @@ void DialogWindow::cancel() {
 
 void DialogWindow::closeEvent(QCloseEvent *event) {
     m_registration.release();
-    QMdiSubWindow::closeEvent(event);
+    FormWindow::closeEvent(event);
 }
 
 // A new colour scheme brings new colours for the fields too, once there
 // are fields to colour.
 void DialogWindow::changeEvent(QEvent *event) {
-    QMdiSubWindow::changeEvent(event);
+    FormWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && m_shown >= 0)
         showLoaded();
 }

@@ -2,27 +2,20 @@
 
 #include "app/child_windows.h"
 #include "edit/editor_state.h"
-
-#include <QMdiSubWindow>
+#include "ui/form_window.h"
 
 class AppState;
 class CloneImage;
 class Dialogs;
-class QPushButton;
 
 // What the common settings, DTMF and memory divide dialogs have in common: a
-// fixed-size child window without minimise and maximise buttons that holds
-// its dialog-open flag and command lock while it lives, a dialog core that
-// is the working copy of what it edits, and OK and Cancel. The image changes
+// form that holds its dialog-open flag and command lock while it lives, and
+// a dialog core that is the working copy of what it edits. The image changes
 // only through the store that OK makes one edit of the document.
-class DialogWindow : public QMdiSubWindow {
+class DialogWindow : public FormWindow {
     Q_OBJECT
 protected:
     DialogWindow(AppState &state, Dialogs &dialogs, ChildWindow window);
-
-    QWidget *client() const { return m_client; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
 
     // Names OK and Cancel as the dialog does and places them side by side at
     // the bottom right of the client area, then fixes the client's size. All
@@ -58,8 +51,5 @@ private:
     AppState &m_state;
     Dialogs &m_dialogs;
     WindowRegistration m_registration;
-    QWidget *m_client;
-    QPushButton *m_ok;
-    QPushButton *m_cancel;
     int m_shown = -1;  // the core's revision last shown
 };

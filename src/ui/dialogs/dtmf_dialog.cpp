@@ -1,6 +1,7 @@
 #include "ui/dialogs/dtmf_dialog.h"
 
 #include "app/app_state.h"
+#include "ui/access_key.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
 #include "ui/twips.h"
@@ -33,7 +34,11 @@ DtmfDialog::DtmfDialog(AppState &state, Dialogs &dialogs)
 void DtmfDialog::addMemory(int memory) {
     const int left = kMargin + memory / kRows * kColumnWidth;
     const int top = kMargin + memory % kRows * kRowHeight;
-    auto *label = new QLabel(DtmfLabel(memory), client());
+    // "CH-01" to "CH-10" take their last digit as access key; the labels
+    // have no letter or digit left for the others.
+    const QString caption = DtmfLabel(memory);
+    auto *label =
+        new QLabel(memory < 10 ? WithAccessKey(caption, caption.back()) : caption, client());
     label->setObjectName(QLatin1String(kDtmfLabelName));
     label->setProperty("index", memory);
     PlaceInTwips(label, left, top, kLabelWidth, kControlHeight);
@@ -41,6 +46,7 @@ void DtmfDialog::addMemory(int memory) {
     auto *box = new FieldLineEdit(kDtmfBoxName, client());
     box->setProperty("index", memory);
     PlaceInTwips(box, left + kLabelWidth, top, kBoxWidth, kControlHeight);
+    label->setBuddy(box);
     m_boxes[memory] = box;
     BindTextBox(
         box,

@@ -30,12 +30,14 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
     setObjectName(QStringLiteral("frmMemoryDevide"));
     setWindowTitle(QStringLiteral("Memory Divide"));
     // The slider divides the channels: VHF's lie to the left of its handle,
-    // UHF's to the right.
-    addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth);
-    addLabel("lblSldUHF", -1, "UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
-             Qt::AlignRight | Qt::AlignVCenter);
+    // UHF's to the right. Its access key is U; the VHF box, where a count is
+    // typed, has V.
     m_slider->setObjectName(QLatin1String(kDivideSliderName));
     PlaceInTwips(m_slider, kMargin, kSliderTop, kSliderWidth, kControlHeight);
+    addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth)->setBuddy(m_slider);
+    addLabel("lblSldUHF", -1, "&UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
+             Qt::AlignRight | Qt::AlignVCenter)
+        ->setBuddy(m_slider);
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         settle(m_core.moveSlider(value));
         showSlider();
@@ -43,13 +45,14 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
 
     const int uhfBoxLeft = kSliderRight - kBoxWidth;
     for (int index : {MemoryDivideCore::kVhfBox, MemoryDivideCore::kUhfBox}) {
-        const int boxLeft =
-            index == MemoryDivideCore::kVhfBox ? kMargin + kEndLabelWidth : uhfBoxLeft;
-        addLabel("lblMemDevide", index, index == MemoryDivideCore::kVhfBox ? "VHF" : "UHF",
-                 boxLeft - kEndLabelWidth, kBoxesTop, kEndLabelWidth);
+        const bool vhf = index == MemoryDivideCore::kVhfBox;
+        const int boxLeft = vhf ? kMargin + kEndLabelWidth : uhfBoxLeft;
         auto *box = new FieldLineEdit(kDivideBoxName, client());
         box->setProperty("index", index);
         PlaceInTwips(box, boxLeft, kBoxesTop, kBoxWidth, kControlHeight);
+        addLabel("lblMemDevide", index, vhf ? "&VHF" : "UHF", boxLeft - kEndLabelWidth, kBoxesTop,
+                 kEndLabelWidth)
+            ->setBuddy(box);
         m_boxes[index] = box;
     }
     bindVhfBox();
@@ -59,6 +62,9 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
 
     layOut("cmdDevOk", "cmdDevCancel", kClient, kButtonsTop);
     showLoaded();
+    m_boxes[MemoryDivideCore::kVhfBox]->setToolTip(QStringLiteral("Accepted: %1 \u2013 %2")
+                                                       .arg(m_core.slider().minimum)
+                                                       .arg(m_core.slider().maximum));
 }
 
 bool MemoryDivideDialog::confirmStore(const CloneImage &image) {
@@ -68,20 +74,31 @@ bool MemoryDivideDialog::confirmStore(const CloneImage &image) {
                              Dialogs::Icon::Exclamation) == Dialogs::Ok;
 }
 
-void MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left, int top,
-                                  int width, Qt::Alignment alignment) {
+QLabel *MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left,
+                                     int top, int width, Qt::Alignment alignment) {
     auto *label = new QLabel(QLatin1String(text), client());
     label->setObjectName(QLatin1String(name));
     if (index >= 0)
         label->setProperty("index", index);
     label->setAlignment(alignment);
     PlaceInTwips(label, left, top, width, kControlHeight);
+    return label;
 }
 
+// Enter in the VHF box applies the count at once, and the dialog stays.
+// The key still beeps, being no digit, but the status bar is left to what
+// the count itself is refused for.
 void MemoryDivideDialog::bindVhfBox() {
+    m_boxes[MemoryDivideCore::kVhfBox]->setTakesEnter(true);
+    const auto typeKey = [this](QChar key) {
+        Outcome outcome = m_core.typeKey(key);
+        if (key == QChar(QChar::CarriageReturn) && outcome.refusal == Outcome::Refusal::Key)
+            outcome.reason.clear();
+        return outcome;
+    };
     BindTextBox(
         m_boxes[MemoryDivideCore::kVhfBox],
-        {[this] { return m_core.focusIn(); }, [this](QChar key) { return m_core.typeKey(key); },
+        {[this] { return m_core.focusIn(); }, typeKey,
          [this](int start, int length) { return m_core.selectText(start, length); },
          [this](const QString &text) { return m_core.editText(text); },
          [this] { return m_core.focusOut(); }},

@@ -6,6 +6,7 @@
 #include <array>
 
 class FieldLineEdit;
+class QLabel;
 class QSlider;
 
 // `frmMemoryDevide` "Memory Divide": the slider of the VHF count over the
@@ -28,8 +29,8 @@ protected:
     bool confirmStore(const CloneImage &image) override;
 
 private:
-    void addLabel(const char *name, int index, const char *text, int left, int top, int width,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *addLabel(const char *name, int index, const char *text, int left, int top, int width,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void bindVhfBox();
     void showSlider();
     void showBox(int index);

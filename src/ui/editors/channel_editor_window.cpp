@@ -15,7 +15,8 @@ constexpr int kHeight = 4785;
 constexpr int kVhfWidth = 6300;
 constexpr int kUhfWidth = 6240;
 
-const char *const kStatusTexts[] = {"Used", "Masked", "Open"};
+// With the access keys, unique beside the fields' own.
+const char *const kStatusTexts[] = {"&Used", "Mas&ked", "&Open"};
 }  // namespace
 
 ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band band, int channel)
@@ -71,13 +72,15 @@ void ChannelEditorWindow::orderTabStops() {
 
 // The entry in progress ends inside pickChannel(), before the store.
 void ChannelEditorWindow::pickChannel(int index) {
+    const std::optional<TextBox> entry = engine().focus();
     const Outcome outcome = engine().pickChannel(index, [this] {
         state().document().edit(
             engine().storeLabel(), [this](CloneImage &image) { engine().store(image); },
             ImageDocument::MarkChanged::No);
     });
-    fields()->settle(outcome);
+    fields()->settle(outcome, entry);
     showOwnControls();
+    emit channelPicked(engine().band(), engine().channel());
 }
 
 void ChannelEditorWindow::showOwnControls() {

@@ -16,6 +16,10 @@ class ChannelEditorWindow : public EditorWindow {
 public:
     ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band band, int channel);
 
+signals:
+    // The user stepped to `channel` in the channel list box.
+    void channelPicked(Band band, int channel);
+
 private:
     void buildStatusFrame();
     void orderTabStops();

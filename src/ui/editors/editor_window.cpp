@@ -2,7 +2,6 @@
 
 #include "app/app_state.h"
 #include "ui/fields/field_group.h"
-#include "ui/fonts.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -14,12 +13,6 @@ constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 constexpr int kOkLeft = 3720;
 constexpr int kCancelLeft = 4920;
-
-QPushButton *addButton(QWidget *client, const char *name, const QString &text) {
-    auto *button = new QPushButton(text, client);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 }  // namespace
 
 EditorWindow::EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window, EditorKind kind,
@@ -27,29 +20,24 @@ EditorWindow::EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window
     : m_state(state),
       m_registration(state, window),
       m_engine(state.image(), kind, band),
-      m_client(new QWidget(this)),
-      m_fields(new FieldGroup(m_engine, dialogs, m_client)),
-      m_ok(addButton(m_client, "cmdOk", QStringLiteral("OK"))),
-      m_cancel(addButton(m_client, "cmdCancel", QStringLiteral("Cancel"))) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(CourierNewFont());
-    setWidget(m_client);
+      m_fields(new FieldGroup(m_engine, dialogs, client())) {
+    okButton()->setObjectName(QStringLiteral("cmdOk"));
+    cancelButton()->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_fields, &FieldGroup::settled, this, [this] { setWindowTitle(m_engine.caption()); });
-    connect(m_ok, &QPushButton::clicked, this, &EditorWindow::ok);
-    connect(m_cancel, &QPushButton::clicked, this, &EditorWindow::cancel);
+    connect(m_fields, &FieldGroup::refused, this, &FormWindow::refusalNoticed);
+    connect(okButton(), &QPushButton::clicked, this, &EditorWindow::ok);
+    connect(cancelButton(), &QPushButton::clicked, this, &EditorWindow::cancel);
 }
 
 void EditorWindow::layOut(const QSize &client, const QPoint &fields, int buttonsTop) {
     const QSize group = m_fields->sizeInTwips();
     PlaceInTwips(m_fields, fields.x(), fields.y(), group.width(), group.height());
-    PlaceInTwips(m_ok, kOkLeft, buttonsTop, kButtonWidth, kButtonHeight);
-    PlaceInTwips(m_cancel, kCancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
+    PlaceInTwips(okButton(), kOkLeft, buttonsTop, kButtonWidth, kButtonHeight);
+    PlaceInTwips(cancelButton(), kCancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
     // The buttons stay in front of the field frame they overlap.
-    m_ok->raise();
-    m_cancel->raise();
-    m_client->setFixedSize(TwipsToPixels(client, m_client));
+    okButton()->raise();
+    cancelButton()->raise();
+    this->client()->setFixedSize(TwipsToPixels(client, this->client()));
     // The frame follows the client, whatever title bar the area gives it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -81,5 +69,5 @@ void EditorWindow::cancel() {
 
 void EditorWindow::closeEvent(QCloseEvent *event) {
     m_registration.release();
-    QMdiSubWindow::closeEvent(event);
+    FormWindow::closeEvent(event);
 }

@@ -2,21 +2,18 @@
 
 #include "app/child_windows.h"
 #include "edit/editor_engine.h"
-
-#include <QMdiSubWindow>
+#include "ui/form_window.h"
 
 class AppState;
 class Dialogs;
 class FieldGroup;
-class QPushButton;
 
-// What the VFO, Home and channel editors have in common: a fixed-size child
-// window without minimise and maximise buttons that holds its open-window
-// bit and the channel-window lock while it lives, the field controls bound
-// to an editing engine, and OK and Cancel. The engine is the working copy;
+// What the VFO, Home and channel editors have in common: a form that holds
+// its open-window bit and the channel-window lock while it lives, and the
+// field controls bound to an editing engine. The engine is the working copy;
 // the image changes only through the store that OK makes one edit of the
 // document, and the lists follow that edit by themselves.
-class EditorWindow : public QMdiSubWindow {
+class EditorWindow : public FormWindow {
     Q_OBJECT
 public:
     const EditorEngine &engine() const { return m_engine; }
@@ -26,10 +23,7 @@ protected:
 
     EditorEngine &engine() { return m_engine; }
     AppState &state() { return m_state; }
-    QWidget *client() const { return m_client; }
     FieldGroup *fields() const { return m_fields; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
 
     // Sizes the client area and places the field controls and the buttons,
     // all in twips.
@@ -48,8 +42,5 @@ private:
     AppState &m_state;
     WindowRegistration m_registration;
     EditorEngine m_engine;
-    QWidget *m_client;
     FieldGroup *m_fields;
-    QPushButton *m_ok;
-    QPushButton *m_cancel;
 };

@@ -34,45 +34,44 @@ constexpr int kFrequencyRight = 3060;
 
 FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
     : QFrame(parent), m_engine(engine), m_dialogs(dialogs) {
+    // Each label names its control and takes the focus to it with its
+    // access key; the keys are unique in every editor window.
     QGroupBox *frequency =
         addFrame("fraFreq", QStringLiteral("Frequency"), 0, 0, kWidth, kFrequencyHeight);
-    addLabel(frequency, "txtRxFreq", "Receive[MHz]", kLabelLeft, kRow1, 1440);
-    addText(frequency, TextBox::txtRxFreq, 1620, kRow1, 1320);
-    addLabel(frequency, "cmbRxStep", "Rx CH Step", kFrequencyRight, kRow1, 1440);
-    addList(frequency, List::cmbRxStep, 4575, kRow1, 1320);
-    addLabel(frequency, "txtTxFreq", "Transmit[MHz]", kLabelLeft, kRow2, 1440);
-    addText(frequency, TextBox::txtTxFreq, 1620, kRow2, 1320);
-    addLabel(frequency, "cmbTxStep", "Tx CH Step", kFrequencyRight, kRow2, 1440);
-    addList(frequency, List::cmbTxStep, 4575, kRow2, 1320);
-    addLabel(frequency, "cmbTxOffset", "Tx Offset", kLabelLeft, kRow3, 1440);
-    addList(frequency, List::cmbTxOffset, 1620, kRow3, 1320);
-    addLabel(frequency, "txtRptSftFreq", "Offset Freq. [MHz]", kFrequencyRight, kRow3, 1995);
-    addText(frequency, TextBox::txtRptSftFreq, 5115, kRow3, 780);
+    addLabel(addText(frequency, TextBox::txtRxFreq, 1620, kRow1, 1320), "&Receive[MHz]", kLabelLeft,
+             kRow1, 1440);
+    addLabel(addList(frequency, List::cmbRxStep, 4575, kRow1, 1320), "Rx CH &Step", kFrequencyRight,
+             kRow1, 1440);
+    addLabel(addText(frequency, TextBox::txtTxFreq, 1620, kRow2, 1320), "&Transmit[MHz]",
+             kLabelLeft, kRow2, 1440);
+    addLabel(addList(frequency, List::cmbTxStep, 4575, kRow2, 1320), "Tx CH St&ep", kFrequencyRight,
+             kRow2, 1440);
+    addLabel(addList(frequency, List::cmbTxOffset, 1620, kRow3, 1320), "Tx O&ffset", kLabelLeft,
+             kRow3, 1440);
+    addLabel(addText(frequency, TextBox::txtRptSftFreq, 5115, kRow3, 780), "Offset Fre&q. [MHz]",
+             kFrequencyRight, kRow3, 1995);
 
     QGroupBox *tone =
         addFrame("fraTone", QStringLiteral("TSQ/DCS"), 0, kMiddleTop, 2940, kMiddleHeight);
-    addLabel(tone, "cmbToneMode", "Mode", kLabelLeft, kRow1, 780);
-    addList(tone, List::cmbToneMode, 960, kRow1, 1380);
-    addLabel(tone, "cmbTSQFreq", "CTCSS", kLabelLeft, kRow2, 780);
-    addList(tone, List::cmbTSQFreq, 960, kRow2, 1380);
-    addLabel(tone, "cmbDCSCode", "DCS", kLabelLeft, kRow3, 780);
-    addList(tone, List::cmbDCSCode, 960, kRow3, 1380);
+    addLabel(addList(tone, List::cmbToneMode, 960, kRow1, 1380), "&Mode", kLabelLeft, kRow1, 780);
+    addLabel(addList(tone, List::cmbTSQFreq, 960, kRow2, 1380), "&CTCSS", kLabelLeft, kRow2, 780);
+    addLabel(addList(tone, List::cmbDCSCode, 960, kRow3, 1380), "&DCS", kLabelLeft, kRow3, 780);
 
     QGroupBox *option =
         addFrame("fraOption", QStringLiteral("Option"), 3000, kMiddleTop, 3015, kMiddleHeight);
-    addLabel(option, "cmbTxPower", "TxPower", kLabelLeft, kRow1, 1440);
-    addList(option, List::cmbTxPower, 1575, kRow1, 1320);
-    addLabel(option, "cmbPacketSpeed", "Packet Speed", kLabelLeft, kRow2, 1440);
-    addList(option, List::cmbPacketSpeed, 1575, kRow2, 1320);
+    addLabel(addList(option, List::cmbTxPower, 1575, kRow1, 1320), "Tx&Power", kLabelLeft, kRow1,
+             1440);
+    addLabel(addList(option, List::cmbPacketSpeed, 1575, kRow2, 1320), "P&acket Speed", kLabelLeft,
+             kRow2, 1440);
     const bool channel = m_engine.has(CheckBox::chkScanSkip);
     if (channel)
-        addCheck(option, CheckBox::chkScanSkip, "Scan Skip", kLabelLeft, kRow3, 1440);
+        addCheck(option, CheckBox::chkScanSkip, "Sca&n Skip", kLabelLeft, kRow3, 1440);
     if (m_engine.has(CheckBox::chkAMRx))
-        addCheck(option, CheckBox::chkAMRx, "AM Rx", channel ? 1575 : kLabelLeft, kRow3, 1320);
+        addCheck(option, CheckBox::chkAMRx, "AM R&x", channel ? 1575 : kLabelLeft, kRow3, 1320);
 
     if (m_engine.has(TextBox::txtTag)) {
         QGroupBox *tag = addFrame("fraTag", QString(), 0, kTagTop, 2940, kTagHeight);
-        addCheck(tag, CheckBox::chkTag, "Channel Tag", kLabelLeft, 90, 1800);
+        addCheck(tag, CheckBox::chkTag, "Channel Ta&g", kLabelLeft, 90, 1800);
         addText(tag, TextBox::txtTag, kLabelLeft, 450, 1020);
     }
     setFixedSize(TwipsToPixels(sizeInTwips(), this));
@@ -92,14 +91,14 @@ QGroupBox *FieldGroup::addFrame(const char *name, const QString &title, int left
 }
 
 // The label of `cmbRxStep` is `lblRxStep`.
-void FieldGroup::addLabel(QWidget *frame, const char *controlName, const char *text, int left,
-                          int top, int width) {
-    auto *label = new QLabel(QLatin1String(text), frame);
-    label->setObjectName(QStringLiteral("lbl") + QLatin1String(controlName).mid(3));
+void FieldGroup::addLabel(QWidget *control, const char *text, int left, int top, int width) {
+    auto *label = new QLabel(QLatin1String(text), control->parentWidget());
+    label->setObjectName(QStringLiteral("lbl") + control->objectName().mid(3));
+    label->setBuddy(control);
     PlaceInTwips(label, left, top, width, kControlHeight);
 }
 
-void FieldGroup::addText(QWidget *frame, TextBox box, int left, int top, int width) {
+FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box, int left, int top, int width) {
     auto *edit = new FieldLineEdit(ObjectName(box), frame);
     PlaceInTwips(edit, left, top, width, kControlHeight);
     m_texts[int(box)] = edit;
@@ -110,10 +109,17 @@ void FieldGroup::addText(QWidget *frame, TextBox box, int left, int top, int wid
          [this, box](int start, int length) { return m_engine.selectText(box, start, length); },
          [this, box](const QString &text) { return m_engine.editText(box, text); },
          [this] { return m_engine.focusOut(); }},
-        [this](const Outcome &outcome) { settle(outcome); }, [this, box] { showText(box); });
+        [this, box](const Outcome &outcome) { settle(outcome, box); },
+        [this, box] { showText(box); });
+    // The excluded blocks of a UHF radio go on a line of their own.
+    QString range = m_engine.acceptedRange(box);
+    if (!range.isEmpty())
+        edit->setToolTip(QStringLiteral("Accepted: ") +
+                         range.replace(QStringLiteral(", except "), QStringLiteral("\nexcept ")));
+    return edit;
 }
 
-void FieldGroup::addList(QWidget *frame, List list, int left, int top, int width) {
+QComboBox *FieldGroup::addList(QWidget *frame, List list, int left, int top, int width) {
     auto *combo = new QComboBox(frame);
     combo->setObjectName(QLatin1String(ObjectName(list)));
     PlaceInTwips(combo, left, top, width, kControlHeight);
@@ -122,6 +128,7 @@ void FieldGroup::addList(QWidget *frame, List list, int left, int top, int width
         settle(m_engine.select(list, index));
         showList(list);
     });
+    return combo;
 }
 
 void FieldGroup::addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top,
@@ -136,15 +143,23 @@ void FieldGroup::addCheck(QWidget *frame, CheckBox box, const char *text, int le
     });
 }
 
-void FieldGroup::settle(const Outcome &outcome) {
+void FieldGroup::settle(const Outcome &outcome, std::optional<TextBox> box) {
     if (outcome.beep)
         m_dialogs.beep();
+    if (outcome.beep && !outcome.reason.isEmpty()) {
+        const QString range = box ? m_engine.acceptedRange(*box) : QString();
+        const bool named = range.isEmpty() || outcome.reason.contains(range);
+        emit refused(named ? outcome.reason
+                           : outcome.reason + QStringLiteral(" (accepted: ") + range +
+                                 QLatin1Char(')'));
+    }
     showChanges();
     emit settled();
 }
 
 void FieldGroup::finishEntry() {
-    settle(m_engine.focusOut());
+    const std::optional<TextBox> box = m_engine.focus();
+    settle(m_engine.focusOut(), box);
 }
 
 void FieldGroup::showChanges() {

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <array>
+#include <optional>
 
 class Dialogs;
 class EditorEngine;
@@ -28,8 +29,9 @@ public:
     QSize sizeInTwips() const;
 
     // What follows every event sent to the engine: the beep when the engine
-    // asks for one, then every control the event changed is shown anew.
-    void settle(const Outcome &outcome);
+    // asks for one, with the reason and what `box` takes, then every control
+    // the event changed is shown anew.
+    void settle(const Outcome &outcome, std::optional<TextBox> box = std::nullopt);
     // OK, Cancel and the channel list first end the entry in progress, so
     // their actions see the texts the entry checks leave.
     void finishEntry();
@@ -37,6 +39,8 @@ public:
 signals:
     // After each settle, so that the window shows its own controls too.
     void settled();
+    // Why the engine refused an input, and what the box takes.
+    void refused(const QString &text);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -44,10 +48,10 @@ protected:
 private:
     QGroupBox *addFrame(const char *name, const QString &title, int left, int top, int width,
                         int height);
-    void addLabel(QWidget *frame, const char *controlName, const char *text, int left, int top,
-                  int width);
-    void addText(QWidget *frame, TextBox box, int left, int top, int width);
-    void addList(QWidget *frame, List list, int left, int top, int width);
+    // `text` with its access key.
+    void addLabel(QWidget *control, const char *text, int left, int top, int width);
+    FieldLineEdit *addText(QWidget *frame, TextBox box, int left, int top, int width);
+    QComboBox *addList(QWidget *frame, List list, int left, int top, int width);
     void addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top, int width);
 
     void showChanges();

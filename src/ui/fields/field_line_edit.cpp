@@ -8,11 +8,10 @@
 namespace {
 constexpr char16_t kBackspace = 8;
 constexpr char16_t kEnter = 13;
-constexpr char16_t kEscape = 27;
 
 // The keys a user types into the box, as the key filters see them: text and
-// the control keys Backspace, Enter and Escape. Empty for the keys the box
-// handles itself: moving the cursor, Delete, and shortcuts such as paste.
+// the control keys Backspace and Enter. Empty for the keys the box handles
+// itself: moving the cursor, Delete, and shortcuts such as paste.
 QString typedKeys(const QKeyEvent &event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
         return QString();
@@ -22,8 +21,6 @@ QString typedKeys(const QKeyEvent &event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return QString(QChar(kEnter));
-        case Qt::Key_Escape:
-            return QString(QChar(kEscape));
         case Qt::Key_Delete:
             return QString();
         default:
@@ -84,7 +81,24 @@ bool FieldLineEdit::focusStaysInWindow(const QFocusEvent &event) const {
     return next && window && window->isAncestorOf(next);
 }
 
+// Esc, Enter unless the box takes it, and Alt with a letter: an access key,
+// which would otherwise type the letter.
+bool FieldLineEdit::isWindowKey(const QKeyEvent &event) const {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::ControlModifier)
+        return false;
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    const int key = event.key();
+    return key == Qt::Key_Escape ||
+           (!m_takesEnter && (key == Qt::Key_Return || key == Qt::Key_Enter));
+}
+
 void FieldLineEdit::keyPressEvent(QKeyEvent *event) {
+    if (isWindowKey(*event)) {
+        event->ignore();
+        return;
+    }
     const QString keys = typedKeys(*event);
     if (keys.isEmpty()) {
         QLineEdit::keyPressEvent(event);

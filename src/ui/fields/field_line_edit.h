@@ -9,7 +9,8 @@
 // A text box of an editor or dialog window. It edits nothing by itself:
 // every typed key, cursor move, other edit and focus change is reported, the
 // editing engine or dialog core decides, and the box shows what it then
-// holds.
+// holds. Enter and Esc are left to the window (OK and Cancel), unless the box
+// takes Enter itself, and so are Alt and a letter (access keys).
 class FieldLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
     // selection of length 0.
     int selectionFrom() const;
     int selectionLength() const;
+
+    // Enter reaches the core as a typed key, instead of pressing OK.
+    void setTakesEnter(bool takes) { m_takesEnter = takes; }
 
 signals:
     void focusReceived();
@@ -37,6 +41,9 @@ protected:
 
 private:
     bool focusStaysInWindow(const QFocusEvent &event) const;
+    bool isWindowKey(const QKeyEvent &event) const;
+
+    bool m_takesEnter = false;
 };
 
 // What the engine or core does with each event of one box.
