@@ -51,11 +51,10 @@ QJsonObject channelTemplate(Band band) {
 }
 
 QJsonArray bandChannels(const CloneImage &image, Band band) {
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    const int regular = RegularChannels(image, band);
     const QJsonObject blank = channelTemplate(band);
     QJsonArray channels;
-    for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+    for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         QJsonObject fields = blank;
         setSharedFields(fields, record, band);

@@ -21,11 +21,6 @@ const char kChannelClipMimeType[] = "application/x-qx2480-channels";
 namespace {
 using Status = OperationResult::Status;
 
-int regularCount(const CloneImage &image, Band band) {
-    const MemoryDivide divide = GetMemoryDivide(image);
-    return band == Band::Vhf ? divide.vhf : divide.uhf;
-}
-
 QByteArray recordBytes(const CloneImage &image, Band band, int channel) {
     return image.bytes(ChannelRecord(image, band, channel).base, kChannelRecordSize);
 }
@@ -62,7 +57,7 @@ QString channelName(Band band, int regular, int channel) {
 QString pmsInSelection(const CloneImage &image, Band band, const QList<int> &channels) {
     if (channels.isEmpty())
         return QStringLiteral("No channel is selected.");
-    if (channels.last() > regularCount(image, band))
+    if (channels.last() > RegularChannels(image, band))
         return QStringLiteral("PMS channels never move: select regular channels only.");
     return QString();
 }
@@ -80,7 +75,7 @@ QString channelOneRule(const CloneImage &image, Band band) {
 // The band's regular channels 1..n as records, in order.
 QList<QByteArray> regularRecords(const CloneImage &image, Band band) {
     QList<QByteArray> records;
-    const int count = regularCount(image, band);
+    const int count = RegularChannels(image, band);
     for (int channel = 1; channel <= count; ++channel)
         records << recordBytes(image, band, channel);
     return records;
@@ -256,7 +251,7 @@ OperationResult MoveChannelsTo(CloneImage &image, Band band, const QList<int> &c
 }
 
 OperationResult SortChannelsByFrequency(CloneImage &image, Band band, const QList<int> &channels) {
-    const int regular = regularCount(image, band);
+    const int regular = RegularChannels(image, band);
     const QList<int> places = channels.size() < 2 ? range(1, regular) : channels;
     const QString pms = pmsInSelection(image, band, places);
     if (!pms.isEmpty())
@@ -350,7 +345,7 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
         return refused(QStringLiteral("No channel is selected."));
     if (clip.isEmpty())
         return refused(QStringLiteral("The clipboard holds no channels."));
-    const int regular = regularCount(image, band);
+    const int regular = RegularChannels(image, band);
     const int count = int(clip.records.size());
     const QList<int> targets = channels.size() == count ? channels : range(channels.first(), count);
     if (targets.last() > regular + kPmsChannels) {

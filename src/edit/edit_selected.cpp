@@ -52,8 +52,7 @@ OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<i
         result.message = QStringLiteral("No channel is selected.");
         return result;
     }
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    const int regular = RegularChannels(image, band);
     CloneImage work = image;
     result.selection = channels;
     for (int channel : channels) {

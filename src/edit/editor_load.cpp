@@ -76,8 +76,7 @@ void EditorEngine::loadVfoToForm() {
 // LoadChannel.
 void EditorEngine::loadChannelFields(int channel) {
     m_focus.reset();
-    const MemoryDivide divide = GetMemoryDivide(m_image);
-    const int regular = m_band == Band::Vhf ? divide.vhf : divide.uhf;
+    const int regular = RegularChannels(m_image, m_band);
     m_channel = channel;
     m_caption = ChannelEditorCaption(m_band, regular, channel);
     m_channelEntries = ChannelEntryTexts(regular);

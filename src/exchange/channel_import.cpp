@@ -381,8 +381,7 @@ public:
     Importer(const CloneImage &image, Band band, int firstChannel)
         : m_band(band), m_next(firstChannel) {
         m_result.image = image;
-        const MemoryDivide divide = GetMemoryDivide(image);
-        m_last = (band == Band::Vhf ? divide.vhf : divide.uhf) + MemoryMap::kPmsChannels;
+        m_last = LastChannel(image, band);
     }
 
     ImportResult run(const QString &csv) {

@@ -236,9 +236,8 @@ private:
     void addChannels(Band band) {
         if (!IsValidMemoryDivide(m_image))
             return;
-        const MemoryDivide divide = GetMemoryDivide(m_image);
-        const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
-        for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+        const int regular = RegularChannels(m_image, band);
+        for (int channel = 1; channel <= LastChannel(m_image, band); ++channel) {
             const QString label = channel <= regular ? QStringLiteral("Ch %1").arg(channel)
                                                      : PmsLabel(channel - regular);
             addRecord(QLatin1String(BandName(band)) + QLatin1Char(' ') + label,
