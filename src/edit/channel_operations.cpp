@@ -104,21 +104,6 @@ OperationResult commit(CloneImage &image, const CloneImage &work, Band band,
     return result;
 }
 
-bool isOpenRecord(const QByteArray &record) {
-    return (quint8(record[0]) & 0x80) == 0;
-}
-
-bool isOpenOrMasked(const QByteArray &record) {
-    return (quint8(record[0]) & 0xC0) != 0x80;
-}
-
-qint64 rxFrequencyOf(const QByteArray &record) {
-    qint64 hertz = 0;
-    for (int i = 5; i >= 2; --i)
-        hertz = hertz * 256 + quint8(record[i]);
-    return hertz;
-}
-
 QList<int> range(int first, int count) {
     QList<int> channels;
     for (int i = 0; i < count; ++i)
@@ -155,7 +140,7 @@ OperationResult InsertOpenChannels(CloneImage &image, Band band, const QList<int
     const int regular = int(records.size());
     QList<int> lost;
     for (int channel = qMax(first, regular - count + 1); channel <= regular; ++channel) {
-        if (!isOpenRecord(records[channel - 1]))
+        if (statusOf(image, band, channel) != ChannelStatus::Open)
             lost << channel;
     }
     if (!lost.isEmpty() && !confirmed) {
@@ -257,16 +242,18 @@ OperationResult SortChannelsByFrequency(CloneImage &image, Band band, const QLis
     if (!pms.isEmpty())
         return refused(pms);
     QList<QByteArray> records = regularRecords(image, band);
-    QList<QByteArray> sorted;
+    QList<QPair<RecordValues, QByteArray>> sorted;
     for (int channel : places)
-        sorted << records[channel - 1];
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QByteArray &a, const QByteArray &b) {
-        if (isOpenRecord(a) != isOpenRecord(b))
-            return isOpenRecord(b);
-        return !isOpenRecord(a) && rxFrequencyOf(a) < rxFrequencyOf(b);
+        sorted.append({ReadChannelBytes(records[channel - 1], band), records[channel - 1]});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+        const bool openA = a.first.status == ChannelStatus::Open;
+        const bool openB = b.first.status == ChannelStatus::Open;
+        if (openA != openB)
+            return openB;
+        return !openA && a.first.rxFrequency < b.first.rxFrequency;
     });
     for (int i = 0; i < places.size(); ++i)
-        records[places[i] - 1] = sorted[i];
+        records[places[i] - 1] = sorted[i].second;
     CloneImage work = image;
     writeRegular(work, band, records);
     return commit(image, work, band, done(channels, int(places.size())));
@@ -329,14 +316,6 @@ QString enterRecord(EditorEngine &engine, const RecordValues &values) {
     return outcome.reason;
 }
 
-// Reads a record of the other band through the codec at a scratch place, so
-// the band-only fields are read as that band's.
-RecordValues valuesOf(const QByteArray &record, Band band) {
-    CloneImage scratch;
-    SetMemoryDivide(scratch, 120, 120);
-    setRecordBytes(scratch, band, 1, record);
-    return ReadRecord(scratch, ChannelRecord(scratch, band, 1));
-}
 }  // namespace
 
 OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &channels,
@@ -359,7 +338,8 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
     OperationResult result = done(targets, 0);
     for (int i = 0; i < count; ++i) {
         const int channel = targets[i];
-        if (clip.band == band && channel == 1 && isOpenOrMasked(clip.records[i])) {
+        if (clip.band == band && channel == 1 &&
+            ReadChannelBytes(clip.records[i], clip.band).status != ChannelStatus::Used) {
             result.rejected << channelName(band, regular, channel) +
                                    QStringLiteral(": channel 1 is always Used");
             continue;
@@ -371,7 +351,7 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
         }
         EditorEngine engine(work, EditorKind::Channel, band);
         engine.loadChannel(channel);
-        const QString reason = enterRecord(engine, valuesOf(clip.records[i], clip.band));
+        const QString reason = enterRecord(engine, ReadChannelBytes(clip.records[i], clip.band));
         if (reason.isEmpty()) {
             engine.store(work);
             ++result.changedChannels;

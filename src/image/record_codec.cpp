@@ -294,6 +294,12 @@ RecordValues ReadRecord(const CloneImage &image, const RecordRef &record) {
     return values;
 }
 
+RecordValues ReadChannelBytes(const QByteArray &bytes, Band band) {
+    CloneImage scratch;
+    scratch.setBytes(kChannelArea, bytes.left(kChannelRecordSize));
+    return ReadRecord(scratch, {RecordKind::Channel, band, kChannelArea});
+}
+
 void WriteRecord(CloneImage &image, const RecordRef &record, const RecordValues &values) {
     SetChannelStatus(image, record, values.status);
     SetScanSkip(image, record, values.scanSkip);

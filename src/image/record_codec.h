@@ -98,6 +98,9 @@ struct RecordValues {
 };
 
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record);
+// One channel record's own 26 bytes (as a channel list's clip carries them),
+// read as a channel of `band`.
+RecordValues ReadChannelBytes(const QByteArray &bytes, Band band);
 // Writes every field the record has. A UHF record also gets its 800 MHz flag,
 // set when the Rx frequency is 800 MHz or more, as every store of the radio's
 // own editors does.
