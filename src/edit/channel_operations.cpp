@@ -286,19 +286,18 @@ QString enterRecord(EditorEngine &engine, const RecordValues &values) {
     // A new step may round the frequency; the entry then fits it again.
     type(TextBox::txtRxFreq, FormatFrequency(values.rxFrequency));
     pick(List::cmbTxOffset, values.offsetDirection);
-    if (values.offsetDirection == 1 || values.offsetDirection == 2)
+    if (values.offsetDirection == OffsetDirectionCode::Plus ||
+        values.offsetDirection == OffsetDirectionCode::Minus)
         type(TextBox::txtRptSftFreq, FormatOffset(values.repeaterOffset));
-    if (values.offsetDirection == 3) {
+    if (values.offsetDirection == OffsetDirectionCode::Split) {
         pick(List::cmbTxStep, values.txStep);
         type(TextBox::txtTxFreq, FormatFrequency(values.txFrequency));
     }
     // The tone and the code lists show only under their tone modes; both
     // are set, as a user would, so the record keeps both.
-    constexpr int kEncoder = 1;
-    constexpr int kDcs = 4;
-    pick(List::cmbToneMode, kDcs);
+    pick(List::cmbToneMode, ToneModeCode::Dcs);
     pick(List::cmbDCSCode, values.dcsIndex);
-    pick(List::cmbToneMode, kEncoder);
+    pick(List::cmbToneMode, ToneModeCode::Enc);
     pick(List::cmbTSQFreq, values.ctcssIndex);
     pick(List::cmbToneMode, values.toneMode);
     pick(List::cmbTxPower, values.txPower);

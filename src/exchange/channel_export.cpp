@@ -1,8 +1,8 @@
 #include "exchange/channel_csv.h"
 #include "exchange/channel_csv_format.h"
 #include "exchange/csv_text.h"
-#include "image/offset_direction.h"
 #include "image/record_codec.h"
+#include "image/record_codes.h"
 #include "text/code_texts.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "image/record_codec.h"
 
-#include "image/offset_direction.h"
+#include "image/record_codes.h"
 
 using namespace MemoryMap;
 

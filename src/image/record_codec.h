@@ -2,6 +2,7 @@
 
 #include "image/band.h"
 #include "image/clone_image.h"
+#include "image/record_codes.h"
 
 #include <QString>
 
@@ -11,12 +12,6 @@
 // even codes no list knows; setters change only their own field's bits.
 // A field the record lacks (a channel's status in a VFO slot, AM receive in
 // a UHF record) reads 0 and is never written.
-
-namespace ChannelStatus {
-constexpr int Used = 0;
-constexpr int Masked = 1;
-constexpr int Open = 2;
-}  // namespace ChannelStatus
 
 enum class RecordKind { Channel, Vfo, Home };
 

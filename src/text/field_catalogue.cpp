@@ -74,10 +74,6 @@ QString withoutPadding(QString tag) {
     return tag;
 }
 
-QString directionText(int code) {
-    return listText({"None", "Plus", "Minus", "Transmit"}, code);
-}
-
 // A field of the channel, VFO and Home records: its setter at the field's
 // widest value (high) or zero, and its text.
 struct RecordFieldText {
@@ -109,7 +105,7 @@ const RecordFieldText kRecordFields[] = {
     {RecordField::OffsetDirection,
      [](CloneImage &i, const RecordRef &r, bool h) { SetOffsetDirection(i, r, h ? 3 : 0); },
      [](const CloneImage &i, const RecordRef &r) {
-         return directionText(GetOffsetDirection(i, r));
+         return OffsetDirectionText(GetOffsetDirection(i, r));
      }},
     {RecordField::RxFrequency,
      [](CloneImage &i, const RecordRef &r, bool h) { SetRxFrequency(i, r, h ? kAllBits : 0); },
