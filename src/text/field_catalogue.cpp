@@ -5,9 +5,9 @@
 #include "image/radio_config.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "schema/record_fields.h"
 #include "text/channel_row.h"
 #include "text/code_texts.h"
-#include "text/field_names.h"
 #include "text/settings_texts.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "edit/editor_engine.h"
 #include "image/record_codes.h"
-#include "text/field_names.h"
+#include "schema/record_fields.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
