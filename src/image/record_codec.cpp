@@ -263,16 +263,6 @@ void SetTag(CloneImage &image, const RecordRef &record, const QString &tag) {
     }
 }
 
-bool RecordValues::operator==(const RecordValues &other) const {
-    return status == other.status && scanSkip == other.scanSkip && tagDisplay == other.tagDisplay &&
-           tag == other.tag && offsetDirection == other.offsetDirection &&
-           rxFrequency == other.rxFrequency && txFrequency == other.txFrequency &&
-           repeaterOffset == other.repeaterOffset && rxStep == other.rxStep &&
-           txStep == other.txStep && toneMode == other.toneMode && ctcssIndex == other.ctcssIndex &&
-           dcsIndex == other.dcsIndex && amReceive == other.amReceive &&
-           packetSpeed == other.packetSpeed && txPower == other.txPower;
-}
-
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record) {
     RecordValues values;
     values.status = isChannel(record) ? GetChannelStatus(image, record) : ChannelStatus::Used;

@@ -70,6 +70,7 @@ QString GetTag(const CloneImage &image, const RecordRef &record);
 void SetTag(CloneImage &image, const RecordRef &record, const QString &tag);
 
 // Every field of a record at once, for the editors, the views and exchange.
+// The field schema compares them, field by declared field.
 struct RecordValues {
     int status = ChannelStatus::Used;  // channel records only
     int scanSkip = 0;                  // channel records only
@@ -87,9 +88,6 @@ struct RecordValues {
     int amReceive = 0;  // VHF records only
     int packetSpeed = 0;
     int txPower = 0;
-
-    bool operator==(const RecordValues &other) const;
-    bool operator!=(const RecordValues &other) const { return !(*this == other); }
 };
 
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record);

@@ -64,3 +64,15 @@ const RecordFieldSpec &RecordFieldSpecOf(RecordField field) {
 QString RecordFieldName(RecordField field) {
     return QString::fromLatin1(RecordFieldSpecOf(field).name);
 }
+
+bool operator==(const RecordValues &a, const RecordValues &b) {
+    for (const RecordFieldSpec &field : kFields) {
+        if (field.value && field.value(a) != field.value(b))
+            return false;
+    }
+    return true;
+}
+
+bool operator!=(const RecordValues &a, const RecordValues &b) {
+    return !(a == b);
+}

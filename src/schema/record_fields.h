@@ -50,3 +50,7 @@ struct RecordFieldSpec {
 const QList<RecordFieldSpec> &RecordFields();
 const RecordFieldSpec &RecordFieldSpecOf(RecordField field);
 QString RecordFieldName(RecordField field);
+
+// Equal when every declared field holds the same value.
+bool operator==(const RecordValues &a, const RecordValues &b);
+bool operator!=(const RecordValues &a, const RecordValues &b);

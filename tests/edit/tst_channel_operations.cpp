@@ -1,5 +1,6 @@
 #include "edit/channel_operations.h"
 #include "image/record_codec.h"
+#include "schema/record_fields.h"
 #include "radio_fixture.h"
 
 #include <QtTest>

@@ -1,6 +1,7 @@
 #include "edit/editor_captions.h"
 #include "edit/editor_engine.h"
 #include "freq/frequency_text.h"
+#include "schema/record_fields.h"
 #include "radio_fixture.h"
 
 #include <QtTest>

@@ -2,6 +2,7 @@
 #include "exchange/channel_csv.h"
 #include "exchange/csv_text.h"
 #include "image/record_codes.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 

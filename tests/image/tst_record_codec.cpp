@@ -1,4 +1,5 @@
 #include "image/record_codec.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 

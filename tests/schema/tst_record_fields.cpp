@@ -63,6 +63,7 @@ void TestRecordFields::fields() {
         if (other.value)
             QCOMPARE(other.value(changed) != other.value(RecordValues{}), other.field == field);
     }
+    QVERIFY(changed != RecordValues{});
     for (Band band : {Band::Vhf, Band::Uhf}) {
         CloneImage image;
         SetMemoryDivide(image, 120, 120);
