@@ -1,6 +1,7 @@
 #include "app/transfer_commands.h"
 
 #include "app/messages.h"
+#include "app/missing_port.h"
 #include "image/upload_fixup.h"
 #include "link/port_device.h"
 #include "link/transfers.h"
@@ -52,7 +53,7 @@ bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
                      const GaugeFactory &makeGauge, const TransferBackup &backup) {
     if (CheckAllClosed(state, dialogs))
         return false;
-    DialogsTransferObserver observer(dialogs, &state);
+    MissingPortObserver observer(dialogs, state, link);
     const std::optional<CloneImage> image =
         DownloadImage(link, portDevice(state), state.image(), observer, *makeGauge());
     if (image) {
@@ -61,18 +62,22 @@ bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
             backup(*image, QStringLiteral("download"));
     }
     state.setMainWindowEnabled(true);
+    if (observer.portMissing())
+        OfferPortList(state, dialogs, portDevice(state));
     return image.has_value();
 }
 
 bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
-                   const TransferBackup &backup) {
+                   const TransferBackup &backup, const UploadCheck &beforeUpload) {
     if (CheckUploadClosed(state, dialogs))
         return false;
     if (!IsValidMemoryDivide(state.image())) {
         ShowInvalidDivideMsg(dialogs);
         return false;
     }
-    DialogsTransferObserver observer(dialogs, &state);
+    if (beforeUpload && !beforeUpload(state.image()))
+        return false;
+    MissingPortObserver observer(dialogs, state, link);
     const auto prepared = [&state, &backup] {
         const CloneImage image = prepareApplicationImage(state);
         if (backup)
@@ -81,5 +86,7 @@ bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const Gaug
     };
     const bool sent = UploadImage(link, portDevice(state), prepared, observer, *makeGauge());
     state.setMainWindowEnabled(true);
+    if (observer.portMissing())
+        OfferPortList(state, dialogs, portDevice(state));
     return sent;
 }
