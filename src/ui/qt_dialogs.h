@@ -16,6 +16,9 @@ public:
     QString textInput(const QString &title, const QString &label, const QString &preset) override;
     int choose(const QString &title, const QString &label, const QStringList &items,
                int preset) override;
+    QString choosePort(const PortRequest &request) override;
+    int ask(const QString &title, const QString &text, const QStringList &lines,
+            const QStringList &buttons) override;
     void report(const QString &title, const QString &summary, const QStringList &lines) override;
     void printPreview(const QString &title, const PagePainter &paint) override;
     void beep() override;
