@@ -124,13 +124,10 @@ std::optional<TransferArguments> parseArguments(const QStringList &arguments, bo
                              !parser.isSet("no-backup"),
                              !download && parser.isSet("preview"),
                              !download && parser.isSet("verify")};
-    // A preview sends nothing, so it needs no port and takes no transfer
-    // options.
+    // A preview sends nothing, so it needs no port; the rest of the line may
+    // stay as it is.
     if (result.preview)
-        return result.port.isEmpty() && result.trace.isEmpty() && !result.verify &&
-                       result.files.size() == 1
-                   ? std::optional(result)
-                   : std::nullopt;
+        return !result.verify && result.files.size() == 1 ? std::optional(result) : std::nullopt;
     if (result.port.isEmpty())
         return std::nullopt;
     if (download) {

@@ -26,6 +26,16 @@ public:
     QStringList textPrompts;  // the label of every text prompt shown
     QQueue<int> choices;      // answers of choices; none queued cancels
     QStringList choicePrompts;
+    // Every question asked with ask(); answered from `askAnswers`, and with
+    // none queued the box is closed (-1).
+    struct Question {
+        QString title;
+        QString text;
+        QStringList lines;
+        QStringList buttons;
+    };
+    QList<Question> questions;
+    QQueue<int> askAnswers;
     struct Report {
         QString title;
         QString summary;
@@ -46,6 +56,11 @@ public:
     QString textInput(const QString &title, const QString &label, const QString &preset) override;
     int choose(const QString &title, const QString &label, const QStringList &items,
                int preset) override;
+    int ask(const QString &title, const QString &text, const QStringList &lines,
+            const QStringList &buttons) override {
+        questions.append({title, text, lines, buttons});
+        return askAnswers.isEmpty() ? -1 : askAnswers.dequeue();
+    }
     void report(const QString &title, const QString &summary, const QStringList &lines) override {
         reports.append({title, summary, lines});
     }
