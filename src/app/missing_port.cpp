@@ -9,7 +9,7 @@ const QString kMissingPortHint = QStringLiteral(
 
 QString ChoosePortFromList(const AppState &state, Dialogs &dialogs) {
     return dialogs
-        .choosePort({kApplicationTitle,
+        .choosePort({QStringLiteral("Serial Port"),
                      QStringLiteral("Serial port device (for example /dev/ttyUSB0 or COM5):"),
                      state.portName(), ListSerialPorts})
         .trimmed();

@@ -95,10 +95,10 @@ void CableTestDialog::closeEvent(QCloseEvent *event) {
 }
 
 // The test disables the main window, and with it every window it owns;
-// this one must still take Cancel.
+// this one must still take Cancel. During a transfer it waits like the rest.
 void CableTestDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled() &&
+    if (event->type() == QEvent::EnabledChange && m_running && !isEnabled() &&
         !testAttribute(Qt::WA_ForceDisabled))
         setEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -81,36 +82,51 @@ PortDialog::PortDialog(const Dialogs::PortRequest &request, QWidget *parent)
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &PortDialog::showAdvice);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &PortDialog::choose);
     refresh(request.preset);
+    // Typing a name is as common as picking a row.
+    m_device->setFocus();
 }
 
 QString PortDialog::device() const {
     return m_device->text().trimmed();
 }
 
+// The row of `select` becomes the chosen one, if the port is listed; the
+// typed name stays as it is.
 void PortDialog::refresh(const QString &select) {
     m_ports = m_listPorts ? m_listPorts() : QList<SerialPortDetails>();
-    m_list->clear();
-    for (const SerialPortDetails &port : std::as_const(m_ports)) {
-        auto *item = new QTreeWidgetItem(
-            m_list, {port.name, productAndMaker(port), UsbIdText(port), port.serialNumber});
-        if (port.name == select || (!select.isEmpty() && port.location == select))
-            m_list->setCurrentItem(item);
+    QTreeWidgetItem *chosen = nullptr;
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        for (const SerialPortDetails &port : std::as_const(m_ports)) {
+            auto *item = new QTreeWidgetItem(
+                m_list, {port.name, productAndMaker(port), UsbIdText(port), port.serialNumber});
+            if (!select.isEmpty() && (port.name == select || port.location == select))
+                chosen = item;
+        }
+        m_list->setCurrentItem(chosen);
     }
     showAdvice();
 }
 
-// Choosing a row names its port; its chip's advice shows below the list.
+const SerialPortDetails *PortDialog::currentPort() const {
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    return row >= 0 && row < m_ports.size() ? &m_ports[row] : nullptr;
+}
+
+// The chosen row's chip advice shows below the list.
 void PortDialog::showAdvice() {
-    const int row = m_list->currentItem() ? m_list->indexOfTopLevelItem(m_list->currentItem()) : -1;
-    if (row < 0 || row >= m_ports.size()) {
-        m_advice->clear();
-        return;
-    }
-    const SerialPortDetails &port = m_ports[row];
-    m_device->setText(port.name);
-    m_advice->setText(AdapterAdvice(port));
+    const SerialPortDetails *port = currentPort();
+    m_advice->setText(port ? AdapterAdvice(*port) : QString());
+}
+
+// A row the user chooses names its port.
+void PortDialog::choose() {
+    if (const SerialPortDetails *port = currentPort())
+        m_device->setText(port->name);
+    showAdvice();
 }
 
 void PortDialog::findCable() {
@@ -143,6 +159,7 @@ void PortDialog::lookForNewPort() {
         if (m_unplugged.contains(port.name))
             continue;
         refresh(port.name);
+        m_device->setText(port.name);
         const QString adapter = AdapterText(port);
         endFinding(
             QStringLiteral("Found the cable on %1%2.")

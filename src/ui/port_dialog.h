@@ -27,7 +27,9 @@ private:
     enum class Finding { No, Unplugging, Plugging };
 
     void refresh(const QString &select = QString());
+    const SerialPortDetails *currentPort() const;
     void showAdvice();
+    void choose();
     void findCable();
     void lookForNewPort();
     void endFinding(const QString &text);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kQuestionWidthChars = 60;
 constexpr int kLinesWidthChars = 80;
 constexpr int kLinesHeightLines = 16;
 }  // namespace
@@ -23,6 +24,7 @@ QuestionDialog::QuestionDialog(const QString &title, const QString &text, const 
     question->setObjectName(QStringLiteral("lblQuestion"));
     question->setWordWrap(true);
     question->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    question->setMinimumWidth(question->fontMetrics().averageCharWidth() * kQuestionWidthChars);
     layout->addWidget(question);
     if (!lines.isEmpty()) {
         auto *list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), this);

@@ -108,13 +108,20 @@ void TestTransferHelpWindows::portListShowsAdapters() {
     // The port in use is chosen, with its chip's advice.
     QCOMPARE(list->currentItem(), list->topLevelItem(1));
     QVERIFY(child<QLabel>(&dialog, "lblAdvice")->text().startsWith("Prolific PL2303: "));
-    QCOMPARE(dialog.device(), QStringLiteral("ttyUSB0"));
+    QCOMPARE(dialog.device(), QStringLiteral("/dev/ttyUSB0"));
 
     list->setCurrentItem(list->topLevelItem(0));
     QCOMPARE(child<QLabel>(&dialog, "lblAdvice")->text(), QString());
     QCOMPARE(dialog.device(), QStringLiteral("ttyS0"));
     child<QLineEdit>(&dialog, "txtDevice")->setText(" /dev/rfcomm0 ");
     QCOMPARE(dialog.device(), QStringLiteral("/dev/rfcomm0"));
+
+    // A port in use that the system does not list keeps its name.
+    PortDialog unlisted({"QX_2480", "Serial port device:", "/dev/pts/7", [] {
+                             return QList<SerialPortDetails>{builtIn(), prolific()};
+                         }});
+    QCOMPARE(child<QTreeWidget>(&unlisted, "lstPorts")->currentItem(), nullptr);
+    QCOMPARE(unlisted.device(), QStringLiteral("/dev/pts/7"));
 }
 
 // Unplug, Next, plug in: the port that appeared is chosen.
@@ -201,6 +208,10 @@ void TestTransferHelpWindows::testCableOnAPortThatIsGone() {
     state.setPort(1, device);
     window.findChild<QAction *>("mnuRadioTestCable")->trigger();
     QWidget *test = visibleWindow("frmCableTest");
+    // A transfer takes the port and the window with it; no test meanwhile.
+    state.setMainWindowEnabled(false);
+    QVERIFY(!test->isEnabled());
+    state.setMainWindowEnabled(true);
     dialogs.typedTexts.enqueue("ttyUSB5");
     child<QPushButton>(test, "cmdStart")->click();
     QCOMPARE(dialogs.texts(), QStringList{"The port " + device +
