@@ -32,7 +32,7 @@ public:
     QString device;
     QStringList seen;
 
-    int message(const QString &, const QString &text, Buttons, Icon) override {
+    int message(const QString &, const QString &text, Buttons, Icon, const QString &) override {
         seen.append(text);
         return Ok;
     }

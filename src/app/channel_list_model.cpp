@@ -11,14 +11,10 @@
 #include <QMimeData>
 
 #include <algorithm>
-#include <array>
 
 static_assert(ChannelListModel::kColumns == kChannelRowTexts);
 
 namespace {
-const std::array<const char *, ChannelListModel::kColumns> kHeaders = {
-    "Tag", "Freq", "Shift", "Step", "Tone", "CTCSS", "DCS", "TxPwr", "Skip", "Packet"};
-
 constexpr Qt::Alignment kAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
@@ -30,7 +26,7 @@ int regularCount(const CloneImage &image, Band band) {
 }  // namespace
 
 QString ChannelListModel::labelTitle() {
-    return QStringLiteral("Ch");
+    return ChannelListTitles().first();
 }
 
 ChannelListModel::ChannelListModel(const ImageDocument &document, Band band, QObject *parent)
@@ -98,9 +94,9 @@ QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, 
     const bool horizontal = orientation == Qt::Horizontal;
     if (section < 0 || section >= (horizontal ? kColumns : rowCount()))
         return {};
+    static const QStringList titles = ChannelListTitles();
     if (role == Qt::DisplayRole)
-        return horizontal ? QString::fromLatin1(kHeaders[size_t(section)])
-                          : ChannelLabel(m_regularCount, channelAt(section));
+        return horizontal ? titles[section + 1] : ChannelLabel(m_regularCount, channelAt(section));
     if (role == Qt::TextAlignmentRole)
         return int(kAlignment);
     return {};

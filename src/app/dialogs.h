@@ -29,7 +29,10 @@ public:
 
     virtual ~Dialogs() = default;
 
-    virtual int message(const QString &title, const QString &text, Buttons buttons, Icon icon) = 0;
+    // `informative`, when given, is a line of explanation under `text`,
+    // which stays as it is.
+    virtual int message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                        const QString &informative = QString()) = 0;
     // Both return the chosen path, or an empty text when the user cancelled.
     virtual QString openFileName(const FileRequest &request) = 0;
     virtual QString saveFileName(const FileRequest &request) = 0;

@@ -3,7 +3,9 @@
 #include "app/file_commands.h"
 #include "app/messages.h"
 #include "exchange/channel_csv.h"
+#include "image/channel_records.h"
 #include "image/image_file.h"
+#include "image/record_codec.h"
 #include "text/image_diff.h"
 
 #include <QDir>
@@ -41,57 +43,77 @@ void showNotice(Dialogs &dialogs, const QString &title, const QString &text) {
 QString rowsText(int count) {
     return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
 }
+
+QString channelsText(int count, Band band) {
+    const QString name = QLatin1String(BandName(band));
+    return count == 1 ? QStringLiteral("1 %1 channel").arg(name)
+                      : QStringLiteral("%1 %2 channels").arg(count).arg(name);
+}
+
+// The channels an export writes: the band's Used and Masked ones.
+int channelsInUse(const CloneImage &image, Band band) {
+    const MemoryDivide divide = GetMemoryDivide(image);
+    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    int count = 0;
+    for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+        if (GetChannelStatus(image, ChannelRecord(image, band, channel)) != ChannelStatus::Open)
+            ++count;
+    }
+    return count;
+}
 }  // namespace
 
-void ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band) {
+QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band) {
     const QString title = QStringLiteral("Export Channels");
     if (!IsValidMemoryDivide(state.image())) {
         ShowInvalidDivideMsg(dialogs);
-        return;
+        return QString();
     }
     band = chooseBand(dialogs, title, band);
     if (!band)
-        return;
+        return QString();
     const QString path = dialogs.saveFileName({title, kCsvFilter, csvPreset(state, *band),
                                                FirstDialogFolder(state), QStringLiteral("csv")});
     if (path.isEmpty())
-        return;
+        return QString();
     const QByteArray csv = ExportChannelsCsv(state.image(), *band).toUtf8();
     while (!WriteWholeFile(path, csv).ok()) {
         if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
-            return;
+            return QString();
     }
+    return QStringLiteral("Exported %1 to %2")
+        .arg(channelsText(channelsInUse(state.image(), *band), *band), FileInFolder(path));
 }
 
-void ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
-                           int firstChannel) {
+QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
+                              int firstChannel) {
     const QString title = QStringLiteral("Import Channels");
     // The lists follow the image; an editor or dialog holds a working copy
     // the import would pull the image from under.
     if (CheckUploadClosed(state, dialogs))
-        return;
+        return QString();
     if (!IsValidMemoryDivide(state.image())) {
         ShowInvalidDivideMsg(dialogs);
-        return;
+        return QString();
     }
     band = chooseBand(dialogs, title, band);
     if (!band)
-        return;
+        return QString();
     const QString path = dialogs.openFileName(
         {title, kCsvFilter, QString(), QFileInfo(csvPreset(state, *band)).path(), QString()});
     if (path.isEmpty())
-        return;
+        return QString();
     const FileContents contents = ReadWholeFile(path, kMaxCsvSize);
     if (!contents.result.ok()) {
         ShowMsg(dialogs, MsgFileReadError, path);
-        return;
+        return QString();
     }
     const ImportResult result =
         ImportChannelsCsv(state.image(), *band, QString::fromUtf8(contents.data), firstChannel);
     if (!result.error.isEmpty()) {
         showNotice(dialogs, title,
                    QDir::toNativeSeparators(path) + QStringLiteral(": ") + result.error);
-        return;
+        return QString();
     }
     const QString bandName = QLatin1String(BandName(*band));
     if (!result.channels.isEmpty()) {
@@ -109,6 +131,10 @@ void ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band
                        .arg(rowsText(int(result.channels.size())), bandName,
                             rowsText(int(result.refusals.size()))),
                    lines);
+    if (result.channels.isEmpty())
+        return QString();
+    return QStringLiteral("Imported %1 of %2 into the %3 channels")
+        .arg(rowsText(int(result.channels.size())), QFileInfo(path).fileName(), bandName);
 }
 
 void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {

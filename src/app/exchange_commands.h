@@ -7,17 +7,19 @@
 #include <optional>
 
 // The File menu's channel lists, backups and compare, as the main window
-// runs them. Without a band the user is asked for one.
+// runs them. Without a band the user is asked for one. Export and Import
+// return a line for the status bar that says what was written where, or an
+// empty text when nothing was.
 
 // File > Export Channels...: the band's Used and Masked channels to a CSV file.
-void ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band);
+QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band);
 
 // File > Import Channels...: every row of a CSV file entered into the band
 // as the channel editor would; rows without a Location fill the band from
 // `firstChannel`. The rows taken are one undoable edit; a report lists
 // what was stored, refused or kept otherwise than written.
-void ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
-                           int firstChannel = 1);
+QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
+                              int firstChannel = 1);
 
 // File > Open Backup...: Files > Open, starting in the backup folder.
 void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder);

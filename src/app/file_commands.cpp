@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "image/image_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -13,6 +14,11 @@ QString FirstDialogFolder(const AppState &state) {
     if (!program.isEmpty() && QFileInfo(program).isWritable())
         return program;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString FileInFolder(const QString &path) {
+    const QFileInfo file(path);
+    return file.fileName() + QStringLiteral(" in ") + QDir::toNativeSeparators(file.path());
 }
 
 namespace {
@@ -26,8 +32,7 @@ enum class ReadResult { Accepted, Refused, Unopenable };
 ReadResult readInto(AppState &state, const QString &path) {
     const LoadedImage loaded = LoadImageFile(path);
     if (loaded.image) {
-        state.document().replace(*loaded.image);
-        state.document().setSourceFile(path);
+        state.document().replaceUndoably(QStringLiteral("Open"), *loaded.image, path);
         return ReadResult::Accepted;
     }
     // A file that is gone or locked ends the command quietly; anything that
@@ -94,8 +99,8 @@ void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &fold
     }
 }
 
-void SaveImageFileCommand(AppState &state, Dialogs &dialogs) {
+bool SaveImageFileCommand(AppState &state, Dialogs &dialogs) {
     if (CheckAllClosed(state, dialogs))
-        return;
-    WriteImageFile(state, dialogs);
+        return false;
+    return WriteImageFile(state, dialogs);
 }

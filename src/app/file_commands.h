@@ -12,9 +12,13 @@
 // can write there, else the documents folder.
 QString FirstDialogFolder(const AppState &state);
 
+// "radio.eep in /home/op/radio": a written file as the status bar names it,
+// its name first so that a narrow window still shows it.
+QString FileInFolder(const QString &path);
+
 bool ReadImageFile(AppState &state, Dialogs &dialogs, const QString &folder = QString());
 bool WriteImageFile(AppState &state, Dialogs &dialogs);
 
-// Files > Open and Files > Save.
+// Files > Open and Files > Save; Save tells whether the file was written.
 void OpenImageFileCommand(AppState &state, Dialogs &dialogs, const QString &folder = QString());
-void SaveImageFileCommand(AppState &state, Dialogs &dialogs);
+bool SaveImageFileCommand(AppState &state, Dialogs &dialogs);

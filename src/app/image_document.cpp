@@ -25,19 +25,40 @@ ByteRange differingBytes(const CloneImage &a, const CloneImage &b) {
 }  // namespace
 
 // Undo and redo both swap the image the step holds with the document's, so
-// one snapshot serves both directions.
+// one snapshot serves both directions. A replacement swaps the source file
+// too, and marks the data changed only once it is undone: a download or an
+// opened file is no change of the user's, but going back and forth between
+// two images is.
 class ImageDocument::Step : public QUndoCommand {
 public:
     Step(ImageDocument &document, const QString &label, const CloneImage &other, MarkChanged mark)
         : QUndoCommand(label), m_document(document), m_other(other), m_mark(mark) {}
+    Step(ImageDocument &document, const QString &label, const CloneImage &other,
+         const QString &sourceFile)
+        : QUndoCommand(label),
+          m_document(document),
+          m_other(other),
+          m_mark(MarkChanged::No),
+          m_replacement(true),
+          m_otherSource(sourceFile) {}
 
-    void undo() override { m_document.swapImage(m_other, m_mark); }
-    void redo() override { m_document.swapImage(m_other, m_mark); }
+    void undo() override { swap(); }
+    void redo() override { swap(); }
 
 private:
+    void swap() {
+        m_document.swapImage(m_other, m_mark);
+        if (m_replacement) {
+            m_document.swapSourceFile(m_otherSource);
+            m_mark = MarkChanged::Yes;
+        }
+    }
+
     ImageDocument &m_document;
     CloneImage m_other;
     MarkChanged m_mark;
+    bool m_replacement = false;
+    QString m_otherSource;
 };
 
 ImageDocument::ImageDocument(QObject *parent) : QObject(parent), m_undoStack(new QUndoStack(this)) {
@@ -64,6 +85,16 @@ void ImageDocument::replace(const CloneImage &image) {
     emit imageChanged(0, CloneImage::kSize);
 }
 
+void ImageDocument::replaceUndoably(const QString &label, const CloneImage &image,
+                                    const QString &sourceFile) {
+    if (!m_imagePresent) {
+        replace(image);
+        setSourceFile(sourceFile);
+        return;
+    }
+    m_undoStack->push(new Step(*this, label, image, sourceFile));
+}
+
 // An undo never clears the flag: the image then differs from what it was a
 // moment ago, whatever the file on disk holds.
 void ImageDocument::swapImage(CloneImage &other, MarkChanged mark) {
@@ -73,6 +104,14 @@ void ImageDocument::swapImage(CloneImage &other, MarkChanged mark) {
         setDataChanged(true);
     if (range.count > 0)
         emit imageChanged(range.first, range.count);
+}
+
+// The file dialogs then offer the file the image in hand came from.
+void ImageDocument::swapSourceFile(QString &other) {
+    std::swap(m_sourceFile, other);
+    if (!m_sourceFile.isEmpty())
+        m_rememberedFilePath = m_sourceFile;
+    emit descriptionChanged();
 }
 
 void ImageDocument::setDataChanged(bool changed) {

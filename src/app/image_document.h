@@ -30,8 +30,13 @@ public:
     // no undo step, but still marks the data changed when asked to.
     void edit(const QString &label, const std::function<void(CloneImage &)> &change,
               MarkChanged mark);
-    // A whole new image, from a file or the radio; its history starts afresh.
+    // A whole new image; its history starts afresh.
     void replace(const CloneImage &image);
+    // A whole new image from `sourceFile` (empty: the radio) in place of the
+    // image in hand: one undo step `label` that brings back the earlier image
+    // and where it came from, with the history before it kept. Without an
+    // image in hand there is nothing to bring back: as replace().
+    void replaceUndoably(const QString &label, const CloneImage &image, const QString &sourceFile);
 
     QUndoStack *undoStack() const { return m_undoStack; }
 
@@ -59,6 +64,7 @@ private:
     class Step;
     friend class Step;
     void swapImage(CloneImage &other, MarkChanged mark);
+    void swapSourceFile(QString &other);
 
     CloneImage m_image;
     QUndoStack *m_undoStack;

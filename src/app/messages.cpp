@@ -16,7 +16,7 @@ struct RawEntry {
 };
 
 // Texts are the radio owner's familiar wording, spelling included.
-const std::array<RawEntry, 14> kCatalogue = {{
+const std::array<RawEntry, 15> kCatalogue = {{
     {"Communication Port Error", B::Ok, I::Exclamation},
     {"File Read Error", B::RetryCancel, I::Exclamation},
     {"File Write Error", B::RetryCancel, I::Exclamation},
@@ -31,6 +31,7 @@ const std::array<RawEntry, 14> kCatalogue = {{
     {"Already Running QX2480 Editor", B::Ok, I::Exclamation},
     {"Data Changed, Quit Without Saving?", B::OkCancel, I::Information},
     {"Data Changed, Continue to Read other File Without Saving?", B::OkCancel, I::Information},
+    {"Data Changed, Continue to Download Without Saving?", B::OkCancel, I::Information},
 }};
 }  // namespace
 
@@ -41,9 +42,10 @@ CatalogueEntry CatalogueMessage(int number) {
     return {QString::fromLatin1(entry.text), entry.buttons, entry.icon};
 }
 
-int ShowMsg(Dialogs &dialogs, int number, const QString &extra) {
+int ShowMsg(Dialogs &dialogs, int number, const QString &extra, const QString &informative) {
     const CatalogueEntry entry = CatalogueMessage(number);
-    return dialogs.message(kApplicationTitle, entry.text + extra, entry.buttons, entry.icon);
+    return dialogs.message(kApplicationTitle, entry.text + extra, entry.buttons, entry.icon,
+                           informative);
 }
 
 void ShowInvalidDivideMsg(Dialogs &dialogs) {

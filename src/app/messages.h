@@ -20,6 +20,7 @@ enum MessageNumber {
     MsgAlreadyRunning = 11,
     MsgQuitWithoutSaving = 12,
     MsgReadWithoutSaving = 13,
+    MsgDownloadWithoutSaving = 14,
 };
 
 extern const QString kApplicationTitle;  // "QX_2480"
@@ -33,8 +34,10 @@ struct CatalogueEntry {
 CatalogueEntry CatalogueMessage(int number);
 
 // Shows catalogue message `number`, with `extra` appended directly after its
-// text, and returns the button pressed (Dialogs::Ok, Cancel or Retry).
-int ShowMsg(Dialogs &dialogs, int number, const QString &extra = QString());
+// text and `informative` as a line of explanation under it, and returns the
+// button pressed (Dialogs::Ok, Cancel or Retry).
+int ShowMsg(Dialogs &dialogs, int number, const QString &extra = QString(),
+            const QString &informative = QString());
 
 // Not a catalogue number: shown by the windows that address channels when
 // the image's memory divide words describe no split the radio could hold.

@@ -16,6 +16,8 @@ public:
     explicit DialogsTransferObserver(Dialogs &dialogs, AppState *state = nullptr)
         : m_dialogs(dialogs), m_state(state) {}
     void showMessage(TransferMessage message, const QString &extra) override;
+    // The catalogue's text, with what happened and what to do under it.
+    void showFailure(TransferMessage message, const TransferStop &stop) override;
     void setMainWindowEnabled(bool enabled) override;
 
 private:
@@ -28,8 +30,10 @@ private:
 // transfer, and the main window enabled at the end (the window then takes
 // the focus).
 //
-// A complete download replaces the streamed bytes of the clone image; a
-// failed or cancelled one leaves it byte for byte as it was.
+// A download over unsaved changes asks first, and Cancel ends it there. A
+// complete download replaces the streamed bytes of the clone image as one
+// undo step, "Download"; a failed or cancelled one leaves it byte for byte
+// as it was.
 // An upload is refused, before anything is sent, for an image whose memory
 // divide words describe no split the radio could hold. Once the user pressed
 // OK and the port is open, the pre-upload fix-up is made to the clone image
@@ -42,10 +46,23 @@ private:
 //
 // A port that is not there (an adapter unplugged) is told as such, with
 // the port list to choose another, instead of "Communication Port Error".
+
+// What a failed transfer did and what to do next, as a line under its
+// message: where it stopped; after a broken upload, that the radio holds a
+// partly written memory.
+QString TransferFailureNote(TransferMessage message, const TransferStop &stop);
+
+enum class TransferOutcome {
+    NotStarted,  // refused, or the user answered Cancel to a question
+    Completed,
+    Cancelled,
+    Failed,
+};
+
 using GaugeFactory = std::function<std::unique_ptr<TransferGauge>()>;
 using TransferBackup = std::function<void(const CloneImage &image, const QString &reason)>;
 using UploadCheck = std::function<bool(const CloneImage &image)>;
-bool DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
-                     const GaugeFactory &makeGauge, const TransferBackup &backup = {});
+TransferOutcome DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
+                                const GaugeFactory &makeGauge, const TransferBackup &backup = {});
 bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
                    const TransferBackup &backup = {}, const UploadCheck &beforeUpload = {});

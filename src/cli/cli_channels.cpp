@@ -53,7 +53,10 @@ bool printFile(const QString &path, const QList<Band> &bands, QTextStream &out, 
     const std::optional<CloneImage> image = LoadImageForCli(path, err);
     if (!image)
         return false;
-    out << "Band\tCh\tTag\tFreq\tShift\tStep\tTone\tCTCSS\tDCS\tTxPwr\tSkip\tPacket\tStatus\n";
+    out << (QStringList{QStringLiteral("Band")} + ChannelListTitles() +
+            QStringList{QStringLiteral("Status")})
+               .join(QLatin1Char('\t'))
+        << '\n';
     // Record offsets follow from the divide words; with words the radio could
     // not hold they would describe no channel at all, so none is listed.
     if (!IsValidMemoryDivide(*image)) {

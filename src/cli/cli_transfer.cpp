@@ -27,8 +27,12 @@ namespace {
 class ConsoleDialogs : public Dialogs {
 public:
     ConsoleDialogs(QTextStream &out, QTextStream &err) : m_out(out), m_err(err) {}
-    int message(const QString &, const QString &text, Buttons, Icon icon) override {
-        (icon == Icon::Information ? m_out : m_err) << text << Qt::endl;
+    int message(const QString &, const QString &text, Buttons, Icon icon,
+                const QString &informative) override {
+        QTextStream &stream = icon == Icon::Information ? m_out : m_err;
+        stream << text << Qt::endl;
+        if (!informative.isEmpty())
+            stream << informative << Qt::endl;
         return Ok;
     }
     QString openFileName(const FileRequest &) override { return QString(); }

@@ -4,12 +4,28 @@
 #include "edit/text_entry.h"
 #include "image/channel_records.h"
 #include "image/memory_map.h"
+#include "image/record_codec.h"
 
 namespace {
 constexpr int kChannels = MemoryMap::kRegularChannels;
 constexpr int kCountLength = 3;
 constexpr QChar kEnter = QChar(13);
 const KeyRule kCountKeys{DivideKeyFilter, false};
+
+// "101, 105 and 110 to 112": runs of neighbouring channels as ranges.
+QString channelNumbers(const QList<int> &channels) {
+    QStringList runs;
+    for (int i = 0; i < channels.size();) {
+        int end = i;
+        while (end + 1 < channels.size() && channels[end + 1] == channels[end] + 1)
+            ++end;
+        runs << (end == i ? QString::number(channels[i])
+                          : QStringLiteral("%1 to %2").arg(channels[i]).arg(channels[end]));
+        i = end + 1;
+    }
+    const QString last = runs.takeLast();
+    return runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
 
 int countOf(const TextBoxState &box) {
     bool ok = false;
@@ -145,6 +161,27 @@ MemoryDivide MemoryDivideCore::split() const {
 void MemoryDivideCore::store(CloneImage &image) const {
     const MemoryDivide counts = split();
     ReDivideMemory(image, counts.vhf, counts.uhf);
+}
+
+QString MemoryDivideCore::lossQuestion(const CloneImage &image) const {
+    const ChannelSpan lost = MemoryDivideEffect(GetMemoryDivide(image), split()).lost;
+    QList<int> holdingData;
+    for (int channel = lost.first; channel <= lost.last; ++channel) {
+        if (GetChannelStatus(image, ChannelRecord(image, lost.band, channel)) !=
+            ChannelStatus::Open)
+            holdingData << channel;
+    }
+    if (holdingData.isEmpty())
+        return QString();
+    const QString band = QLatin1String(BandName(lost.band));
+    const QString count = holdingData.size() == 1
+                              ? QStringLiteral("1 %1 channel").arg(band)
+                              : QStringLiteral("%1 %2 channels").arg(holdingData.size()).arg(band);
+    return QStringLiteral(
+               "%1 that %2 data (Used or Masked) would be lost: %3.\n\n"
+               "Apply the new split anyway?")
+        .arg(count, holdingData.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+             channelNumbers(holdingData));
 }
 
 QString MemoryDivideCore::storeLabel() const {

@@ -20,9 +20,10 @@
 // typed no key as editText(), focus lost) and the slider's value changes to
 // moveSlider(); box 1 is read-only and takes no focus. Beep when the outcome
 // says so and show every control whose revision is newer than the last one
-// shown, with the widgets' signals blocked. OK is focusOut(), then a
-// document edit named storeLabel() that calls store(), marking the data
-// changed. Cancel stores nothing.
+// shown, with the widgets' signals blocked. OK is focusOut(), then the
+// lossQuestion(), if any, with OK and Cancel (Cancel keeps the dialog open
+// and stores nothing), then a document edit named storeLabel() that calls
+// store(), marking the data changed. Cancel stores nothing.
 
 constexpr char kDivideSliderName[] = "sldMemDevide";
 constexpr char kDivideBoxName[] = "txtMemDevide";
@@ -63,6 +64,10 @@ public:
     MemoryDivide split() const;
     // Re-partitions the channel area for split(). Call after focusOut().
     void store(CloneImage &image) const;
+    // What OK asks before it applies split() to `image` when channels that
+    // hold data (Used or Masked) would be lost: their count and numbers.
+    // Empty when only Open channels, or none, are lost.
+    QString lossQuestion(const CloneImage &image) const;
     QString storeLabel() const;
 
 private:

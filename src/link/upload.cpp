@@ -4,20 +4,20 @@
 #include <QCoreApplication>
 
 using namespace CloneStream;
+using TransferSteps::Failure;
 
 namespace {
 constexpr int kStatusLine = 5;
 
-std::optional<TransferMessage> sendStream(CommLink &link, TransferGauge &gauge,
-                                          const CloneImage &image) {
+std::optional<Failure> sendStream(CommLink &link, TransferGauge &gauge, const CloneImage &image) {
     if (!link.SendBlockWaitAck(identification()))
-        return TransferMessage::CommunicationError;
+        return Failure{TransferMessage::CommunicationError};
     if (!link.SendBlockWaitAck(image.bytes(kHeaderOffset, kHeaderSize)))
-        return TransferMessage::CommunicationError;
+        return Failure{TransferMessage::CommunicationError};
     gauge.SetGaugeMessage(kStatusLine, QStringLiteral("Now...Writing Data to QX-2480M"));
     for (int block = 0; block < kDataBlocks; ++block) {
         if (!link.SendBlockWaitAck(image.bytes(dataBlockOffset(block), kDataBlockSize)))
-            return TransferMessage::DataSendError;
+            return Failure{TransferMessage::DataSendError, block};
         gauge.SetBarValue(block);
     }
     return std::nullopt;
@@ -37,10 +37,11 @@ bool UploadImage(CommLink &link, const QString &device, const ImageToSend &image
         }
         const CloneImage image = imageToSend();
         observer.setMainWindowEnabled(false);
-        const std::optional<TransferMessage> failure = sendStream(link, gauge, image);
+        const std::optional<Failure> failure = sendStream(link, gauge, image);
         link.disableRecvTimer();
         if (failure) {
-            observer.showMessage(*failure);
+            observer.showFailure(failure->message,
+                                 TransferStop{link.cancelFlag(), failure->dataBlock});
         } else {
             gauge.closeGauge();
             link.CommClose();

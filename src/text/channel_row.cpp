@@ -29,6 +29,11 @@ QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency) {
     }
 }
 
+QStringList ChannelListTitles() {
+    return {"Ch",    "Tag", "Freq",  "Shift", "Step",  "Tone",
+            "CTCSS", "DCS", "TxPwr", "Skip",  "Packet"};
+}
+
 QStringList ChannelRowTexts(const CloneImage &image, Band band, int channel) {
     const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
     if (record.status == ChannelStatus::Open)

@@ -7,6 +7,7 @@
 #include "image/settings_codec.h"
 #include "text/channel_row.h"
 #include "text/code_texts.h"
+#include "text/field_names.h"
 #include "text/settings_texts.h"
 
 #include <QHash>
@@ -66,73 +67,89 @@ QString listText(const QStringList &texts, int code) {
                                             : QLatin1Char('?') + QString::number(code);
 }
 
+// A tag is stored padded with spaces to its six characters.
+QString withoutPadding(QString tag) {
+    while (tag.endsWith(QLatin1Char(' ')))
+        tag.chop(1);
+    return tag;
+}
+
 QString directionText(int code) {
     return listText({"None", "Plus", "Minus", "Transmit"}, code);
 }
 
 // A field of the channel, VFO and Home records: its setter at the field's
 // widest value (high) or zero, and its text.
-struct RecordField {
-    const char *name;
+struct RecordFieldText {
+    RecordField field;
     void (*write)(CloneImage &, const RecordRef &, bool high);
     QString (*read)(const CloneImage &, const RecordRef &);
 };
 
 constexpr qint64 kAllBits = 0xFFFFFFFFLL;
 
-const RecordField kRecordFields[] = {
-    {"Status",
+const RecordFieldText kRecordFields[] = {
+    {RecordField::Status,
      [](CloneImage &i, const RecordRef &r, bool h) {
          SetChannelStatus(i, r, h ? ChannelStatus::Masked : ChannelStatus::Open);
      },
      [](const CloneImage &i, const RecordRef &r) {
          return ChannelStatusText(GetChannelStatus(i, r));
      }},
-    {"ScanSkip", [](CloneImage &i, const RecordRef &r, bool h) { SetScanSkip(i, r, h); },
+    {RecordField::ScanSkip, [](CloneImage &i, const RecordRef &r, bool h) { SetScanSkip(i, r, h); },
      [](const CloneImage &i, const RecordRef &r) { return SkipText(GetScanSkip(i, r)); }},
-    {"TagDisplay", [](CloneImage &i, const RecordRef &r, bool h) { SetTagDisplay(i, r, h); },
+    {RecordField::TagDisplay,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetTagDisplay(i, r, h); },
      [](const CloneImage &i, const RecordRef &r) { return onOff(GetTagDisplay(i, r)); }},
-    {"Tag",
+    {RecordField::Tag,
      [](CloneImage &i, const RecordRef &r, bool h) {
          SetTag(i, r, h ? QStringLiteral("??????") : QString());
      },
-     [](const CloneImage &i, const RecordRef &r) { return GetTag(i, r); }},
-    {"OffsetDirection",
+     [](const CloneImage &i, const RecordRef &r) { return withoutPadding(GetTag(i, r)); }},
+    {RecordField::OffsetDirection,
      [](CloneImage &i, const RecordRef &r, bool h) { SetOffsetDirection(i, r, h ? 3 : 0); },
      [](const CloneImage &i, const RecordRef &r) {
          return directionText(GetOffsetDirection(i, r));
      }},
-    {"RxFrequency",
+    {RecordField::RxFrequency,
      [](CloneImage &i, const RecordRef &r, bool h) { SetRxFrequency(i, r, h ? kAllBits : 0); },
      [](const CloneImage &i, const RecordRef &r) { return FormatFrequency(GetRxFrequency(i, r)); }},
-    {"TxFrequency",
+    {RecordField::TxFrequency,
      [](CloneImage &i, const RecordRef &r, bool h) { SetTxFrequency(i, r, h ? kAllBits : 0); },
      [](const CloneImage &i, const RecordRef &r) { return FormatFrequency(GetTxFrequency(i, r)); }},
-    {"RepeaterOffset",
+    {RecordField::RepeaterOffset,
      [](CloneImage &i, const RecordRef &r, bool h) { SetRepeaterOffset(i, r, h ? kAllBits : 0); },
      [](const CloneImage &i, const RecordRef &r) { return FormatOffset(GetRepeaterOffset(i, r)); }},
-    {"RxStep", [](CloneImage &i, const RecordRef &r, bool h) { SetRxStep(i, r, h ? 15 : 0); },
+    {RecordField::RxStep,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetRxStep(i, r, h ? 15 : 0); },
      [](const CloneImage &i, const RecordRef &r) { return StepText(GetRxStep(i, r)); }},
-    {"TxStep", [](CloneImage &i, const RecordRef &r, bool h) { SetTxStep(i, r, h ? 15 : 0); },
+    {RecordField::TxStep,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetTxStep(i, r, h ? 15 : 0); },
      [](const CloneImage &i, const RecordRef &r) { return StepText(GetTxStep(i, r)); }},
-    {"ToneMode", [](CloneImage &i, const RecordRef &r, bool h) { SetToneMode(i, r, h ? 15 : 0); },
+    {RecordField::ToneMode,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetToneMode(i, r, h ? 15 : 0); },
      [](const CloneImage &i, const RecordRef &r) { return ToneModeText(GetToneMode(i, r)); }},
-    {"Ctcss", [](CloneImage &i, const RecordRef &r, bool h) { SetCtcssIndex(i, r, h ? 255 : 0); },
+    {RecordField::Ctcss,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetCtcssIndex(i, r, h ? 255 : 0); },
      [](const CloneImage &i, const RecordRef &r) { return CtcssText(GetCtcssIndex(i, r)); }},
-    {"Dcs", [](CloneImage &i, const RecordRef &r, bool h) { SetDcsIndex(i, r, h ? 255 : 0); },
+    {RecordField::Dcs,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetDcsIndex(i, r, h ? 255 : 0); },
      [](const CloneImage &i, const RecordRef &r) { return DcsText(GetDcsIndex(i, r)); }},
-    {"AmReceive", [](CloneImage &i, const RecordRef &r, bool h) { SetAmReceive(i, r, h); },
+    {RecordField::Am, [](CloneImage &i, const RecordRef &r, bool h) { SetAmReceive(i, r, h); },
      [](const CloneImage &i, const RecordRef &r) { return onOff(GetAmReceive(i, r)); }},
-    {"800MHzFlag", [](CloneImage &i, const RecordRef &r, bool h) { Set800MHzFlag(i, r, h); },
+    {RecordField::Flag800MHz,
+     [](CloneImage &i, const RecordRef &r, bool h) { Set800MHzFlag(i, r, h); },
      [](const CloneImage &i, const RecordRef &r) {
          // Written, never read by the radio's tools; shown as the bit it is.
          CloneImage set = i;
          Set800MHzFlag(set, r, 1);
          return QString::number(set == i ? 1 : 0);
      }},
-    {"PacketSpeed", [](CloneImage &i, const RecordRef &r, bool h) { SetPacketSpeed(i, r, h); },
+    {RecordField::PacketSpeed,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetPacketSpeed(i, r, h); },
      [](const CloneImage &i, const RecordRef &r) { return PacketText(GetPacketSpeed(i, r)); }},
-    {"TxPower", [](CloneImage &i, const RecordRef &r, bool h) { SetTxPower(i, r, h ? 15 : 0); },
+    {RecordField::TxPower,
+     [](CloneImage &i, const RecordRef &r, bool h) { SetTxPower(i, r, h ? 15 : 0); },
      [](const CloneImage &i, const RecordRef &r) { return TxPowerText(GetTxPower(i, r)); }},
 };
 
@@ -236,7 +253,7 @@ private:
         if (!m_recordBits.contains(key)) {
             const RecordRef atStart{record.kind, record.band, 0};
             QList<Bits> fields;
-            for (const RecordField &field : kRecordFields) {
+            for (const RecordFieldText &field : kRecordFields) {
                 fields << probe(
                     [&](CloneImage &image, bool high) { field.write(image, atStart, high); }, 0,
                     MemoryMap::kRecordSlotSize);
@@ -252,8 +269,8 @@ private:
             Bits bits = fieldBits[i];
             for (auto &bit : bits)
                 bit.first += record.base;
-            const RecordField &field = kRecordFields[i];
-            add(prefix, QLatin1String(field.name), field.read(m_image, record), bits);
+            const RecordFieldText &field = kRecordFields[i];
+            add(prefix, RecordFieldName(field.field), field.read(m_image, record), bits);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "ui/edit_selected_dialog.h"
 
 #include "edit/editor_engine.h"
+#include "text/field_names.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -35,11 +36,11 @@ EditSelectedDialog::EditSelectedDialog(const CloneImage &image, Band band, int c
     m_field->setObjectName(QStringLiteral("cmbField"));
     m_value->setObjectName(QStringLiteral("cmbValue"));
     m_code->setObjectName(QStringLiteral("cmbCode"));
-    m_field->addItem(QStringLiteral("Tx Power"), int(Field::TxPower));
-    m_field->addItem(QStringLiteral("Scan Skip"), int(Field::ScanSkip));
-    m_field->addItem(QStringLiteral("Tone Mode"), int(Field::ToneMode));
-    m_field->addItem(QStringLiteral("Step"), int(Field::Step));
-    m_field->addItem(QStringLiteral("Tag Display"), int(Field::TagDisplay));
+    m_field->addItem(RecordFieldName(RecordField::TxPower), int(Field::TxPower));
+    m_field->addItem(RecordFieldName(RecordField::ScanSkip), int(Field::ScanSkip));
+    m_field->addItem(RecordFieldName(RecordField::ToneMode), int(Field::ToneMode));
+    m_field->addItem(RecordFieldName(RecordField::RxStep), int(Field::Step));
+    m_field->addItem(RecordFieldName(RecordField::TagDisplay), int(Field::TagDisplay));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -43,7 +43,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -52,6 +51,7 @@
 
 namespace {
 constexpr int kBackupNoticeMs = 15000;
+constexpr int kNoticeMs = 5000;
 }  // namespace
 
 MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation &settings,
@@ -258,7 +258,14 @@ void MainWindow::openFile() {
 }
 
 void MainWindow::saveFile() {
-    SaveImageFileCommand(m_state, m_dialogs);
+    if (SaveImageFileCommand(m_state, m_dialogs))
+        notify(QStringLiteral("Saved ") + FileInFolder(m_state.document().sourceFile()));
+}
+
+// What a command wrote, and where, for a few seconds.
+void MainWindow::notify(const QString &text) {
+    if (!text.isEmpty())
+        statusBar()->showMessage(text, kNoticeMs);
 }
 
 ChannelListWindow *MainWindow::activeList() const {
@@ -267,7 +274,8 @@ ChannelListWindow *MainWindow::activeList() const {
 
 void MainWindow::exportChannels() {
     const ChannelListWindow *list = activeList();
-    ExportChannelsCommand(m_state, m_dialogs, list ? std::optional(list->band()) : std::nullopt);
+    notify(ExportChannelsCommand(m_state, m_dialogs,
+                                 list ? std::optional(list->band()) : std::nullopt));
 }
 
 // Rows without a channel number fill the band from the row selected in its
@@ -275,12 +283,12 @@ void MainWindow::exportChannels() {
 void MainWindow::importChannels() {
     const ChannelListWindow *list = activeList();
     if (!list) {
-        ImportChannelsCommand(m_state, m_dialogs, std::nullopt);
+        notify(ImportChannelsCommand(m_state, m_dialogs, std::nullopt));
         return;
     }
     const QModelIndex current = list->grid()->currentIndex();
-    ImportChannelsCommand(m_state, m_dialogs, list->band(),
-                          current.isValid() ? current.row() + 1 : 1);
+    notify(ImportChannelsCommand(m_state, m_dialogs, list->band(),
+                                 current.isValid() ? current.row() + 1 : 1));
 }
 
 void MainWindow::openBackup() {
@@ -291,11 +299,12 @@ void MainWindow::compareWith() {
     CompareWithCommand(m_state, m_dialogs, BackupStore::defaultFolder());
 }
 
+// Laid out anew for each page setup the preview asks for.
 void MainWindow::printImage() {
     const QString title = imageName();
-    const std::unique_ptr<QTextDocument> printout = BuildPrintout(m_state.image(), title);
-    m_dialogs.printPreview(title, [&printout, &title](QPagedPaintDevice &device) {
-        PaintPrintout(*printout, title, device);
+    const CloneImage &image = m_state.image();
+    m_dialogs.printPreview(title, [&image, &title](QPagedPaintDevice &device) {
+        PaintPrintout(image, title, device);
     });
 }
 
@@ -314,14 +323,19 @@ void MainWindow::exportPdf() {
         if (ShowMsg(m_dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return;
     }
+    notify(QStringLiteral("Saved the printout as ") + FileInFolder(path));
 }
 
 void MainWindow::download() {
     SerialTrace trace;
     startSerialTrace(trace);
-    DownloadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Download),
-                    transferBackup());
+    const TransferOutcome outcome =
+        DownloadCommand(m_state, m_dialogs, *m_link,
+                        transferGauges(GaugeDialog::Direction::Download), transferBackup());
     finishSerialTrace(trace);
+    // A cancelled download shows no box; the bar says what became of it.
+    if (outcome == TransferOutcome::Cancelled)
+        notify(QStringLiteral("Download cancelled; the image is unchanged."));
     activateWindow();
 }
 

@@ -57,6 +57,7 @@ private:
 
     void openFile();
     void saveFile();
+    void notify(const QString &text);
     // The File menu's channel lists, backups, compare and printing.
     void exportChannels();
     void importChannels();

@@ -54,8 +54,10 @@ QString askForFile(QWidget *parent, const Dialogs::FileRequest &request,
 }
 }  // namespace
 
-int QtDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon) {
+int QtDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                       const QString &informative) {
     QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), m_parent);
+    box.setInformativeText(informative);
     // The first button is the default, as the radio owners know it.
     box.setDefaultButton(buttons == Buttons::RetryCancel ? QMessageBox::Retry : QMessageBox::Ok);
     switch (box.exec()) {

@@ -10,7 +10,8 @@ public:
     explicit QtDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
 
-    int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
+    int message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                const QString &informative) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
     QString textInput(const QString &title, const QString &label, const QString &preset) override;

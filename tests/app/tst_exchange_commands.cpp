@@ -63,13 +63,14 @@ void TestExchangeCommands::init() {
 
 void TestExchangeCommands::exportAsksForTheBandAndWritesTheList() {
     m_dialogs.choices.enqueue(-1);
-    ExportChannelsCommand(m_state, m_dialogs, std::nullopt);
+    QCOMPARE(ExportChannelsCommand(m_state, m_dialogs, std::nullopt), QString());
     QVERIFY(m_dialogs.fileRequests.isEmpty());
 
     const QString csv = m_dir.filePath("out.csv");
     m_dialogs.choices.enqueue(0);
     m_dialogs.fileNames.enqueue(csv);
-    ExportChannelsCommand(m_state, m_dialogs, std::nullopt);
+    QCOMPARE(ExportChannelsCommand(m_state, m_dialogs, std::nullopt),
+             "Exported 1 VHF channel to out.csv in " + QDir::toNativeSeparators(m_dir.path()));
     QCOMPARE(m_dialogs.choicePrompts, (QStringList{"Band:", "Band:"}));
     QCOMPARE(m_dialogs.fileRequests.last().presetPath, m_dir.filePath("radio-vhf.csv"));
     const QStringList lines = QString::fromUtf8(readFile(csv)).split('\n', Qt::SkipEmptyParts);
@@ -82,7 +83,8 @@ void TestExchangeCommands::importReportsRefusedRowsAndIsOneUndoStep() {
     writeFile(csv, "Location,Frequency,Name\n3,146.52,A\n4,440.0,B\n5,147.0,C\n");
     m_dialogs.fileNames.enqueue(csv);
     const CloneImage before = m_state.image();
-    ImportChannelsCommand(m_state, m_dialogs, Band::Vhf);
+    QCOMPARE(ImportChannelsCommand(m_state, m_dialogs, Band::Vhf),
+             QStringLiteral("Imported 2 rows of in.csv into the VHF channels"));
     QCOMPARE(m_dialogs.reports.size(), 1);
     QCOMPARE(m_dialogs.reports[0].summary, "2 rows stored in the VHF channels, 1 row refused.");
     QCOMPARE(m_dialogs.reports[0].lines,

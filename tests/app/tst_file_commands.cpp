@@ -6,6 +6,7 @@
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -164,11 +165,11 @@ void TestFileCommands::retryReadsTheSamePathAgain() {
     // The owner mends the file while the second box is up, then presses Retry.
     struct MendingDialogs : ScriptedDialogs {
         QString file;
-        int message(const QString &title, const QString &text, Buttons buttons,
-                    Icon icon) override {
+        int message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                    const QString &informative) override {
             if (shown.size() == 1)
                 writeFile(file, EncodeImageFile(patternImage(9)));
-            return ScriptedDialogs::message(title, text, buttons, icon);
+            return ScriptedDialogs::message(title, text, buttons, icon, informative);
         }
     } dialogs;
     dialogs.file = path("growing.eep");
@@ -393,6 +394,18 @@ void TestFileCommands::dataChangedQuestion() {
     QCOMPARE(m_dialogs.texts(), expected);
     QVERIFY(m_state->image() == (read ? patternImage(8) : patternImage(7)));
     QCOMPARE(m_state->document().dataChanged(), !read && edited);
+    // The file read over the first is one step, which Undo takes back to
+    // the first file's image and name.
+    QUndoStack *history = m_state->document().undoStack();
+    QCOMPARE(history->canUndo(), read);
+    if (read) {
+        QCOMPARE(history->undoText(), QStringLiteral("Open"));
+        history->undo();
+        QVERIFY(m_state->image() == patternImage(7));
+        QCOMPARE(m_state->document().sourceFile(), path("first.eep"));
+        QCOMPARE(m_state->document().rememberedFilePath(), path("first.eep"));
+        QVERIFY(m_state->document().dataChanged());
+    }
 }
 
 void TestFileCommands::childWindowsBlockOpenAndSave() {

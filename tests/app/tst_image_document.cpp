@@ -35,6 +35,8 @@ private slots:
     void dataChangedFlag();
     void editThatChangesNothingLeavesNoStep();
     void replaceStartsANewHistory();
+    void undoableReplacementBringsBackImageAndSource();
+    void firstImageLeavesNothingToUndo();
     void historyKeepsAHundredSteps();
 };
 
@@ -123,6 +125,54 @@ void TestImageDocument::replaceStartsANewHistory() {
     QVERIFY(!document.undoStack()->canUndo());
     QVERIFY(!document.undoStack()->canRedo());
     QVERIFY(document.image() == patternImage());
+}
+
+// A download or an opened file over edits in hand: Undo brings back the
+// edited image and the file it came from, the edits before it stay
+// undoable, and from then on the image differs from any file.
+void TestImageDocument::undoableReplacementBringsBackImageAndSource() {
+    ImageDocument document;
+    document.replace(CloneImage());
+    document.setImagePresent(true);
+    document.setSourceFile(QStringLiteral("/radio/c.eep"));
+    setBytes(document, 800, 26, 0xAA, Mark::Yes);
+    const CloneImage edited = document.image();
+    document.setDataChanged(false);  // as Open and Save leave it
+
+    QSignalSpy changed(&document, &ImageDocument::imageChanged);
+    document.replaceUndoably(QStringLiteral("Download"), patternImage(), QString());
+    QVERIFY(document.image() == patternImage());
+    QCOMPARE(document.sourceFile(), QString());
+    QVERIFY(!document.dataChanged());
+    QCOMPARE(changed.count(), 1);
+    QUndoStack *history = document.undoStack();
+    QCOMPARE(history->count(), 2);
+    QCOMPARE(history->undoText(), QStringLiteral("Download"));
+
+    history->undo();
+    QVERIFY(document.image() == edited);
+    QCOMPARE(document.sourceFile(), QStringLiteral("/radio/c.eep"));
+    QCOMPARE(document.rememberedFilePath(), QStringLiteral("/radio/c.eep"));
+    QVERIFY(document.dataChanged());
+    QCOMPARE(history->undoText(), QStringLiteral("Edit 800"));
+    history->undo();
+    QVERIFY(document.image() == CloneImage());
+
+    history->redo();
+    history->redo();
+    QVERIFY(document.image() == patternImage());
+    QCOMPARE(document.sourceFile(), QString());
+    QCOMPARE(document.rememberedFilePath(), QStringLiteral("/radio/c.eep"));
+}
+
+void TestImageDocument::firstImageLeavesNothingToUndo() {
+    ImageDocument document;
+    setBytes(document, 10, 4, 0x01, Mark::No);
+    document.replaceUndoably(QStringLiteral("Open"), patternImage(), QStringLiteral("a.eep"));
+    QVERIFY(document.image() == patternImage());
+    QCOMPARE(document.sourceFile(), QStringLiteral("a.eep"));
+    QVERIFY(!document.undoStack()->canUndo());
+    QVERIFY(!document.dataChanged());
 }
 
 void TestImageDocument::historyKeepsAHundredSteps() {

@@ -39,7 +39,9 @@ void TestMessages::catalogue_data() {
                         << I::Information;
     QTest::newRow("13") << 13 << "Data Changed, Continue to Read other File Without Saving?"
                         << B::OkCancel << I::Information;
-    QTest::newRow("14") << 14 << "msg err" << B::Ok << I::Exclamation;
+    QTest::newRow("14") << 14 << "Data Changed, Continue to Download Without Saving?" << B::OkCancel
+                        << I::Information;
+    QTest::newRow("15") << 15 << "msg err" << B::Ok << I::Exclamation;
     QTest::newRow("-1") << -1 << "msg err" << B::Ok << I::Exclamation;
 }
 

@@ -7,6 +7,7 @@
 #include "simulated_radio.h"
 
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace CloneStream;
@@ -51,6 +52,8 @@ private slots:
     void initTestCase();
     void downloadReplacesTheStreamedBytes();
     void failedDownloadChangesNothing();
+    void downloadOverUnsavedChanges_data();
+    void downloadOverUnsavedChanges();
     void fixUpStaysInTheImage_data();
     void fixUpStaysInTheImage();
     void cancelBeforeOkChangesNothing();
@@ -81,7 +84,9 @@ void TestTransferCommands::downloadReplacesTheStreamedBytes() {
     state.setPort(1, radio.start({"send", m_radioFile}));
 
     QList<Backup> backups;
-    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
+    dialogs.answers << Dialogs::Ok << Dialogs::Ok;
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)),
+             TransferOutcome::Completed);
     QCOMPARE(radio.finish(), 0);
     for (int offset = 0; offset < CloneImage::kSize; ++offset) {
         const quint8 expected = isStreamed(offset) ? m_radio.byte(offset) : m_before.byte(offset);
@@ -90,7 +95,8 @@ void TestTransferCommands::downloadReplacesTheStreamedBytes() {
     QCOMPARE(backups.size(), 1);
     QCOMPARE(backups[0].reason, "download");
     QVERIFY(backups[0].image == state.image());
-    QCOMPARE(dialogs.texts(), QStringList{"Data Receive Completed"});
+    QCOMPARE(dialogs.texts(), (QStringList{"Data Changed, Continue to Download Without Saving?",
+                                           "Data Receive Completed"}));
     QVERIFY(state.document().imagePresent());
     QVERIFY(state.document().dataChanged());
     QVERIFY(state.document().fileLoaded());
@@ -107,24 +113,96 @@ void TestTransferCommands::failedDownloadChangesNothing() {
     state.setPort(1, radio.start({"send", m_radioFile, "--stop-after", "100"}));
 
     QList<Backup> backups;
-    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)));
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false), recorder(backups)),
+             TransferOutcome::Failed);
     QCOMPARE(dialogs.texts(), QStringList{"Receive Data Error"});
+    // The message stays as it is; where it stopped and what to do go under it.
+    QVERIFY(dialogs.shown[0].informative.startsWith(
+        "The radio stopped sending at data block 101 of 248. The image in the editor is "
+        "unchanged"));
     QVERIFY(backups.isEmpty());
     QVERIFY(state.image() == m_before);
     QVERIFY(!state.document().imagePresent());
     QVERIFY(state.mainWindowEnabled());
 }
 
+void TestTransferCommands::downloadOverUnsavedChanges_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("downloaded");
+    QTest::newRow("nothing unsaved: no question") << false << 0 << true;
+    QTest::newRow("unsaved, OK") << true << int(Dialogs::Ok) << true;
+    QTest::newRow("unsaved, Cancel") << true << int(Dialogs::Cancel) << false;
+}
+
+// The question comes before the radio is listened to; Cancel ends the
+// command there. A download that runs is one undo step, and Undo brings
+// back the image in hand before it with the file it came from.
+void TestTransferCommands::downloadOverUnsavedChanges() {
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, downloaded);
+    AppState state;
+    ScriptedDialogs dialogs;
+    CommLink link;
+    Gauges gauges;
+    ImageDocument &document = state.document();
+    document.replace(m_before);
+    document.setImagePresent(true);
+    document.setSourceFile(m_dir.filePath("c.eep"));
+    document.edit(
+        QStringLiteral("Edit VHF channel 1"), [](CloneImage &image) { image.setByte(900, 0x42); },
+        ImageDocument::MarkChanged::Yes);
+    document.setDataChanged(edited);
+    const CloneImage inHand = state.image();
+    SimulatedRadio radio(kSimulator);
+    state.setPort(1, radio.start({"send", m_radioFile}));
+    if (edited)
+        dialogs.answers << answer;
+
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)),
+             downloaded ? TransferOutcome::Completed : TransferOutcome::NotStarted);
+    const QString question = QStringLiteral("Data Changed, Continue to Download Without Saving?");
+    QCOMPARE(dialogs.texts().contains(question), edited);
+    QCOMPARE(gauges.made, downloaded ? 1 : 0);
+    QUndoStack *history = document.undoStack();
+    if (!downloaded) {
+        QVERIFY(state.image() == inHand);
+        QCOMPARE(history->undoText(), QStringLiteral("Edit VHF channel 1"));
+        return;
+    }
+    QCOMPARE(radio.finish(), 0);
+    QVERIFY(state.image() != inHand);
+    QCOMPARE(document.sourceFile(), QString());
+    QCOMPARE(history->undoText(), QStringLiteral("Download"));
+    QVERIFY(state.isEnabled(Command::Undo));
+
+    history->undo();
+    QVERIFY(state.image() == inHand);
+    QCOMPARE(document.sourceFile(), m_dir.filePath("c.eep"));
+    QVERIFY(document.dataChanged());
+    QCOMPARE(history->undoText(), QStringLiteral("Edit VHF channel 1"));
+}
+
 void TestTransferCommands::fixUpStaysInTheImage_data() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<QString>("message");
-    QTest::newRow("accepted") << QStringList{} << "Data Send Completed";
-    QTest::newRow("identification refused") << QStringList{"--nak-id"} << "Communication Error";
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("accepted") << QStringList{} << "Data Send Completed" << QString();
+    QTest::newRow("identification refused")
+        << QStringList{"--nak-id"} << "Communication Error"
+        << "The radio did not take the start of the upload, so no data block was sent. Check the "
+           "clone cable and the port, and that the radio waits in clone mode with [REV] pressed.";
+    QTest::newRow("data block refused")
+        << QStringList{"--nak-block", "7"} << "Data Send Error"
+        << "The radio did not acknowledge data block 8 of 248. The radio now holds a partly "
+           "written memory: upload the whole image again before you use the radio.";
 }
 
 void TestTransferCommands::fixUpStaysInTheImage() {
     QFETCH(QStringList, faults);
     QFETCH(QString, message);
+    QFETCH(QString, informative);
     AppState state;
     ScriptedDialogs dialogs;
     CommLink link;
@@ -138,6 +216,7 @@ void TestTransferCommands::fixUpStaysInTheImage() {
     QCOMPARE(UploadCommand(state, dialogs, link, gauges.factory(link, true), recorder(backups)),
              faults.isEmpty());
     QCOMPARE(dialogs.texts(), QStringList{message});
+    QCOMPARE(dialogs.shown[0].informative, informative);
     CloneImage prepared = m_before;
     PrepareUpload(prepared);
     QVERIFY(state.image() == prepared);
@@ -203,14 +282,16 @@ void TestTransferCommands::commandsFollowTheWindows() {
     Gauges gauges;
     state.DisableImageCommands();
     state.setWindowOpen(VhfListWindow, true);
-    QVERIFY(!DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)),
+             TransferOutcome::NotStarted);
     QCOMPARE(dialogs.texts(), QStringList{"Prease Close the Subwindow"});
     QCOMPARE(gauges.made, 0);
     state.setWindowOpen(VhfListWindow, false);
 
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start({"send", m_radioFile}));
-    QVERIFY(DownloadCommand(state, dialogs, link, gauges.factory(link, false)));
+    QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)),
+             TransferOutcome::Completed);
     QVERIFY(state.document().imagePresent());
     QVERIFY(state.isEnabled(Command::RadioSend));
     QVERIFY(state.mainWindowEnabled());

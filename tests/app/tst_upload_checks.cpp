@@ -263,7 +263,8 @@ void TestUploadChecks::missingPortOffersTheList() {
     if (!chosen.isEmpty())
         dialogs.typedTexts.enqueue(chosen);
     const bool done = upload ? UploadCommand(state, dialogs, link, gaugesFor(link, true))
-                             : DownloadCommand(state, dialogs, link, gaugesFor(link, false));
+                             : DownloadCommand(state, dialogs, link, gaugesFor(link, false)) ==
+                                   TransferOutcome::Completed;
     QVERIFY(!done);
     QCOMPARE(dialogs.texts(),
              QStringList{"The port " + device +

@@ -205,13 +205,15 @@ void TestCliExchange::diffExitCodes() {
 
     CloneImage changed = fixture();
     SetRxFrequency(changed, ChannelRecord(changed, Band::Vhf, 5), 146525000);
+    SetTxPower(changed, ChannelRecord(changed, Band::Vhf, 5), 1);
     SetApo(changed, 2);
     changed.setByte(0x1F00, 0x12);
     QVERIFY(SaveImageFile(other, changed).ok());
     const CliRun different = runCli({"diff", m_image, other});
     QCOMPARE(different.exitCode, 1);
     QCOMPARE(lines(different.out),
-             (QStringList{"VHF Ch 5 RxFrequency: 146.5200 -> 146.5250", "Common APO: OFF -> 1.0H",
+             (QStringList{"VHF Ch 5 Rx Frequency: 146.5200 -> 146.5250",
+                          "VHF Ch 5 Tx Power: MID1 -> MID2", "Common APO: OFF -> 1.0H",
                           "byte 0x1F00: 00 -> 12"}));
     const CliRun missing = runCli({"diff", m_image, m_dir.filePath("missing.eep")});
     QCOMPARE(missing.exitCode, 2);

@@ -178,7 +178,9 @@ void TestCliTransfer::failedUpload() {
     const QString device = radio.start({"receive", m_dir.filePath("x.eep"), "--nak-block", "0"});
     const CliRun run = runCli({"upload", "--port", device, in});
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, QStringLiteral("Data Send Error\n"));
+    QCOMPARE(run.err, QStringLiteral("Data Send Error\nThe radio did not acknowledge data block 1 "
+                                     "of 248. The radio now holds a partly written memory: "
+                                     "upload the whole image again before you use the radio.\n"));
 
     const CliRun noPort = runCli({"upload", "--port", m_dir.filePath("no-port"), in});
     QCOMPARE(noPort.exitCode, 1);

@@ -32,6 +32,8 @@ private slots:
     void okRepartitions_data();
     void okRepartitions();
     void okWithTheSplitUnchanged();
+    void lossQuestion_data();
+    void lossQuestion();
 };
 
 void TestMemoryDivideCore::opensOnTheImagesSplit() {
@@ -162,6 +164,46 @@ void TestMemoryDivideCore::okWithTheSplitUnchanged() {
     core.moveSlider(120);
     core.store(image);
     QVERIFY(image == before);
+}
+
+void TestMemoryDivideCore::lossQuestion_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("question");
+    const QString anyway = QStringLiteral(".\n\nApply the new split anyway?");
+    QTest::newRow("VHF shrinks over used and masked channels")
+        << "92"
+        << "5 VHF channels that hold data (Used or Masked) would be lost: "
+           "93, 96 and 98 to 100" +
+               anyway;
+    QTest::newRow("UHF shrinks over one masked channel")
+        << "110"
+        << "1 UHF channel that holds data (Used or Masked) would be lost: 131" + anyway;
+    QTest::newRow("only open channels lost") << "105" << QString();
+    QTest::newRow("nothing lost") << "100" << QString();
+}
+
+// Channels 93, 96, 98, 99 and 100 (VHF) and 131 (UHF) hold data, 98 and 131
+// masked; every other channel is Open.
+void TestMemoryDivideCore::lossQuestion() {
+    QFETCH(QString, typed);
+    QFETCH(QString, question);
+    CloneImage image = Radio("");
+    for (Band band : {Band::Vhf, Band::Uhf}) {
+        for (int channel = 1; channel <= (band == Band::Vhf ? 100 : 140); ++channel)
+            SetChannelStatus(image, ChannelRecord(image, band, channel), ChannelStatus::Open);
+    }
+    const auto hold = [&image](Band band, int channel, int status) {
+        SetChannelStatus(image, ChannelRecord(image, band, channel), status);
+    };
+    hold(Band::Vhf, 93, ChannelStatus::Used);
+    hold(Band::Vhf, 96, ChannelStatus::Used);
+    hold(Band::Vhf, 98, ChannelStatus::Masked);
+    hold(Band::Vhf, 99, ChannelStatus::Used);
+    hold(Band::Vhf, 100, ChannelStatus::Used);
+    hold(Band::Uhf, 131, ChannelStatus::Masked);
+    MemoryDivideCore core(image);
+    QVERIFY(!core.enter(typed).refused());
+    QCOMPARE(core.lossQuestion(image), question);
 }
 
 QTEST_GUILESS_MAIN(TestMemoryDivideCore)

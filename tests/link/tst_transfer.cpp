@@ -58,6 +58,9 @@ struct Editor {
     }
 };
 
+// A stop somewhere among the data blocks, where it falls depends on timing.
+constexpr int kAnyBlock = -2;
+
 void cancelAfter(CommLink &link, int ms) {
     QTimer::singleShot(ms, &link, &CommLink::cancel);
 }
@@ -127,21 +130,23 @@ void TestTransfer::failedDownloadLeavesImage_data() {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<int>("cancelAfterMs");  // 0: no Cancel
     QTest::addColumn<QList<Msg>>("messages");
+    QTest::addColumn<int>("stopBlock");  // the data block it stopped at; -1 before the first
     QTest::newRow("wrong identification")
-        << QStringList{"--bad-id"} << 0 << QList<Msg>{Msg::IdMismatch};
+        << QStringList{"--bad-id"} << 0 << QList<Msg>{Msg::IdMismatch} << -1;
     QTest::newRow("silent after block 99")
-        << QStringList{"--stop-after", "100"} << 0 << QList<Msg>{Msg::ReceiveDataError};
+        << QStringList{"--stop-after", "100"} << 0 << QList<Msg>{Msg::ReceiveDataError} << 100;
     QTest::newRow("block 5 late") << QStringList{"--slow-block", "5"} << 0
-                                  << QList<Msg>{Msg::ReceiveDataError};
+                                  << QList<Msg>{Msg::ReceiveDataError} << 5;
     QTest::newRow("cable pulled") << QStringList{"--hang-up-after", "20"} << 0
-                                  << QList<Msg>{Msg::ReceiveDataError};
-    QTest::newRow("no echo, then Cancel") << QStringList{"--no-echo"} << 300 << QList<Msg>{};
+                                  << QList<Msg>{Msg::ReceiveDataError} << 20;
+    QTest::newRow("no echo, then Cancel") << QStringList{"--no-echo"} << 300 << QList<Msg>{} << -1;
 }
 
 void TestTransfer::failedDownloadLeavesImage() {
     QFETCH(QStringList, faults);
     QFETCH(int, cancelAfterMs);
     QFETCH(QList<Msg>, messages);
+    QFETCH(int, stopBlock);
     SimulatedRadio radio(kSimulator);
     Editor editor(radio.start(QStringList{"send", m_radioFile} + faults));
     editor.image = m_before;
@@ -153,6 +158,10 @@ void TestTransfer::failedDownloadLeavesImage() {
     QVERIFY(!editor.download());
     QVERIFY(wall.elapsed() < 3000);  // a port error never waits for Cancel
     QCOMPARE(editor.observer.messages(), messages);
+    for (const RecordingObserver::Shown &shown : std::as_const(editor.observer.shown)) {
+        QCOMPARE(shown.stop.dataBlock, stopBlock);
+        QVERIFY(!shown.stop.cancelled);
+    }
     QVERIFY(editor.image == m_before);
     QVERIFY(editor.observer.mainWindowEnabled);
     QVERIFY(editor.gauge.closed >= 1);
@@ -213,16 +222,20 @@ void TestTransfer::failedUpload_data() {
     QTest::addColumn<int>("cancelAfterMs");
     QTest::addColumn<Msg>("message");
     QTest::addColumn<bool>("headerAcknowledged");
+    QTest::addColumn<int>("stopBlock");  // -1: before the first data block; kAnyBlock: one of them
+    QTest::addColumn<int>("baud");       // 0: unpaced
     QTest::newRow("identification refused")
-        << QStringList{"--nak-id"} << 0 << Msg::CommunicationError << false;
+        << QStringList{"--nak-id"} << 0 << Msg::CommunicationError << false << -1 << 0;
     QTest::newRow("data block refused")
-        << QStringList{"--nak-block", "7"} << 0 << Msg::DataSendError << true;
+        << QStringList{"--nak-block", "7"} << 0 << Msg::DataSendError << true << 7 << 0;
     QTest::newRow("silent after block 99")
-        << QStringList{"--stop-after", "100"} << 0 << Msg::DataSendError << true;
+        << QStringList{"--stop-after", "100"} << 0 << Msg::DataSendError << true << 100 << 0;
     QTest::newRow("cable pulled") << QStringList{"--hang-up-after", "20"} << 0 << Msg::DataSendError
-                                  << true;
+                                  << true << 20 << 0;
+    QTest::newRow("Cancel while sending")
+        << QStringList{} << 1500 << Msg::DataSendError << true << kAnyBlock << 9600;
     QTest::newRow("no echo, then Cancel")
-        << QStringList{"--no-echo"} << 300 << Msg::CommunicationError << false;
+        << QStringList{"--no-echo"} << 300 << Msg::CommunicationError << false << -1 << 0;
 }
 
 void TestTransfer::failedUpload() {
@@ -230,9 +243,11 @@ void TestTransfer::failedUpload() {
     QFETCH(int, cancelAfterMs);
     QFETCH(Msg, message);
     QFETCH(bool, headerAcknowledged);
+    QFETCH(int, stopBlock);
+    QFETCH(int, baud);
     const QString received = m_dir.filePath("refused.eep");
     SimulatedRadio radio(kSimulator);
-    Editor editor(radio.start(QStringList{"receive", received} + faults));
+    Editor editor(radio.start(QStringList{"receive", received} + faults, baud));
     editor.image = m_before;
     editor.gauge.onShow = [&editor] { editor.link.start(); };
     if (cancelAfterMs > 0)
@@ -240,6 +255,12 @@ void TestTransfer::failedUpload() {
 
     QVERIFY(!editor.upload());
     QCOMPARE(editor.observer.messages(), QList<Msg>{message});
+    const TransferStop stop = editor.observer.shown[0].stop;
+    QCOMPARE(stop.cancelled, cancelAfterMs > 0);
+    if (stopBlock == kAnyBlock)
+        QVERIFY(stop.dataBlock > 0 && stop.dataBlock < 247);
+    else
+        QCOMPARE(stop.dataBlock, stopBlock);
     QCOMPARE(editor.gauge.messages.contains(5), headerAcknowledged);
     QCOMPARE(editor.imageRequests, 1);  // the fix-up is made once the port is open
     QVERIFY(editor.observer.mainWindowEnabled);

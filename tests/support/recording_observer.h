@@ -10,13 +10,17 @@ public:
     struct Shown {
         TransferMessage message;
         QString extra;
+        TransferStop stop;
     };
     QList<Shown> shown;
     bool mainWindowEnabled = true;
     int disabled = 0;  // how often the transfer disabled the main window
 
     void showMessage(TransferMessage message, const QString &extra) override {
-        shown.append({message, extra});
+        shown.append({message, extra, {}});
+    }
+    void showFailure(TransferMessage message, const TransferStop &stop) override {
+        shown.append({message, QString(), stop});
     }
     void setMainWindowEnabled(bool enabled) override {
         mainWindowEnabled = enabled;

@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-int ScriptedDialogs::message(const QString &title, const QString &text, Buttons buttons,
-                             Icon icon) {
-    shown.append({title, text, buttons, icon});
+int ScriptedDialogs::message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                             const QString &informative) {
+    shown.append({title, text, buttons, icon, informative});
     if (!answers.isEmpty())
         return answers.dequeue();
     return buttons == Buttons::Ok ? Ok : Cancel;

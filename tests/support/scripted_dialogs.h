@@ -16,6 +16,7 @@ public:
         QString text;
         Buttons buttons;
         Icon icon;
+        QString informative;
     };
 
     QQueue<int> answers;
@@ -50,7 +51,8 @@ public:
     QList<Preview> previews;
     int beeps = 0;
 
-    int message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
+    int message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                const QString &informative = QString()) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
     QString textInput(const QString &title, const QString &label, const QString &preset) override;

@@ -1,4 +1,5 @@
 #include "image/dtmf_codec.h"
+#include "image/offset_direction.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
 #include "text/field_catalogue.h"
@@ -41,13 +42,17 @@ void TestImageDiff::fieldsByName_data() {
     QTest::addColumn<int>("change");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("channel frequency")
-        << 0 << QStringList{"VHF Ch 12 RxFrequency: 145.5000 -> 145.5250"};
+        << 0 << QStringList{"VHF Ch 12 Rx Frequency: 145.5000 -> 145.5250"};
     QTest::newRow("setting") << 1 << QStringList{"Common APO: OFF -> 1.0H"};
     QTest::newRow("DTMF memory") << 2 << QStringList{"DTMF CH-03: 12 -> 12AB"};
     QTest::newRow("per-band setting") << 3 << QStringList{"UHF RF SQL: OFF -> S-5"};
-    QTest::newRow("PMS tag") << 4 << QStringList{"UHF PMS5H Tag:  -> ??    "};
+    QTest::newRow("PMS tag, without its padding") << 4 << QStringList{"UHF PMS5H Tag:  -> ??"};
     QTest::newRow("two fields of a VFO")
-        << 5 << QStringList{"VHF VFO ToneMode: OFF -> DCS", "VHF VFO Dcs: 023 -> 754"};
+        << 5 << QStringList{"VHF VFO Tone Mode: OFF -> DCS", "VHF VFO DCS: 023 -> 754"};
+    QTest::newRow("names as the windows show them")
+        << 6
+        << QStringList{"VHF Ch 12 Tag: ABC -> XY", "VHF Ch 12 Offset Direction: None -> Minus",
+                       "VHF Ch 12 AM: OFF -> ON", "VHF Ch 12 Tx Power: LOW -> HIGH"};
 }
 
 void TestImageDiff::fieldsByName() {
@@ -75,6 +80,14 @@ void TestImageDiff::fieldsByName() {
             SetToneMode(after, VfoRecord(Band::Vhf), 4);
             SetDcsIndex(after, VfoRecord(Band::Vhf), 103);
             break;
+        case 6: {
+            const RecordRef channel = ChannelRecord(after, Band::Vhf, 12);
+            SetTag(after, channel, "XY");
+            SetOffsetDirection(after, channel, OffsetDirectionCode::Minus);
+            SetAmReceive(after, channel, 1);
+            SetTxPower(after, channel, 3);
+            break;
+        }
     }
     QCOMPARE(ImageDifferences(before, after), lines);
 }
@@ -101,8 +114,8 @@ void TestImageDiff::aNewSplitComparesChannelsByLabel() {
     const QStringList lines = ImageDifferences(before, after);
     QVERIFY(lines.contains("Memory Divide VHF channels: 100 -> 101"));
     QVERIFY(lines.contains("VHF Ch 101 Status: none -> Open"));
-    QVERIFY(lines.contains("UHF Ch 140 RxFrequency: 0.0000 -> none"));
-    QVERIFY(!lines.contains("VHF Ch 12 RxFrequency: 145.5000 -> 145.5000"));
+    QVERIFY(lines.contains("UHF Ch 140 Rx Frequency: 0.0000 -> none"));
+    QVERIFY(!lines.contains("VHF Ch 12 Rx Frequency: 145.5000 -> 145.5000"));
 }
 
 QTEST_GUILESS_MAIN(TestImageDiff)

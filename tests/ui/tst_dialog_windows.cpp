@@ -3,6 +3,7 @@
 #include "image/channel_records.h"
 #include "image/dtmf_codec.h"
 #include "image/image_file_format.h"
+#include "image/record_codec.h"
 #include "image/settings_codec.h"
 #include "scripted_dialogs.h"
 #include "ui/channel_list_window.h"
@@ -801,7 +802,30 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QCOMPARE(slider->value(), 130);
     QCOMPARE(uhf->text(), QStringLiteral("110"));
 
+    // UHF channels 111 to 120 go; those that hold data are named first.
+    const CloneImage before = fixture();
+    QStringList holdingData;
+    for (int channel = 111; channel <= 120; ++channel) {
+        if (GetChannelStatus(before, ChannelRecord(before, Band::Uhf, channel)) !=
+            ChannelStatus::Open)
+            holdingData << QString::number(channel);
+    }
+    QVERIFY(!holdingData.isEmpty());
+    editor.dialogs.shown.clear();
+    editor.dialogs.answers << Dialogs::Cancel;
     click(control<QPushButton>(dialog, "cmdDevOk"));
+    QVERIFY(editor.isOpen("frmMemoryDevide"));
+    QVERIFY(editor.state.image() == before);
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QCOMPARE(editor.dialogs.shown[0].buttons, Dialogs::Buttons::OkCancel);
+    QVERIFY(editor.dialogs.shown[0].text.startsWith(
+        QString::number(holdingData.size()) + QStringLiteral(" UHF channels that hold data")));
+    QVERIFY(editor.dialogs.shown[0].text.contains(holdingData.first()));
+    QCOMPARE(vhf->text(), QStringLiteral("130"));
+
+    editor.dialogs.answers << Dialogs::Ok;
+    click(control<QPushButton>(dialog, "cmdDevOk"));
+    QCOMPARE(editor.dialogs.shown.size(), 2);
     QVERIFY(!editor.isOpen("frmMemoryDevide"));
     CloneImage expected = fixture();
     QVERIFY(ReDivideMemory(expected, 130, 110));
@@ -927,6 +951,7 @@ void TestDialogWindows::sameBytesAsTheCommandLine() {
         dialog = editor.open("mnuViewDevide", "frmMemoryDevide");
         enter(box(dialog, "txtMemDevide", 0), inputs.first());
         ok = QStringLiteral("cmdDevOk");
+        editor.dialogs.answers << Dialogs::Ok;  // channels that hold data may go
     }
     QVERIFY(dialog);
     click(control<QPushButton>(dialog, ok));

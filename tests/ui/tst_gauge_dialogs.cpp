@@ -279,8 +279,9 @@ void TestGaugeDialogs::downloadThroughTheDialog() {
             status = messageLabel(dialog, 4)->text();
         });
     });
-    QVERIFY(DownloadCommand(editor.state, editor.dialogs, editor.link,
-                            editor.gauges(Direction::Download)));
+    QCOMPARE(DownloadCommand(editor.state, editor.dialogs, editor.link,
+                             editor.gauges(Direction::Download)),
+             TransferOutcome::Completed);
     QVERIFY(dialogUsable);
     QVERIFY(mainWindowDisabled);
     QCOMPARE(status, QStringLiteral("Now...Reading Data from QX-2480M"));
@@ -333,8 +334,9 @@ void TestGaugeDialogs::cancelWhileDownloadWaits() {
         else
             clickButton(dialog, "cmdCancel");
     });
-    QVERIFY(!DownloadCommand(editor.state, editor.dialogs, editor.link,
-                             editor.gauges(Direction::Download)));
+    QCOMPARE(DownloadCommand(editor.state, editor.dialogs, editor.link,
+                             editor.gauges(Direction::Download)),
+             TransferOutcome::Cancelled);
     QCOMPARE(editor.dialogs.texts(), QStringList{});
     QVERIFY(editor.state.image() == before);
     QVERIFY(!editor.state.document().imagePresent());
@@ -366,6 +368,17 @@ void TestGaugeDialogs::radioCommandsOfTheMainWindow() {
         window.findChild<QAction *>(QLatin1String(name))->trigger();
     };
     QVERIFY(window.findChild<QTimer *>("tmrRecvCheck"));
+
+    // Cancelled while it waits for the radio: no box, but the status bar says
+    // what became of it.
+    SimulatedRadio silent(kSimulator);
+    dialogs.typedTexts.enqueue(silent.start({"receive", m_dir.filePath("unused.eep")}));
+    trigger("mnuRadioOtherPort");
+    actOnGauge("frmGaugeD", 150, [](GaugeDialog *dialog) { clickButton(dialog, "cmdCancel"); });
+    trigger("mnuRadioGet");
+    QCOMPARE(dialogs.texts(), QStringList{});
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Download cancelled; the image is unchanged."));
 
     SimulatedRadio sender(kSimulator);
     dialogs.typedTexts.enqueue(sender.start({"send", m_radioFile}));

@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -232,6 +233,10 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     editor.action(QStringLiteral("mnuFileExportPdf"))->trigger();
     QCOMPARE(editor.dialogs.fileRequests.last().presetPath, pdf);
     QVERIFY(QFileInfo(pdf).size() > 0);
+    // What was written where stays on the status bar for a few seconds.
+    QStatusBar *bar = editor.window->statusBar();
+    const QString folder = QDir::toNativeSeparators(editor.dir.path());
+    QCOMPARE(bar->currentMessage(), "Saved the printout as radio.pdf in " + folder);
 
     // No channel list in front: the band is asked for.
     const QString csv = editor.dir.filePath(QStringLiteral("radio-uhf.csv"));
@@ -242,6 +247,19 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     QFile exported(csv);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QVERIFY(exported.readLine().startsWith("Location,Name,Frequency,"));
+    QCOMPARE(bar->currentMessage(), "Exported 0 UHF channels to radio-uhf.csv in " + folder);
+
+    const QString rows = editor.dir.filePath(QStringLiteral("rows.csv"));
+    QFile written(rows);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write("Location,Frequency\n5,440.0\n");
+    written.close();
+    editor.dialogs.choices.enqueue(1);
+    editor.dialogs.fileNames.enqueue(rows);
+    editor.action(QStringLiteral("mnuFileImportChannels"))->trigger();
+    QCOMPARE(bar->currentMessage(),
+             QStringLiteral("Imported 1 row of rows.csv into the UHF channels"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->currentMessage(), QString(), 10000);
 
     // The preview goes through the dialogs, so no test is left at a modal box.
     editor.action(QStringLiteral("mnuFilePrint"))->trigger();
@@ -249,6 +267,7 @@ void TestMainWindow::exchangeCommandsOfTheFileMenu() {
     QCOMPARE(editor.dialogs.previews[0].title, QStringLiteral("radio.eep"));
     QVERIFY(editor.dialogs.previews[0].pdf.startsWith("%PDF"));
 
+    editor.dialogs.answers << Dialogs::Ok;  // the imported row is not saved
     editor.action(QStringLiteral("mnuFileOpenBackup"))->trigger();
     QCOMPARE(editor.dialogs.fileRequests.last().initialFolder, BackupStore::defaultFolder());
 }
@@ -401,6 +420,8 @@ void TestMainWindow::titleNamesTheImageAndItsChanges() {
 
     editor.dialogs.fileNames.enqueue(editor.dir.filePath(QStringLiteral("copy.eep")));
     editor.action(QStringLiteral("mnuFileSave"))->trigger();
+    QCOMPARE(editor.window->statusBar()->currentMessage(),
+             "Saved copy.eep in " + QDir::toNativeSeparators(editor.dir.path()));
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("copy.eep[*] - QX-2480"));
     QCOMPARE(editor.window->windowFilePath(), editor.dir.filePath(QStringLiteral("copy.eep")));
     QVERIFY(!editor.window->isWindowModified());

@@ -1,8 +1,10 @@
 #include "ui/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +42,7 @@ class TestQtDialogs : public QObject {
 private slots:
     void fileDialogs_data();
     void fileDialogs();
+    void messageKeepsItsTextAndExplainsBelow();
 };
 
 void TestQtDialogs::fileDialogs_data() {
@@ -82,6 +85,27 @@ void TestQtDialogs::fileDialogs() {
     const QString path = save ? dialogs.saveFileName(request) : dialogs.openFileName(request);
     QCOMPARE(user.shownFolder, QDir(dir.path()).absolutePath());
     QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
+}
+
+// The catalogue's text stays the box's text; the explanation is a line of
+// its own under it.
+void TestQtDialogs::messageKeepsItsTextAndExplainsBelow() {
+    QtDialogs dialogs;
+    QString text;
+    QString informative;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        informative = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const int answer =
+        dialogs.message("QX_2480", "Data Send Error", Dialogs::Buttons::Ok,
+                        Dialogs::Icon::Exclamation, "The upload was cancelled at data block 3.");
+    QCOMPARE(answer, int(Dialogs::Ok));
+    QCOMPARE(text, QStringLiteral("Data Send Error"));
+    QCOMPARE(informative, QStringLiteral("The upload was cancelled at data block 3."));
 }
 
 QTEST_MAIN(TestQtDialogs)

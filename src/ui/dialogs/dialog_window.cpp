@@ -74,6 +74,8 @@ void DialogWindow::showLoaded() {
 
 void DialogWindow::ok() {
     settle(focusOut());
+    if (!confirmStore(m_state.image()))
+        return;
     m_state.document().edit(
         storeLabel(), [this](CloneImage &image) { store(image); }, ImageDocument::MarkChanged::Yes);
     close();

@@ -43,6 +43,9 @@ protected:
     virtual Outcome focusOut() = 0;
     virtual QString storeLabel() const = 0;
     virtual void store(CloneImage &image) const = 0;
+    // Asked by OK before it stores; false keeps the dialog open unstored.
+    virtual bool confirmStore(const CloneImage &) { return true; }
+    Dialogs &dialogs() const { return m_dialogs; }
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/memory_divide_dialog.h"
 
 #include "app/app_state.h"
+#include "app/messages.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
 #include "ui/twips.h"
@@ -58,6 +59,13 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
 
     layOut("cmdDevOk", "cmdDevCancel", kClient, kButtonsTop);
     showLoaded();
+}
+
+bool MemoryDivideDialog::confirmStore(const CloneImage &image) {
+    const QString question = m_core.lossQuestion(image);
+    return question.isEmpty() ||
+           dialogs().message(kApplicationTitle, question, Dialogs::Buttons::OkCancel,
+                             Dialogs::Icon::Exclamation) == Dialogs::Ok;
 }
 
 void MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left, int top,

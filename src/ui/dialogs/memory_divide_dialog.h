@@ -24,6 +24,8 @@ protected:
     Outcome focusOut() override { return m_core.focusOut(); }
     QString storeLabel() const override { return m_core.storeLabel(); }
     void store(CloneImage &image) const override { m_core.store(image); }
+    // Channels that hold data are lost only after the user said so.
+    bool confirmStore(const CloneImage &image) override;
 
 private:
     void addLabel(const char *name, int index, const char *text, int left, int top, int width,
