@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "freq/frequency_text.h"
 #include "image/record_codec.h"
+#include "text/code_texts.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
@@ -49,6 +50,8 @@ public:
     StatusColours(QWidget *view, QObject *parent) : QIdentityProxyModel(parent), m_view(view) {}
 
     QVariant data(const QModelIndex &index, int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            return spokenText(index);
         if (role != Qt::ForegroundRole)
             return QIdentityProxyModel::data(index, role);
         const int status =
@@ -60,6 +63,20 @@ public:
     }
 
 private:
+    // What the grey of a channel not in use says to a screen reader: an Open
+    // channel shows only dashes, a Masked one keeps its values.
+    QString spokenText(const QModelIndex &index) const {
+        const int status =
+            QIdentityProxyModel::data(index, ChannelListModel::ChannelStatusRole).toInt();
+        const QString shown =
+            QIdentityProxyModel::data(index, Qt::DisplayRole).toString().trimmed();
+        if (status == ChannelStatus::Open)
+            return ChannelStatusText(status);
+        if (status == ChannelStatus::Masked)
+            return QStringLiteral("%1 (%2)").arg(shown, ChannelStatusText(status));
+        return shown;
+    }
+
     QWidget *m_view;
 };
 
@@ -177,6 +194,8 @@ QSize ChannelListWindow::firstSize() const {
 void ChannelListWindow::setupGrid() {
     m_grid->setObjectName(m_band == Band::Vhf ? QStringLiteral("msgVHF")
                                               : QStringLiteral("msgUHF"));
+    m_grid->setAccessibleName(m_band == Band::Vhf ? QStringLiteral("VHF channels")
+                                                  : QStringLiteral("UHF channels"));
     auto *colours = new StatusColours(m_grid, m_grid);
     colours->setSourceModel(m_model);
     m_grid->setModel(colours);
