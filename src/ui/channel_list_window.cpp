@@ -6,6 +6,7 @@
 #include "freq/frequency_text.h"
 #include "image/record_codec.h"
 #include "text/code_texts.h"
+#include "ui/channel_filter.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QResizeEvent>
 #include <QStyle>
@@ -23,6 +25,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -165,7 +168,19 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
     m_sizeStored = size.stored;
     resize(TwipsToPixels(QSize(size.width, size.height), this));
     setupGrid();
-    setWidget(m_grid);
+    setWidget(withFilterBox());
+}
+
+QWidget *ChannelListWindow::withFilterBox() {
+    auto *client = new QWidget(this);
+    m_filter = new ChannelFilter(m_grid, client);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_filter->box());
+    layout->addWidget(m_grid);
+    setFocusProxy(m_grid);
+    return client;
 }
 
 void ChannelListWindow::showEvent(QShowEvent *event) {
@@ -285,6 +300,25 @@ void ChannelListWindow::showChannel(int channel) {
     m_grid->selectionModel()->setCurrentIndex(
         row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_grid->scrollTo(row);
+}
+
+bool ChannelListWindow::goToChannel(const QString &name) {
+    const QString wanted = name.trimmed();
+    const QAbstractItemModel *model = m_grid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString label = model->headerData(row, Qt::Vertical).toString();
+        if (label.compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        if (m_grid->isRowHidden(row)) {
+            m_filter->clear();
+            // The scroll range still fits the filtered rows until laid out.
+            m_grid->doItemsLayout();
+        }
+        showChannel(m_model->channelAt(row));
+        m_grid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void ChannelListWindow::resizeEvent(QResizeEvent *event) {
