@@ -71,6 +71,11 @@ private:
     QString imageName() const;
     void download();
     void upload();
+    // Radio > Test Cable, what an upload will change, and the check after it.
+    void buildCableTestItem();
+    void testCable();
+    bool previewUpload(const CloneImage &image);
+    void checkRadio(const CloneImage &sent);
     TransferBackup transferBackup();
     GaugeFactory transferGauges(GaugeDialog::Direction direction);
     // Opens a child window once; later calls only bring it to the front.
@@ -80,6 +85,8 @@ private:
     // hold no valid split.
     bool hasValidDivide();
     void buildSerialTraceItem();
+    void buildGoToChannelItem();
+    void goToChannel();
     void switchSerialTrace(bool on);
     void startSerialTrace(SerialTrace &trace);
     void finishSerialTrace(SerialTrace &trace);
@@ -107,5 +114,6 @@ private:
     QLabel *m_timePanel = nullptr;
     QPointer<HelpWindow> m_help;
     QPointer<DumpWindow> m_dump;
+    QPointer<QDialog> m_cableTest;
     QHash<ChildWindow, QPointer<QMdiSubWindow>> m_children;
 };
