@@ -2,9 +2,9 @@
 #include "file_size_limit.h"
 #include "image/image_file_format.h"
 #include "image/record_codec.h"
-#include "schema/record_fields.h"
 #include "image/settings_codec.h"
 #include "ordinary_user.h"
+#include "schema/record_fields.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "edit/editor_captions.h"
 #include "edit/editor_engine.h"
 #include "freq/frequency_text.h"
-#include "schema/record_fields.h"
 #include "radio_fixture.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 
