@@ -151,7 +151,7 @@ void ChannelCellEditing::setModelData(QWidget *editor, QAbstractItemModel *,
     const QList<FieldEntry> entries = {{QLatin1String(field.entry), value}};
     const EntryResult entered = EnterRecordFields(engine, entries);
     if (!entered.ok()) {
-        emit refused(entered.line(entries));
+        emit refused(QLatin1String(field.title) + QStringLiteral(": ") + entered.reason);
         return;
     }
     m_document.edit(
