@@ -23,11 +23,12 @@
 // the same entry made with qx2480-cli set.
 
 namespace {
-// VHF split 100: channel 5 Used at 145.5 MHz, 6 Masked, 7 Open, 8 Used
-// at 146.0 MHz with its tag shown; the others Open as in a blank image.
+// VHF split 100: channel 1 Used, 5 Used at 145.5 MHz, 6 Masked, 7 Open, 8
+// Used at 146.0 MHz with its tag shown; the others Open as in a blank image.
 CloneImage fixture() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatus::Used);
     const RecordRef used = ChannelRecord(image, Band::Vhf, 5);
     SetChannelStatus(image, used, ChannelStatus::Used);
     SetRxFrequency(image, used, 145500000);
@@ -112,6 +113,7 @@ private slots:
     void cellEditIsOneUndoStep();
     void keysWhileEditing();
     void typedKeysFollowTheBox();
+    void statusFromTheContextMenu();
 };
 
 void TestChannelCellEditing::cellEditMatchesSet_data() {
@@ -256,6 +258,42 @@ void TestChannelCellEditing::typedKeysFollowTheBox() {
     QCOMPARE(box->text(), QStringLiteral("147.1"));
     QCOMPARE(editor.dialogs.beeps, 1);
     QCOMPARE(box->maxLength(), 8);
+}
+
+// Status > Masked, Open, Used for the selected channels, with the channel
+// editor's rules: channel 1 stays Used and is named as left alone.
+void TestChannelCellEditing::statusFromTheContextMenu() {
+    Editor editor;
+    const auto select = [&editor](const QList<int> &channels) {
+        editor.grid->clearSelection();
+        for (int channel : channels)
+            editor.grid->selectionModel()->select(
+                editor.grid->model()->index(channel - 1, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    const auto status = [&editor](int channel) {
+        const CloneImage &image = editor.state.image();
+        return GetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel));
+    };
+    const auto trigger = [&editor](const char *name) {
+        editor.window->findChild<QAction *>(QLatin1String(name))->trigger();
+    };
+    select({1, 5});
+    trigger("mnuListStatusMasked");
+    QCOMPARE(status(1), ChannelStatus::Used);
+    QCOMPARE(status(5), ChannelStatus::Masked);
+    QCOMPARE(editor.state.document().undoStack()->undoText(), QStringLiteral("Mask 1 VHF channel"));
+    QCOMPARE(editor.dialogs.shown.size(), 1);
+    QVERIFY2(editor.dialogs.shown.first().text.contains(QLatin1String("VHF 1:")),
+             qPrintable(editor.dialogs.shown.first().text));
+
+    select({6});
+    trigger("mnuListStatusOpen");
+    QCOMPARE(status(6), ChannelStatus::Open);
+    select({7});
+    trigger("mnuListStatusUsed");
+    QCOMPARE(status(7), ChannelStatus::Used);
+    QCOMPARE(editor.undoSteps(), 3);
 }
 
 QTEST_MAIN(TestChannelCellEditing)

@@ -204,7 +204,7 @@ void TestChannelListOperations::contextMenu() {
     QApplication::sendEvent(list->grid()->viewport(), &event);
     QCOMPARE(shown, QStringList({"&Edit...\tEnter", "&Copy", "Cu&t", "&Paste", "&Delete",
                                  "&Insert Open Channel", "&Remove", "Move &Up", "Move Do&wn",
-                                 "&Sort by Frequency", "&Edit Selected..."}));
+                                 "&Sort by Frequency", "&Edit Selected...", "Stat&us"}));
     // Channel 1 stays Used: Delete says why and changes nothing.
     QCOMPARE(editor.dialogs.shown.size(), 1);
     QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("Channel 1 is always Used")));
@@ -227,7 +227,7 @@ void TestChannelListOperations::editMenuFollowsTheActiveList() {
     const QList<QAction *> actions = shownAfterOpening();
     QVERIFY(actions.contains(operationsOf(vhf)->actions().first()));
     QVERIFY(!actions.contains(operationsOf(uhf)->actions().first()));
-    QCOMPARE(captions(actions).size(), 2 + 10);
+    QCOMPARE(captions(actions).size(), 2 + 11);
 }
 
 // Copied VHF channels pasted into UHF go through the channel editor's
