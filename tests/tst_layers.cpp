@@ -8,13 +8,14 @@ namespace {
 const QHash<QString, QStringList> kAllowed = {
     {"image", {"image"}},
     {"freq", {"image", "freq"}},
-    {"text", {"image", "freq", "text"}},
+    {"schema", {"image", "freq", "schema"}},
+    {"text", {"image", "freq", "schema", "text"}},
     {"link", {"image", "link"}},
-    {"edit", {"image", "freq", "text", "edit"}},
-    {"exchange", {"image", "freq", "text", "edit", "exchange"}},
-    {"app", {"image", "freq", "text", "link", "edit", "exchange", "app"}},
-    {"cli", {"image", "freq", "text", "link", "edit", "exchange", "app", "cli"}},
-    {"ui", {"image", "freq", "text", "link", "edit", "exchange", "app", "ui"}},
+    {"edit", {"image", "freq", "schema", "text", "edit"}},
+    {"exchange", {"image", "freq", "schema", "text", "edit", "exchange"}},
+    {"app", {"image", "freq", "schema", "text", "link", "edit", "exchange", "app"}},
+    {"cli", {"image", "freq", "schema", "text", "link", "edit", "exchange", "app", "cli"}},
+    {"ui", {"image", "freq", "schema", "text", "link", "edit", "exchange", "app", "ui"}},
 };
 
 // True when a file of `floor` may include a header of `included`. Folders
@@ -67,6 +68,12 @@ void TestLayers::rule_data() {
                                                     << "image" << true;
     QTest::newRow("texts sit above both") << "text"
                                           << "freq" << true;
+    QTest::newRow("the field schema reads the codec") << "schema"
+                                                      << "image" << true;
+    QTest::newRow("the field schema knows no texts") << "schema"
+                                                     << "text" << false;
+    QTest::newRow("texts name fields by the schema") << "text"
+                                                     << "schema" << true;
     QTest::newRow("the link knows no application") << "link"
                                                    << "app" << false;
     QTest::newRow("the link knows no texts") << "link"

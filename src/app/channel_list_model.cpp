@@ -19,11 +19,6 @@ namespace {
 constexpr Qt::Alignment kAlignment = Qt::AlignCenter;
 
 constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
-
-int regularCount(const CloneImage &image, Band band) {
-    const MemoryDivide divide = GetMemoryDivide(image);
-    return band == Band::Vhf ? divide.vhf : divide.uhf;
-}
 }  // namespace
 
 QString ChannelListModel::labelTitle() {
@@ -34,7 +29,7 @@ ChannelListModel::ChannelListModel(const ImageDocument &document, Band band, QOb
     : QAbstractTableModel(parent),
       m_document(document),
       m_band(band),
-      m_regularCount(regularCount(document.image(), band)) {
+      m_regularCount(RegularChannels(document.image(), band)) {
     connect(&document, &ImageDocument::imageChanged, this, &ChannelListModel::imageChanged);
 }
 
@@ -43,7 +38,7 @@ void ChannelListModel::imageChanged(int first, int count) {
     const int last = first + count - 1;
     if (first <= kLastDivideByte && last >= MemoryMap::kDivideVhfCount) {
         beginResetModel();
-        m_regularCount = regularCount(image, m_band);
+        m_regularCount = RegularChannels(image, m_band);
         endResetModel();
         return;
     }

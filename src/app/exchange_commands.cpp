@@ -52,10 +52,8 @@ QString channelsText(int count, Band band) {
 
 // The channels an export writes: the band's Used and Masked ones.
 int channelsInUse(const CloneImage &image, Band band) {
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
     int count = 0;
-    for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+    for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         if (GetChannelStatus(image, ChannelRecord(image, band, channel)) != ChannelStatus::Open)
             ++count;
     }

@@ -36,9 +36,8 @@ std::optional<ChannelsArguments> parseArguments(const QStringList &arguments) {
 }
 
 void printBand(const CloneImage &image, Band band, QTextStream &out) {
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
-    for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+    const int regular = RegularChannels(image, band);
+    for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const QStringList cells =
             QStringList{QString::fromLatin1(BandName(band)), ChannelLabel(regular, channel)} +
             ChannelRowTexts(image, band, channel) +

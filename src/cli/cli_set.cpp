@@ -94,9 +94,8 @@ std::optional<Target> parseTarget(const QString &text, const CloneImage &image, 
         error = QStringLiteral("Memory Divide Data Error");
         return std::nullopt;
     }
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
-    const int last = regular + MemoryMap::kPmsChannels;
+    const int regular = RegularChannels(image, band);
+    const int last = LastChannel(image, band);
     const QString number = rest.mid(1);
     int channel = IsDigits(number) ? number.toInt() : 0;
     for (int pms = 1; pms <= MemoryMap::kPmsChannels; ++pms) {

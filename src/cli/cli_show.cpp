@@ -4,6 +4,7 @@
 #include "image/radio_config.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "schema/record_fields.h"
 #include "text/channel_row.h"
 
 #include <QJsonArray>
@@ -17,53 +18,37 @@ QString bandKey(Band band) {
     return QString::fromLatin1(BandName(band));
 }
 
-// The fields channel records share with the VFO and Home records.
-void setSharedFields(QJsonObject &fields, const RecordValues &record, Band band) {
-    fields[QLatin1String("OffsetDirection")] = record.offsetDirection;
-    fields[QLatin1String("RxStep")] = record.rxStep;
-    fields[QLatin1String("TxStep")] = record.txStep;
-    fields[QLatin1String("ToneMode")] = record.toneMode;
-    fields[QLatin1String("CtcssIndex")] = record.ctcssIndex;
-    fields[QLatin1String("DcsIndex")] = record.dcsIndex;
-    fields[QLatin1String("PacketSpeed")] = record.packetSpeed;
-    fields[QLatin1String("TxPower")] = record.txPower;
-    fields[QLatin1String("RxFrequency")] = record.rxFrequency;
-    fields[QLatin1String("TxFrequency")] = record.txFrequency;
-    fields[QLatin1String("RepeaterOffset")] = record.repeaterOffset;
-    if (band == Band::Vhf)
-        fields[QLatin1String("AmReceive")] = record.amReceive;
-}
-
-QJsonObject sharedFields(const RecordValues &record, Band band) {
-    QJsonObject fields;
-    setSharedFields(fields, record, band);
-    return fields;
+// Every field the record holds, under its key.
+void setFields(QJsonObject &fields, const RecordValues &record, RecordKind kind, Band band) {
+    for (const RecordFieldSpec &field : RecordFields()) {
+        if (!field.key || !field.holdsIn(kind, band))
+            continue;
+        const QVariant value = field.value(record);
+        fields[QLatin1String(field.key)] = value.typeId() == QMetaType::QString
+                                               ? QJsonValue(value.toString())
+                                               : QJsonValue(value.toLongLong());
+    }
 }
 
 // A channel's object starts as a copy of one that already holds every key,
 // so filling it in replaces values instead of growing the object key by key:
 // a folder of backups holds many thousand channels.
 QJsonObject channelTemplate(Band band) {
-    QJsonObject fields = sharedFields(RecordValues{}, band);
-    for (const char *key : {"label", "ChannelStatus", "ScanSkip", "TagDisplay", "Tag"})
-        fields.insert(QLatin1String(key), 0);
+    QJsonObject fields;
+    setFields(fields, RecordValues{}, RecordKind::Channel, band);
+    fields.insert(QLatin1String("label"), 0);
     return fields;
 }
 
 QJsonArray bandChannels(const CloneImage &image, Band band) {
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    const int regular = RegularChannels(image, band);
     const QJsonObject blank = channelTemplate(band);
     QJsonArray channels;
-    for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+    for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         QJsonObject fields = blank;
-        setSharedFields(fields, record, band);
+        setFields(fields, record, RecordKind::Channel, band);
         fields[QLatin1String("label")] = ChannelLabel(regular, channel);
-        fields[QLatin1String("ChannelStatus")] = record.status;
-        fields[QLatin1String("ScanSkip")] = record.scanSkip;
-        fields[QLatin1String("TagDisplay")] = record.tagDisplay;
-        fields[QLatin1String("Tag")] = record.tag;
         channels.append(fields);
     }
     return channels;
@@ -78,8 +63,11 @@ QJsonValue channels(const CloneImage &image) {
 
 QJsonObject records(const CloneImage &image, RecordRef (*record)(Band)) {
     QJsonObject perBand;
-    for (Band band : kBands)
-        perBand.insert(bandKey(band), sharedFields(ReadRecord(image, record(band)), band));
+    for (Band band : kBands) {
+        QJsonObject fields;
+        setFields(fields, ReadRecord(image, record(band)), record(band).kind, band);
+        perBand.insert(bandKey(band), fields);
+    }
     return perBand;
 }
 

@@ -21,11 +21,6 @@ const char kChannelClipMimeType[] = "application/x-qx2480-channels";
 namespace {
 using Status = OperationResult::Status;
 
-int regularCount(const CloneImage &image, Band band) {
-    const MemoryDivide divide = GetMemoryDivide(image);
-    return band == Band::Vhf ? divide.vhf : divide.uhf;
-}
-
 QByteArray recordBytes(const CloneImage &image, Band band, int channel) {
     return image.bytes(ChannelRecord(image, band, channel).base, kChannelRecordSize);
 }
@@ -62,7 +57,7 @@ QString channelName(Band band, int regular, int channel) {
 QString pmsInSelection(const CloneImage &image, Band band, const QList<int> &channels) {
     if (channels.isEmpty())
         return QStringLiteral("No channel is selected.");
-    if (channels.last() > regularCount(image, band))
+    if (channels.last() > RegularChannels(image, band))
         return QStringLiteral("PMS channels never move: select regular channels only.");
     return QString();
 }
@@ -80,7 +75,7 @@ QString channelOneRule(const CloneImage &image, Band band) {
 // The band's regular channels 1..n as records, in order.
 QList<QByteArray> regularRecords(const CloneImage &image, Band band) {
     QList<QByteArray> records;
-    const int count = regularCount(image, band);
+    const int count = RegularChannels(image, band);
     for (int channel = 1; channel <= count; ++channel)
         records << recordBytes(image, band, channel);
     return records;
@@ -107,21 +102,6 @@ OperationResult commit(CloneImage &image, const CloneImage &work, Band band,
         return refused(rule);
     image = work;
     return result;
-}
-
-bool isOpenRecord(const QByteArray &record) {
-    return (quint8(record[0]) & 0x80) == 0;
-}
-
-bool isOpenOrMasked(const QByteArray &record) {
-    return (quint8(record[0]) & 0xC0) != 0x80;
-}
-
-qint64 rxFrequencyOf(const QByteArray &record) {
-    qint64 hertz = 0;
-    for (int i = 5; i >= 2; --i)
-        hertz = hertz * 256 + quint8(record[i]);
-    return hertz;
 }
 
 QList<int> range(int first, int count) {
@@ -160,7 +140,7 @@ OperationResult InsertOpenChannels(CloneImage &image, Band band, const QList<int
     const int regular = int(records.size());
     QList<int> lost;
     for (int channel = qMax(first, regular - count + 1); channel <= regular; ++channel) {
-        if (!isOpenRecord(records[channel - 1]))
+        if (statusOf(image, band, channel) != ChannelStatus::Open)
             lost << channel;
     }
     if (!lost.isEmpty() && !confirmed) {
@@ -256,22 +236,24 @@ OperationResult MoveChannelsTo(CloneImage &image, Band band, const QList<int> &c
 }
 
 OperationResult SortChannelsByFrequency(CloneImage &image, Band band, const QList<int> &channels) {
-    const int regular = regularCount(image, band);
+    const int regular = RegularChannels(image, band);
     const QList<int> places = channels.size() < 2 ? range(1, regular) : channels;
     const QString pms = pmsInSelection(image, band, places);
     if (!pms.isEmpty())
         return refused(pms);
     QList<QByteArray> records = regularRecords(image, band);
-    QList<QByteArray> sorted;
+    QList<QPair<RecordValues, QByteArray>> sorted;
     for (int channel : places)
-        sorted << records[channel - 1];
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QByteArray &a, const QByteArray &b) {
-        if (isOpenRecord(a) != isOpenRecord(b))
-            return isOpenRecord(b);
-        return !isOpenRecord(a) && rxFrequencyOf(a) < rxFrequencyOf(b);
+        sorted.append({ReadChannelBytes(records[channel - 1], band), records[channel - 1]});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+        const bool openA = a.first.status == ChannelStatus::Open;
+        const bool openB = b.first.status == ChannelStatus::Open;
+        if (openA != openB)
+            return openB;
+        return !openA && a.first.rxFrequency < b.first.rxFrequency;
     });
     for (int i = 0; i < places.size(); ++i)
-        records[places[i] - 1] = sorted[i];
+        records[places[i] - 1] = sorted[i].second;
     CloneImage work = image;
     writeRegular(work, band, records);
     return commit(image, work, band, done(channels, int(places.size())));
@@ -304,19 +286,18 @@ QString enterRecord(EditorEngine &engine, const RecordValues &values) {
     // A new step may round the frequency; the entry then fits it again.
     type(TextBox::txtRxFreq, FormatFrequency(values.rxFrequency));
     pick(List::cmbTxOffset, values.offsetDirection);
-    if (values.offsetDirection == 1 || values.offsetDirection == 2)
+    if (values.offsetDirection == OffsetDirectionCode::Plus ||
+        values.offsetDirection == OffsetDirectionCode::Minus)
         type(TextBox::txtRptSftFreq, FormatOffset(values.repeaterOffset));
-    if (values.offsetDirection == 3) {
+    if (values.offsetDirection == OffsetDirectionCode::Split) {
         pick(List::cmbTxStep, values.txStep);
         type(TextBox::txtTxFreq, FormatFrequency(values.txFrequency));
     }
     // The tone and the code lists show only under their tone modes; both
     // are set, as a user would, so the record keeps both.
-    constexpr int kEncoder = 1;
-    constexpr int kDcs = 4;
-    pick(List::cmbToneMode, kDcs);
+    pick(List::cmbToneMode, ToneModeCode::Dcs);
     pick(List::cmbDCSCode, values.dcsIndex);
-    pick(List::cmbToneMode, kEncoder);
+    pick(List::cmbToneMode, ToneModeCode::Enc);
     pick(List::cmbTSQFreq, values.ctcssIndex);
     pick(List::cmbToneMode, values.toneMode);
     pick(List::cmbTxPower, values.txPower);
@@ -334,14 +315,6 @@ QString enterRecord(EditorEngine &engine, const RecordValues &values) {
     return outcome.reason;
 }
 
-// Reads a record of the other band through the codec at a scratch place, so
-// the band-only fields are read as that band's.
-RecordValues valuesOf(const QByteArray &record, Band band) {
-    CloneImage scratch;
-    SetMemoryDivide(scratch, 120, 120);
-    setRecordBytes(scratch, band, 1, record);
-    return ReadRecord(scratch, ChannelRecord(scratch, band, 1));
-}
 }  // namespace
 
 OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &channels,
@@ -350,7 +323,7 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
         return refused(QStringLiteral("No channel is selected."));
     if (clip.isEmpty())
         return refused(QStringLiteral("The clipboard holds no channels."));
-    const int regular = regularCount(image, band);
+    const int regular = RegularChannels(image, band);
     const int count = int(clip.records.size());
     const QList<int> targets = channels.size() == count ? channels : range(channels.first(), count);
     if (targets.last() > regular + kPmsChannels) {
@@ -364,7 +337,8 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
     OperationResult result = done(targets, 0);
     for (int i = 0; i < count; ++i) {
         const int channel = targets[i];
-        if (clip.band == band && channel == 1 && isOpenOrMasked(clip.records[i])) {
+        if (clip.band == band && channel == 1 &&
+            ReadChannelBytes(clip.records[i], clip.band).status != ChannelStatus::Used) {
             result.rejected << channelName(band, regular, channel) +
                                    QStringLiteral(": channel 1 is always Used");
             continue;
@@ -376,7 +350,7 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
         }
         EditorEngine engine(work, EditorKind::Channel, band);
         engine.loadChannel(channel);
-        const QString reason = enterRecord(engine, valuesOf(clip.records[i], clip.band));
+        const QString reason = enterRecord(engine, ReadChannelBytes(clip.records[i], clip.band));
         if (reason.isEmpty()) {
             engine.store(work);
             ++result.changedChannels;

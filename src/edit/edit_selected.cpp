@@ -3,12 +3,10 @@
 #include "edit/editor_engine.h"
 #include "image/channel_records.h"
 #include "image/memory_map.h"
+#include "image/record_codes.h"
 #include "text/channel_row.h"
 
 namespace {
-constexpr int kEncoder = 1;
-constexpr int kDcs = 4;
-
 Outcome pick(EditorEngine &engine, List list, int code) {
     return engine.select(list, engine.list(list).indexOfCode(code));
 }
@@ -33,9 +31,9 @@ Outcome apply(EditorEngine &engine, const FieldEdit &edit) {
             return pick(engine, List::cmbRxStep, edit.value);
         case Field::ToneMode: {
             Outcome outcome = pick(engine, List::cmbToneMode, edit.value);
-            if (!outcome.refused() && edit.value == kDcs)
+            if (!outcome.refused() && ToneModeCode::UsesDcs(edit.value))
                 outcome.add(pick(engine, List::cmbDCSCode, edit.toneCode));
-            else if (!outcome.refused() && edit.value >= kEncoder)
+            else if (!outcome.refused() && ToneModeCode::UsesCtcss(edit.value))
                 outcome.add(pick(engine, List::cmbTSQFreq, edit.toneCode));
             return outcome;
         }
@@ -53,8 +51,7 @@ OperationResult editEach(CloneImage &image, Band band, const QList<int> &channel
         result.message = QStringLiteral("No channel is selected.");
         return result;
     }
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+    const int regular = RegularChannels(image, band);
     CloneImage work = image;
     result.selection = channels;
     for (int channel : channels) {

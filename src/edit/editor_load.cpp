@@ -3,8 +3,8 @@
 #include "edit/editor_engine.h"
 #include "edit/text_entry.h"
 #include "freq/frequency_text.h"
-#include "image/offset_direction.h"
 #include "image/radio_config.h"
+#include "image/record_codes.h"
 #include "text/code_texts.h"
 
 namespace {
@@ -16,18 +16,13 @@ QList<ListItem> items(int count, QString (*text)(int)) {
         result.append({text(code), code});
     return result;
 }
-
-QString offsetModeText(int code) {
-    static const char *const kTexts[] = {"None", "Plus", "Minus", "Transmit"};
-    return QString::fromLatin1(kTexts[code]);
-}
 }  // namespace
 
 void EditorEngine::resetFixedLists() {
     // Only the Home and channel editors offer the split ("Transmit").
     const int offsetModes =
         m_kind == EditorKind::Vfo ? OffsetDirectionCode::Split : OffsetDirectionCode::Split + 1;
-    listBox(List::cmbTxOffset).items = items(offsetModes, offsetModeText);
+    listBox(List::cmbTxOffset).items = items(offsetModes, OffsetDirectionText);
     listBox(List::cmbToneMode).items = items(kToneModeCount, ToneModeText);
     listBox(List::cmbTSQFreq).items = items(kCtcssToneCount, CtcssText);
     listBox(List::cmbDCSCode).items = items(kDcsCodeCount, DcsText);
@@ -76,8 +71,7 @@ void EditorEngine::loadVfoToForm() {
 // LoadChannel.
 void EditorEngine::loadChannelFields(int channel) {
     m_focus.reset();
-    const MemoryDivide divide = GetMemoryDivide(m_image);
-    const int regular = m_band == Band::Vhf ? divide.vhf : divide.uhf;
+    const int regular = RegularChannels(m_image, m_band);
     m_channel = channel;
     m_caption = ChannelEditorCaption(m_band, regular, channel);
     m_channelEntries = ChannelEntryTexts(regular);

@@ -3,7 +3,7 @@
 #include "freq/band_rules.h"
 #include "freq/frequency_text.h"
 #include "freq/steps.h"
-#include "image/offset_direction.h"
+#include "image/record_codes.h"
 #include "text/code_texts.h"
 
 // What happens when a field control changes, apart from the entry checks of
@@ -67,8 +67,8 @@ void EditorEngine::TxFollowsRx() {
 
 void EditorEngine::ApplyToneMode() {
     const int mode = list(List::cmbToneMode).code();
-    listBox(List::cmbTSQFreq).enabled = mode >= 1 && mode <= 3;  // ENC, ENC+DEC, BELL
-    listBox(List::cmbDCSCode).enabled = mode == 4;               // DCS
+    listBox(List::cmbTSQFreq).enabled = ToneModeCode::UsesCtcss(mode);
+    listBox(List::cmbDCSCode).enabled = ToneModeCode::UsesDcs(mode);
 }
 
 // Rebuilding a list selects without running the list's change rule, so it

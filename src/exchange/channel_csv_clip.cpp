@@ -8,9 +8,7 @@ QString CopyChannelsCsv(const CloneImage &image, Band band, const QList<int> &ch
     // The export writes every Used and Masked channel; the others are left
     // out by making them Open in a scratch copy.
     CloneImage selected = image;
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int last = (band == Band::Vhf ? divide.vhf : divide.uhf) + MemoryMap::kPmsChannels;
-    for (int channel = 1; channel <= last; ++channel) {
+    for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         if (!channels.contains(channel))
             SetChannelStatus(selected, ChannelRecord(selected, band, channel), ChannelStatus::Open);
     }

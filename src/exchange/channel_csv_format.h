@@ -16,15 +16,6 @@ constexpr const char *kCsvColumns[] = {
     "Bell",      "TxStep",    "RepeaterOffset",
 };
 
-// Tone modes of channel records.
-namespace ToneModeCode {
-constexpr int Off = 0;
-constexpr int Enc = 1;
-constexpr int EncDec = 2;
-constexpr int Bell = 3;
-constexpr int Dcs = 4;
-}  // namespace ToneModeCode
-
 // Megahertz with six decimals, "145.500000".
 QString CsvMegahertz(qint64 hertz);
 // The step in kHz with two decimals, "12.50"; "?9" for a code with no step.

@@ -1,8 +1,8 @@
 #include "exchange/channel_csv.h"
 #include "exchange/channel_csv_format.h"
 #include "exchange/csv_text.h"
-#include "image/offset_direction.h"
 #include "image/record_codec.h"
+#include "image/record_codes.h"
 #include "text/code_texts.h"
 
 namespace {
@@ -87,9 +87,7 @@ QStringList ChannelCsvColumns() {
 
 QString ExportChannelsCsv(const CloneImage &image, Band band) {
     QString text = CsvLine(ChannelCsvColumns()) + QLatin1Char('\n');
-    const MemoryDivide divide = GetMemoryDivide(image);
-    const int last = (band == Band::Vhf ? divide.vhf : divide.uhf) + MemoryMap::kPmsChannels;
-    for (int channel = 1; channel <= last; ++channel) {
+    for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         if (record.status == ChannelStatus::Used || record.status == ChannelStatus::Masked)
             text += CsvLine(row(channel, record, band)) + QLatin1Char('\n');

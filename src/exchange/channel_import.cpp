@@ -3,9 +3,9 @@
 #include "exchange/channel_csv_format.h"
 #include "exchange/csv_text.h"
 #include "freq/frequency_text.h"
-#include "image/offset_direction.h"
 #include "image/radio_config.h"
 #include "image/record_codec.h"
+#include "image/record_codes.h"
 #include "text/code_texts.h"
 
 #include <QHash>
@@ -209,8 +209,7 @@ void RowPlan::readTones() {
     const QString ctcss = m_row.cell(m_toneColumn);
     m_ctcss =
         indexOfNumber(CtcssText, kCtcssToneCount, ctcss.isEmpty() ? QStringLiteral("88.5") : ctcss);
-    const bool usesCtcss = m_toneMode != ToneModeCode::Off && m_toneMode != ToneModeCode::Dcs;
-    if (m_ctcss < 0 && usesCtcss) {
+    if (m_ctcss < 0 && ToneModeCode::UsesCtcss(m_toneMode)) {
         refuse(m_toneColumn, QStringLiteral(" is not a CTCSS tone of this radio (") +
                                  namesOf(CtcssText, kCtcssToneCount) + QLatin1Char(')'));
     }
@@ -381,8 +380,7 @@ public:
     Importer(const CloneImage &image, Band band, int firstChannel)
         : m_band(band), m_next(firstChannel) {
         m_result.image = image;
-        const MemoryDivide divide = GetMemoryDivide(image);
-        m_last = (band == Band::Vhf ? divide.vhf : divide.uhf) + MemoryMap::kPmsChannels;
+        m_last = LastChannel(image, band);
     }
 
     ImportResult run(const QString &csv) {

@@ -1,8 +1,8 @@
 #include "freq/repeater_shift.h"
 
 #include "freq/frequency_text.h"
-#include "image/offset_direction.h"
 #include "image/radio_config.h"
+#include "image/record_codes.h"
 #include "image/settings_codec.h"
 
 #include <initializer_list>

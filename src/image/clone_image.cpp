@@ -66,6 +66,15 @@ bool IsValidMemoryDivide(const CloneImage &image) {
            image.word(kDivideLastVhfRecord) == divide.vhf + kPmsChannels;
 }
 
+int RegularChannels(const CloneImage &image, Band band) {
+    const MemoryDivide divide = GetMemoryDivide(image);
+    return band == Band::Vhf ? divide.vhf : divide.uhf;
+}
+
+int LastChannel(const CloneImage &image, Band band) {
+    return RegularChannels(image, band) + kPmsChannels;
+}
+
 int ChannelRecordOffset(const CloneImage &image, Band band, int channel) {
     const int recordsBefore = band == Band::Vhf ? 0 : image.word(kDivideLastVhfRecord);
     return kChannelArea + (recordsBefore + channel - 1) * kChannelRecordSize;

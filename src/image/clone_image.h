@@ -55,6 +55,11 @@ void SetMemoryDivide(CloneImage &image, int vhfCount, int uhfCount);
 // both counts in 1..239, summing to 240, and the last-VHF-record word agreeing.
 bool IsValidMemoryDivide(const CloneImage &image);
 
+// The band's regular channels, as its divide word holds them.
+int RegularChannels(const CloneImage &image, Band band);
+// The band's last channel: its regular channels, then the PMS channels.
+int LastChannel(const CloneImage &image, Band band);
+
 // Offset of a channel's 26-byte record (channel numbers 1..n+10 of the band).
 // Performs no check: callers open channel windows only on a valid split.
 int ChannelRecordOffset(const CloneImage &image, Band band, int channel);

@@ -1,6 +1,6 @@
 #include "image/record_codec.h"
 
-#include "image/offset_direction.h"
+#include "image/record_codes.h"
 
 using namespace MemoryMap;
 
@@ -263,16 +263,6 @@ void SetTag(CloneImage &image, const RecordRef &record, const QString &tag) {
     }
 }
 
-bool RecordValues::operator==(const RecordValues &other) const {
-    return status == other.status && scanSkip == other.scanSkip && tagDisplay == other.tagDisplay &&
-           tag == other.tag && offsetDirection == other.offsetDirection &&
-           rxFrequency == other.rxFrequency && txFrequency == other.txFrequency &&
-           repeaterOffset == other.repeaterOffset && rxStep == other.rxStep &&
-           txStep == other.txStep && toneMode == other.toneMode && ctcssIndex == other.ctcssIndex &&
-           dcsIndex == other.dcsIndex && amReceive == other.amReceive &&
-           packetSpeed == other.packetSpeed && txPower == other.txPower;
-}
-
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record) {
     RecordValues values;
     values.status = isChannel(record) ? GetChannelStatus(image, record) : ChannelStatus::Used;
@@ -292,6 +282,12 @@ RecordValues ReadRecord(const CloneImage &image, const RecordRef &record) {
     values.packetSpeed = GetPacketSpeed(image, record);
     values.txPower = GetTxPower(image, record);
     return values;
+}
+
+RecordValues ReadChannelBytes(const QByteArray &bytes, Band band) {
+    CloneImage scratch;
+    scratch.setBytes(kChannelArea, bytes.left(kChannelRecordSize));
+    return ReadRecord(scratch, {RecordKind::Channel, band, kChannelArea});
 }
 
 void WriteRecord(CloneImage &image, const RecordRef &record, const RecordValues &values) {

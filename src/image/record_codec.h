@@ -2,6 +2,7 @@
 
 #include "image/band.h"
 #include "image/clone_image.h"
+#include "image/record_codes.h"
 
 #include <QString>
 
@@ -11,12 +12,6 @@
 // even codes no list knows; setters change only their own field's bits.
 // A field the record lacks (a channel's status in a VFO slot, AM receive in
 // a UHF record) reads 0 and is never written.
-
-namespace ChannelStatus {
-constexpr int Used = 0;
-constexpr int Masked = 1;
-constexpr int Open = 2;
-}  // namespace ChannelStatus
 
 enum class RecordKind { Channel, Vfo, Home };
 
@@ -75,6 +70,7 @@ QString GetTag(const CloneImage &image, const RecordRef &record);
 void SetTag(CloneImage &image, const RecordRef &record, const QString &tag);
 
 // Every field of a record at once, for the editors, the views and exchange.
+// The field schema compares them, field by declared field.
 struct RecordValues {
     int status = ChannelStatus::Used;  // channel records only
     int scanSkip = 0;                  // channel records only
@@ -92,12 +88,12 @@ struct RecordValues {
     int amReceive = 0;  // VHF records only
     int packetSpeed = 0;
     int txPower = 0;
-
-    bool operator==(const RecordValues &other) const;
-    bool operator!=(const RecordValues &other) const { return !(*this == other); }
 };
 
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record);
+// One channel record's own 26 bytes (as a channel list's clip carries them),
+// read as a channel of `band`.
+RecordValues ReadChannelBytes(const QByteArray &bytes, Band band);
 // Writes every field the record has. A UHF record also gets its 800 MHz flag,
 // set when the Rx frequency is 800 MHz or more, as every store of the radio's
 // own editors does.

@@ -1,8 +1,8 @@
 #include "text/channel_row.h"
 
 #include "freq/frequency_text.h"
-#include "image/offset_direction.h"
 #include "image/record_codec.h"
+#include "image/record_codes.h"
 #include "text/code_texts.h"
 
 QString PmsLabel(int pmsChannel) {
@@ -17,7 +17,7 @@ QString ChannelLabel(int regularCount, int channel) {
 QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency) {
     switch (direction) {
         case OffsetDirectionCode::None:
-            return QStringLiteral("None");
+            return OffsetDirectionText(direction);
         case OffsetDirectionCode::Plus:
             return QLatin1Char('+') + FormatOffset(repeaterOffset);
         case OffsetDirectionCode::Minus:

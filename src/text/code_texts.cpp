@@ -1,6 +1,7 @@
 #include "text/code_texts.h"
 
 #include "freq/steps.h"
+#include "image/record_codes.h"
 
 #include <array>
 
@@ -14,6 +15,13 @@ QString lookUp(const std::array<const char *, N> &texts, int code) {
 
 const std::array<const char *, StepCode::kCount> kStepTexts = {
     "5KHz", "10kHz", "12.5kHz", "15kHz", "20kHz", "25kHz", "50kHz",
+};
+
+const std::array<const char *, OffsetDirectionCode::kCount> kOffsetDirectionTexts = {
+    "None",
+    "Plus",
+    "Minus",
+    "Transmit",
 };
 
 const std::array<const char *, kToneModeCount> kToneModeTexts = {
@@ -47,6 +55,10 @@ const std::array<const char *, 3> kStatusTexts = {"Used", "Masked", "Open"};
 
 QString StepText(int code) {
     return lookUp(kStepTexts, code);
+}
+
+QString OffsetDirectionText(int code) {
+    return lookUp(kOffsetDirectionTexts, code);
 }
 
 QString ToneModeText(int code) {

@@ -11,6 +11,8 @@ constexpr int kDcsCodeCount = 104;
 constexpr int kTxPowerCount = 4;
 
 QString StepText(int code);
+// "None", "Plus", "Minus", "Transmit" (the split).
+QString OffsetDirectionText(int code);
 QString ToneModeText(int code);
 QString CtcssText(int index);
 QString DcsText(int index);

@@ -5,9 +5,9 @@
 #include "image/radio_config.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "schema/record_fields.h"
 #include "text/channel_row.h"
 #include "text/code_texts.h"
-#include "text/field_names.h"
 #include "text/settings_texts.h"
 
 #include <QHash>
@@ -74,10 +74,6 @@ QString withoutPadding(QString tag) {
     return tag;
 }
 
-QString directionText(int code) {
-    return listText({"None", "Plus", "Minus", "Transmit"}, code);
-}
-
 // A field of the channel, VFO and Home records: its setter at the field's
 // widest value (high) or zero, and its text.
 struct RecordFieldText {
@@ -109,7 +105,7 @@ const RecordFieldText kRecordFields[] = {
     {RecordField::OffsetDirection,
      [](CloneImage &i, const RecordRef &r, bool h) { SetOffsetDirection(i, r, h ? 3 : 0); },
      [](const CloneImage &i, const RecordRef &r) {
-         return directionText(GetOffsetDirection(i, r));
+         return OffsetDirectionText(GetOffsetDirection(i, r));
      }},
     {RecordField::RxFrequency,
      [](CloneImage &i, const RecordRef &r, bool h) { SetRxFrequency(i, r, h ? kAllBits : 0); },
@@ -236,9 +232,8 @@ private:
     void addChannels(Band band) {
         if (!IsValidMemoryDivide(m_image))
             return;
-        const MemoryDivide divide = GetMemoryDivide(m_image);
-        const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
-        for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+        const int regular = RegularChannels(m_image, band);
+        for (int channel = 1; channel <= LastChannel(m_image, band); ++channel) {
             const QString label = channel <= regular ? QStringLiteral("Ch %1").arg(channel)
                                                      : PmsLabel(channel - regular);
             addRecord(QLatin1String(BandName(band)) + QLatin1Char(' ') + label,

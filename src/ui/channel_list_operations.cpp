@@ -160,7 +160,7 @@ bool ChannelListOperations::canChange() const {
 void ChannelListOperations::updateEnabled() {
     const QList<int> channels = selectedChannels();
     const bool selected = !channels.isEmpty();
-    const int regular = m_grid->model()->rowCount() - 10;
+    const int regular = RegularChannels(m_state.image(), m_band);
     const bool regularOnly = selected && channels.last() <= regular;
     m_copy->setEnabled(selected);
     for (QAction *action : std::as_const(m_changing))
@@ -396,7 +396,7 @@ bool ChannelListOperations::eventFilter(QObject *watched, QEvent *event) {
 bool ChannelListOperations::dragOver(QDropEvent *event) {
     const QPoint position = event->position().toPoint();
     const int target = m_grid->rowAt(position.y()) + 1;
-    const int regular = m_grid->model()->rowCount() - 10;
+    const int regular = RegularChannels(m_state.image(), m_band);
     const bool fits = canChange() && target >= 1 && target <= regular &&
                       !ChannelListModel::draggedChannels(event->mimeData(), m_band).isEmpty();
     if (fits)
@@ -416,7 +416,7 @@ void ChannelListOperations::markLanding(const QDropEvent *drag) {
         m_dropMarker->hide();
         return;
     }
-    const int regular = m_grid->model()->rowCount() - 10;
+    const int regular = RegularChannels(m_state.image(), m_band);
     const int first = qMin(target, regular - int(channels.size()) + 1);
     const QAbstractItemModel *model = m_grid->model();
     const QRect top = m_grid->visualRect(model->index(first - 1, 0));

@@ -1,7 +1,8 @@
 #include "ui/edit_selected_dialog.h"
 
 #include "edit/editor_engine.h"
-#include "text/field_names.h"
+#include "image/record_codes.h"
+#include "schema/record_fields.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,8 +11,6 @@
 
 namespace {
 using Field = FieldEdit::Field;
-constexpr int kEncoder = 1;
-constexpr int kDcs = 4;
 
 const QList<ListItem> kOffOn = {{QStringLiteral("Off"), 0}, {QStringLiteral("On"), 1}};
 }  // namespace
@@ -89,8 +88,8 @@ void EditSelectedDialog::fieldChanged() {
 void EditSelectedDialog::valueChanged() {
     const bool tone = Field(m_field->currentData().toInt()) == Field::ToneMode;
     const int mode = m_value->currentData().toInt();
-    const bool dcs = tone && mode == kDcs;
-    const bool ctcss = tone && mode >= kEncoder && mode != kDcs;
+    const bool dcs = tone && ToneModeCode::UsesDcs(mode);
+    const bool ctcss = tone && ToneModeCode::UsesCtcss(mode);
     m_codeLabel->setText(dcs ? QStringLiteral("&DCS") : QStringLiteral("CTC&SS"));
     if (dcs || ctcss)
         fill(m_code, dcs ? m_dcs : m_ctcss);

@@ -133,10 +133,9 @@ public:
                    [&] { note(QStringLiteral("The memory divide words hold no valid split.")); });
             return;
         }
-        const MemoryDivide divide = GetMemoryDivide(image);
-        const int regular = band == Band::Vhf ? divide.vhf : divide.uhf;
+        const int regular = RegularChannels(image, band);
         QList<TableRow> rows;
-        for (int channel = 1; channel <= regular + MemoryMap::kPmsChannels; ++channel) {
+        for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
             const int status = GetChannelStatus(image, ChannelRecord(image, band, channel));
             if (status == ChannelStatus::Open)
                 continue;

@@ -4,6 +4,7 @@
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
 #include "ordinary_user.h"
+#include "schema/record_fields.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

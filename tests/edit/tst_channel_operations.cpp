@@ -1,6 +1,7 @@
 #include "edit/channel_operations.h"
 #include "image/record_codec.h"
 #include "radio_fixture.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 

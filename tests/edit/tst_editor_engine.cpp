@@ -2,6 +2,7 @@
 #include "edit/editor_engine.h"
 #include "freq/frequency_text.h"
 #include "radio_fixture.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 

@@ -1,7 +1,8 @@
 #include "../edit/radio_fixture.h"
 #include "exchange/channel_csv.h"
 #include "exchange/csv_text.h"
-#include "image/offset_direction.h"
+#include "image/record_codes.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 

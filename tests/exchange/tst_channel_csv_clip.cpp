@@ -1,5 +1,6 @@
 #include "../edit/radio_fixture.h"
 #include "exchange/channel_csv_clip.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 

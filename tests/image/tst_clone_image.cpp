@@ -37,6 +37,10 @@ void TestCloneImage::divideWordsForHundredAndForty() {
     QCOMPARE(image.bytes(256, 10), QByteArray::fromHex("64006e008c0096006e00"));
     QCOMPARE(GetMemoryDivide(image).vhf, 100);
     QCOMPARE(GetMemoryDivide(image).uhf, 140);
+    QCOMPARE(RegularChannels(image, Band::Vhf), 100);
+    QCOMPARE(RegularChannels(image, Band::Uhf), 140);
+    QCOMPARE(LastChannel(image, Band::Vhf), 110);
+    QCOMPARE(LastChannel(image, Band::Uhf), 150);
 }
 
 void TestCloneImage::channelRecordOffset_data() {

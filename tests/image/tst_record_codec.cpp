@@ -1,4 +1,5 @@
 #include "image/record_codec.h"
+#include "schema/record_fields.h"
 
 #include <QtTest>
 
@@ -394,6 +395,9 @@ void TestRecordCodec::wholeRecordRoundTrips() {
         expected.tag.clear();
     }
     QVERIFY(ReadRecord(image, record) == expected);
+    // A channel's bytes alone, as a clip carries them, read the same.
+    if (target->channel())
+        QVERIFY(ReadChannelBytes(image.bytes(target->base, 26), target->band) == expected);
 
     const int end = target->channel() ? 24 : 17;
     for (int offset = 0; offset < CloneImage::kSize; ++offset) {

@@ -1,6 +1,6 @@
 #include "image/dtmf_codec.h"
-#include "image/offset_direction.h"
 #include "image/record_codec.h"
+#include "image/record_codes.h"
 #include "image/settings_codec.h"
 #include "text/field_catalogue.h"
 #include "text/image_diff.h"

@@ -1,0 +1,82 @@
+#include "schema/record_fields.h"
+
+#include <QtTest>
+
+#include <functional>
+
+// The declarations must agree with the codec: a field read through its
+// declaration is the field the codec stores, and it is declared held by
+// exactly the records whose bytes keep it.
+
+using Change = std::function<void(RecordValues &)>;
+Q_DECLARE_METATYPE(RecordField)
+Q_DECLARE_METATYPE(Change)
+
+class TestRecordFields : public QObject {
+    Q_OBJECT
+private slots:
+    void declaredInOrder();
+    void fields_data();
+    void fields();
+};
+
+void TestRecordFields::declaredInOrder() {
+    for (int i = 0; i < RecordFields().size(); ++i)
+        QCOMPARE(int(RecordFieldSpecOf(RecordField(i)).field), i);
+    QCOMPARE(RecordFieldName(RecordField::Ctcss), QStringLiteral("CTCSS"));
+}
+
+void TestRecordFields::fields_data() {
+    QTest::addColumn<RecordField>("field");
+    QTest::addColumn<Change>("change");
+    const auto row = [](const char *name, RecordField field, const Change &change) {
+        QTest::newRow(name) << field << change;
+    };
+    row("status", RecordField::Status, [](RecordValues &v) { v.status = ChannelStatus::Masked; });
+    row("scan skip", RecordField::ScanSkip, [](RecordValues &v) { v.scanSkip = 1; });
+    row("tag display", RecordField::TagDisplay, [](RecordValues &v) { v.tagDisplay = 1; });
+    row("tag", RecordField::Tag, [](RecordValues &v) { v.tag = QStringLiteral("ABCDEF"); });
+    row("offset direction", RecordField::OffsetDirection,
+        [](RecordValues &v) { v.offsetDirection = 2; });
+    row("rx", RecordField::RxFrequency, [](RecordValues &v) { v.rxFrequency = 145500000; });
+    row("tx", RecordField::TxFrequency, [](RecordValues &v) { v.txFrequency = 146100000; });
+    row("offset", RecordField::RepeaterOffset, [](RecordValues &v) { v.repeaterOffset = 600000; });
+    row("rx step", RecordField::RxStep, [](RecordValues &v) { v.rxStep = 2; });
+    row("tx step", RecordField::TxStep, [](RecordValues &v) { v.txStep = 5; });
+    row("tone mode", RecordField::ToneMode, [](RecordValues &v) { v.toneMode = 3; });
+    row("ctcss", RecordField::Ctcss, [](RecordValues &v) { v.ctcssIndex = 17; });
+    row("dcs", RecordField::Dcs, [](RecordValues &v) { v.dcsIndex = 40; });
+    row("am", RecordField::Am, [](RecordValues &v) { v.amReceive = 1; });
+    row("packet", RecordField::PacketSpeed, [](RecordValues &v) { v.packetSpeed = 1; });
+    row("power", RecordField::TxPower, [](RecordValues &v) { v.txPower = 2; });
+}
+
+// One field changed: through the declarations, only that field reads
+// otherwise, and it survives a store in the records declared to hold it.
+void TestRecordFields::fields() {
+    QFETCH(RecordField, field);
+    QFETCH(Change, change);
+    const RecordFieldSpec &spec = RecordFieldSpecOf(field);
+    RecordValues changed;
+    change(changed);
+    for (const RecordFieldSpec &other : RecordFields()) {
+        if (other.value)
+            QCOMPARE(other.value(changed) != other.value(RecordValues{}), other.field == field);
+    }
+    QVERIFY(changed != RecordValues{});
+    for (Band band : {Band::Vhf, Band::Uhf}) {
+        CloneImage image;
+        SetMemoryDivide(image, 120, 120);
+        for (const RecordRef &record :
+             {ChannelRecord(image, band, 3), VfoRecord(band), HomeRecord(band)}) {
+            WriteRecord(image, record, changed);
+            const bool kept = spec.value(ReadRecord(image, record)) == spec.value(changed);
+            QVERIFY2(
+                kept == spec.holdsIn(record.kind, band),
+                qPrintable(QStringLiteral("%1 in record at %2").arg(spec.name).arg(record.base)));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRecordFields)
+#include "tst_record_fields.moc"
