@@ -233,7 +233,13 @@ void TestAccessibility::listCellsSayTheirColumnAndStatus() {
         const QList<QAccessibleInterface *> headers =
             cell ? cell->tableCellInterface()->columnHeaderCells()
                  : QList<QAccessibleInterface *>();
-        return headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+        const QString title =
+            headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+        // Qt makes header cells afresh on each call and keeps none; given an
+        // id, they are freed with the rest of its accessibility objects.
+        for (QAccessibleInterface *made : headers)
+            QAccessible::uniqueId(made);
+        return title;
     };
     const QAbstractItemModel *model = grid->model();
     for (int column = 0; column < model->columnCount(); ++column)
