@@ -22,7 +22,6 @@
 #include <QTableView>
 
 namespace {
-constexpr quint8 kChannelEditors = VhfChannelWindow | UhfChannelWindow;
 const char kMenuEntry[] = "channelListEntry";
 
 // The rows a drop would fill, framed in the highlight colour over the grid.
@@ -149,7 +148,7 @@ void ChannelListOperations::selectChannels(const QList<int> &channels) {
 }
 
 bool ChannelListOperations::canChange() const {
-    return (m_state.openWindows() & kChannelEditors) == 0;
+    return !m_state.isOpen(ChildWindow::VhfChannel) && !m_state.isOpen(ChildWindow::UhfChannel);
 }
 
 void ChannelListOperations::updateEnabled() {

@@ -7,7 +7,6 @@
 #include "ui/gauge_dialog.h"
 #include "ui/main_actions.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -107,5 +106,4 @@ private:
     QLabel *m_timePanel = nullptr;
     QPointer<HelpWindow> m_help;
     QPointer<DumpWindow> m_dump;
-    QHash<ChildWindow, QPointer<QMdiSubWindow>> m_children;
 };

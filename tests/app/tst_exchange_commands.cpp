@@ -112,11 +112,11 @@ void TestExchangeCommands::importStartsAtTheGivenChannel() {
 }
 
 void TestExchangeCommands::importWaitsForEditorsToClose() {
-    m_state.setWindowOpen(VhfChannelWindow, true);
+    m_state.setWindowOpen(ChildWindow::VhfChannel, true);
     ImportChannelsCommand(m_state, m_dialogs, Band::Vhf);
     QCOMPARE(m_dialogs.texts(), QStringList{"Prease Close the Subwindow"});
     QVERIFY(m_dialogs.fileRequests.isEmpty());
-    m_state.setWindowOpen(VhfChannelWindow, false);
+    m_state.setWindowOpen(ChildWindow::VhfChannel, false);
 }
 
 void TestExchangeCommands::compareListsTheDifferences() {

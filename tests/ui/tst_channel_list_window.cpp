@@ -95,7 +95,7 @@ void TestChannelListWindow::opensOnceAndLocksCommands() {
     QVERIFY(vhf);
     QCOMPARE(vhf->objectName(), QStringLiteral("frmVHF"));
     QCOMPARE(vhf->windowTitle(), QStringLiteral("VHF"));
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>({ChildWindow::VhfList}));
     QVERIFY(!editor.state.isEnabled(Command::Common));
     QVERIFY(!editor.state.isEnabled(Command::Divide));
 
@@ -104,11 +104,12 @@ void TestChannelListWindow::opensOnceAndLocksCommands() {
 
     ChannelListWindow *uhf = editor.openList(Band::Uhf);
     QCOMPARE(uhf->objectName(), QStringLiteral("frmUHF"));
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | UhfListWindow));
+    QCOMPARE(editor.state.openWindows(),
+             QList<ChildWindow>({ChildWindow::VhfList, ChildWindow::UhfList}));
     vhf->close();
     QVERIFY(!editor.state.isEnabled(Command::Common));
     uhf->close();
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QVERIFY(editor.state.isEnabled(Command::Common));
     QVERIFY(editor.state.isEnabled(Command::Divide));
 }
@@ -398,7 +399,7 @@ void TestChannelListWindow::invalidSplitIsRefused() {
     editor.state.document().replace(image);
     QVERIFY(!editor.openList(Band::Uhf));
     QCOMPARE(editor.dialogs.texts(), QStringList{"Memory Divide Data Error"});
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QVERIFY(editor.state.isEnabled(Command::Common));
 }
 

@@ -362,7 +362,8 @@ void TestDialogWindows::dialogsAsDrawn() {
 
     // The close box stores nothing and gives the flag and the lock back.
     dialog->close();
-    QVERIFY(!editor.state.commonOpen() && !editor.state.dtmfOpen() && !editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Common) && !editor.state.isOpen(ChildWindow::Dtmf) &&
+            !editor.state.isOpen(ChildWindow::Divide));
     QVERIFY(editor.state.isEnabled(Command::MemoryVhf));
     QCOMPARE(undoRedoEnabled(), 2);
     QVERIFY(editor.state.image() == before);
@@ -389,16 +390,16 @@ void TestDialogWindows::settingsDialogsLockTheBandViews() {
         return enabled;
     };
     QMdiSubWindow *common = editor.open("mnuViewCommon", "frmCommon");
-    QVERIFY(editor.state.commonOpen());
+    QVERIFY(editor.state.isOpen(ChildWindow::Common));
     QCOMPARE(bandViewsEnabled(), 0);
     QVERIFY(editor.action("mnuViewDevide")->isEnabled());
     QMdiSubWindow *divide = editor.open("mnuViewDevide", "frmMemoryDevide");
-    QVERIFY(editor.state.divideOpen());
+    QVERIFY(editor.state.isOpen(ChildWindow::Divide));
     click(control<QPushButton>(common, "cmdComCanncel"));
-    QVERIFY(!editor.state.commonOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Common));
     QCOMPARE(bandViewsEnabled(), 0);
     click(control<QPushButton>(divide, "cmdDevCancel"));
-    QVERIFY(!editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Divide));
     QCOMPARE(bandViewsEnabled(), 12);
 
     // A list open: Common and Memory Divide wait until it closes.
@@ -428,7 +429,7 @@ void TestDialogWindows::dtmfDialogLocksNothing() {
     editor.action("mnuMemoryVHF")->trigger();
     const QList<bool> before = enabledStates();
     QMdiSubWindow *dtmf = editor.open("mnuViewDTMF", "frmDTMF");
-    QVERIFY(dtmf && editor.state.dtmfOpen());
+    QVERIFY(dtmf && editor.state.isOpen(ChildWindow::Dtmf));
     QCOMPARE(enabledStates(), before);
     editor.window->channelList(Band::Vhf)->close();
     editor.button("tlbkeyFileOpen")->click();
@@ -437,7 +438,7 @@ void TestDialogWindows::dtmfDialogLocksNothing() {
     QVERIFY(common);
     common->close();
     dtmf->close();
-    QVERIFY(!editor.state.dtmfOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Dtmf));
     QVERIFY(editor.action("mnuMemoryVHF")->isEnabled());
 }
 
@@ -865,7 +866,7 @@ void TestDialogWindows::divideRefusesAnInvalidSplit() {
     editor.button("tlbkeyDevide")->click();
     QCOMPARE(editor.dialogs.texts(), QStringList{QStringLiteral("Memory Divide Data Error")});
     QVERIFY(!editor.isOpen("frmMemoryDevide"));
-    QVERIFY(!editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Divide));
     QVERIFY(editor.action("mnuVFOVHF")->isEnabled());
     QVERIFY(editor.state.image() == image);
 }
@@ -1079,7 +1080,8 @@ void TestDialogWindows::okMarksChangedAndCancelStoresNothing() {
     QVERIFY(editor.state.image() == fixture());
     QVERIFY(editor.state.document().dataChanged());
     QCOMPARE(editor.state.document().undoStack()->count(), 0);
-    QVERIFY(!editor.state.commonOpen() && !editor.state.dtmfOpen() && !editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Common) && !editor.state.isOpen(ChildWindow::Dtmf) &&
+            !editor.state.isOpen(ChildWindow::Divide));
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 

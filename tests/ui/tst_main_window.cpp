@@ -447,7 +447,7 @@ void TestMainWindow::windowMenu() {
     QCOMPARE(entries().size(), 2);
     editor.action(QStringLiteral("mnuWindowCloseAll"))->trigger();
     QCOMPARE(entries(), QStringList());
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QVERIFY(!editor.action(QStringLiteral("mnuWindowCloseAll"))->isEnabled());
 }
 
@@ -463,17 +463,18 @@ void TestMainWindow::keysCloseChildWindowsAndQuit() {
     QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
     editor.action(QStringLiteral("mnuMemoryUHF"))->trigger();
     editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | UhfListWindow));
+    QCOMPARE(editor.state.openWindows(),
+             QList<ChildWindow>({ChildWindow::VhfList, ChildWindow::UhfList}));
     QWidget *grid = editor.window->findChild<QWidget *>(QStringLiteral("msgVHF"));
     grid->setFocus();
     QVERIFY(grid->hasFocus());
     QTest::keySequence(grid, closeKey);
-    QCOMPARE(editor.state.openWindows(), quint8(UhfListWindow));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>({ChildWindow::UhfList}));
     QVERIFY(editor.window->isVisible());
 
     QTest::keySequence(editor.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QVERIFY(!editor.window->isVisible());
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
 }
 
 void TestMainWindow::titleNamesTheImageAndItsChanges() {
@@ -613,7 +614,8 @@ void TestMainWindow::quit() {
     const QStringList question = {QStringLiteral("Data Changed, Quit Without Saving?")};
     QCOMPARE(editor.dialogs.texts(), edited ? question : QStringList());
     QCOMPARE(editor.window->isVisible(), !quits);
-    QCOMPARE(editor.state.openWindows(), quint8(quits ? 0 : VhfListWindow));
+    QCOMPARE(editor.state.openWindows(),
+             quits ? QList<ChildWindow>() : QList<ChildWindow>({ChildWindow::VhfList}));
     QCOMPARE(QFile::exists(editor.settingsPath), quits);
 }
 

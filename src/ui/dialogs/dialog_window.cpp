@@ -15,7 +15,7 @@ constexpr int kButtonGap = 105;
 }  // namespace
 
 DialogWindow::DialogWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
-    : m_state(state), m_dialogs(dialogs), m_registration(state, window) {
+    : m_state(state), m_dialogs(dialogs), m_registration(state, window, this) {
     connect(okButton(), &QPushButton::clicked, this, &DialogWindow::ok);
     connect(cancelButton(), &QPushButton::clicked, this, &DialogWindow::cancel);
 }

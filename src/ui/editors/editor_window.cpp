@@ -18,7 +18,7 @@ constexpr int kCancelLeft = 4920;
 EditorWindow::EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window, EditorKind kind,
                            Band band)
     : m_state(state),
-      m_registration(state, window),
+      m_registration(state, window, this),
       m_engine(state.image(), kind, band),
       m_fields(new FieldGroup(m_engine, dialogs, client())) {
     okButton()->setObjectName(QStringLiteral("cmdOk"));
