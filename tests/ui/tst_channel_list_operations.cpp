@@ -228,6 +228,15 @@ void TestChannelListOperations::editMenuFollowsTheActiveList() {
     QVERIFY(actions.contains(operationsOf(vhf)->actions().first()));
     QVERIFY(!actions.contains(operationsOf(uhf)->actions().first()));
     QCOMPARE(captions(actions).size(), 2 + 10);
+
+    // The menu follows the active window itself, opened or not: a keyboard
+    // user's Alt+E finds the commands already there.
+    editor.window->mdiArea()->setActiveSubWindow(uhf);
+    QVERIFY(edit->actions().contains(operationsOf(uhf)->actions().first()));
+    QVERIFY(!edit->actions().contains(operationsOf(vhf)->actions().first()));
+    uhf->close();
+    vhf->close();
+    QCOMPARE(captions(edit->actions()).size(), 2);
 }
 
 // Copied VHF channels pasted into UHF go through the channel editor's
