@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,7 +79,13 @@ int main(int argc, char *argv[]) {
     ReadingUser user;
     user.device = args[1];
     user.path = args.value(2);
-    MainWindow window(state, user, settings.filePath(QStringLiteral("QX2480.INI")));
+    // The transfer is measured, not the preview of what an upload changes.
+    const QString settingsFile = settings.filePath(QStringLiteral("QX2480.INI"));
+    QFile ini(settingsFile);
+    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Main]\nUPLOAD_PREVIEW=0\n") < 0)
+        return 2;
+    ini.close();
+    MainWindow window(state, user, settingsFile);
     window.show();
     const auto trigger = [&window](const char *name) {
         window.findChild<QAction *>(QLatin1String(name))->trigger();

@@ -45,6 +45,14 @@ std::optional<BackupName> parseBackupName(const QString &name) {
     return BackupName{match.captured(1), number.isEmpty() ? 1 : number.toInt(), name};
 }
 
+// "upload" for "..._upload.eep" and "..._upload-2.eep".
+QString purposeOf(const QString &path) {
+    return QFileInfo(path)
+        .completeBaseName()
+        .section(QLatin1Char('_'), -1)
+        .section(QLatin1Char('-'), 0, 0);
+}
+
 QString numbered(const QString &base, int number) {
     return base + (number > 1 ? QStringLiteral("-%1").arg(number) : QString()) +
            QStringLiteral(".eep");
@@ -75,7 +83,10 @@ FileResult BackupStore::keep(const CloneImage &image, const QString &reason,
     if (m_limit <= 0)
         return {};
     const QStringList kept = files();
-    if (!kept.isEmpty()) {
+    // A download that brings back the image just uploaded is news all the
+    // same: the radio holds it.
+    if (!kept.isEmpty() && !(reason == QLatin1String("download") &&
+                             purposeOf(kept.first()) == QLatin1String("upload"))) {
         const LoadedImage newest = LoadImageFile(kept.first());
         if (newest.image && *newest.image == image)
             return {};

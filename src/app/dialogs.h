@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backup_listing.h"
+#include "link/serial_ports.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,25 @@ public:
     virtual QString chooseBackup(const QString &folder, const QList<BackupListing> &) {
         return openFileName({QStringLiteral("Open Backup"), QStringLiteral("EEPROM File(*.eep)"),
                              QString(), folder, QStringLiteral("eep")});
+    }
+    // The serial port to use: one of the ports `listPorts` finds, shown with
+    // their adapters, or a device typed by name; empty when the user
+    // cancelled. Where no list can be shown, a typed name.
+    struct PortRequest {
+        QString title;
+        QString label;
+        QString preset;
+        std::function<QList<SerialPortDetails>()> listPorts;
+    };
+    virtual QString choosePort(const PortRequest &request) {
+        return textInput(request.title, request.label, request.preset);
+    }
+    // A question with lines to read under it (none: a plain question) and
+    // buttons named for what they do, the first the default; the index of
+    // the button pressed, or -1 when the box was closed. Where nobody can
+    // answer, -1.
+    virtual int ask(const QString &, const QString &, const QStringList &, const QStringList &) {
+        return -1;
     }
     // Lines to read (refused rows, differences) under a summary, shown until
     // the user closes them.

@@ -1,6 +1,7 @@
 #include "app/transfer_commands.h"
 
 #include "app/messages.h"
+#include "app/missing_port.h"
 #include "image/upload_fixup.h"
 #include "link/port_device.h"
 #include "link/transfers.h"
@@ -37,7 +38,7 @@ TransferOutcome DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &lin
     if (state.document().dataChanged() &&
         ShowMsg(dialogs, MsgDownloadWithoutSaving) == Dialogs::Cancel)
         return TransferOutcome::NotStarted;
-    StateTransferObserver observer(dialogs, state);
+    MissingPortObserver observer(dialogs, state, link);
     const std::optional<CloneImage> image =
         DownloadImage(link, portDevice(state), state.image(), observer, *makeGauge());
     if (image) {
@@ -46,20 +47,24 @@ TransferOutcome DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &lin
             backup(*image, QStringLiteral("download"));
     }
     state.setMainWindowEnabled(true);
+    if (observer.portMissing())
+        OfferPortList(state, dialogs, portDevice(state));
     if (image)
         return TransferOutcome::Completed;
     return link.cancelFlag() ? TransferOutcome::Cancelled : TransferOutcome::Failed;
 }
 
 bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
-                   const TransferBackup &backup) {
+                   const TransferBackup &backup, const UploadCheck &beforeUpload) {
     if (CheckUploadClosed(state, dialogs))
         return false;
     if (!IsValidMemoryDivide(state.image())) {
         ShowInvalidDivideMsg(dialogs);
         return false;
     }
-    StateTransferObserver observer(dialogs, state);
+    if (beforeUpload && !beforeUpload(state.image()))
+        return false;
+    MissingPortObserver observer(dialogs, state, link);
     const auto prepared = [&state, &backup] {
         const CloneImage image = prepareApplicationImage(state);
         if (backup)
@@ -68,5 +73,7 @@ bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const Gaug
     };
     const bool sent = UploadImage(link, portDevice(state), prepared, observer, *makeGauge());
     state.setMainWindowEnabled(true);
+    if (observer.portMissing())
+        OfferPortList(state, dialogs, portDevice(state));
     return sent;
 }

@@ -37,7 +37,12 @@ private:
 //
 // `backup`, when given, gets the image of a completed download ("download")
 // and the prepared image an upload is about to send ("upload"), to keep a
-// copy of.
+// copy of. `beforeUpload`, when given, sees the image before the upload
+// dialog opens and may call the upload off (false).
+//
+// A port that is not there (an adapter unplugged) is told as such, with
+// the port list to choose another, instead of "Communication Port Error".
+
 enum class TransferOutcome {
     NotStarted,  // refused, or the user answered Cancel to a question
     Completed,
@@ -47,7 +52,8 @@ enum class TransferOutcome {
 
 using GaugeFactory = std::function<std::unique_ptr<TransferGauge>()>;
 using TransferBackup = std::function<void(const CloneImage &image, const QString &reason)>;
+using UploadCheck = std::function<bool(const CloneImage &image)>;
 TransferOutcome DownloadCommand(AppState &state, Dialogs &dialogs, CommLink &link,
                                 const GaugeFactory &makeGauge, const TransferBackup &backup = {});
 bool UploadCommand(AppState &state, Dialogs &dialogs, CommLink &link, const GaugeFactory &makeGauge,
-                   const TransferBackup &backup = {});
+                   const TransferBackup &backup = {}, const UploadCheck &beforeUpload = {});

@@ -45,15 +45,25 @@ const CliCommand kCommands[] = {
      "                           send come from IN.eep, else zero",
      CliDownload},
     {"upload",
-     "upload --port DEVICE IN.eep [--trace FILE] [--no-backup]\n"
+     "upload --port DEVICE IN.eep [--verify] [--trace FILE] [--no-backup]\n"
      "                           write IN.eep into the radio; sends at once, so the radio\n"
      "                           must already wait: turn it on while pressing [REV] and\n"
-     "                           [TONE], insert the clone cable, press [REV], then run this\n"
+     "                           [TONE], insert the clone cable, press [REV], then run this;\n"
+     "                           --verify then waits for the radio to send its memory back\n"
+     "                           and exits 1 when it differs from what was sent\n"
+     "upload --preview IN.eep  what the upload would change on the radio, compared with\n"
+     "                           the newest download backup; sends nothing\n"
      "  --trace FILE             with download and upload: write every byte sent and\n"
      "                           received to FILE, with its time, for diagnosing a cable\n"
      "  --no-backup              with download and upload: keep no copy of the image in\n"
      "                           the backup folder (kept there by default)",
      CliUpload},
+    {"cable-test",
+     "cable-test --port DEVICE\n"
+     "                           check the clone cable without the radio: every byte sent\n"
+     "                           must come back; exit 0 only when it does",
+     CliCableTest},
+    {"ports", "ports                    list the serial ports with their USB adapters", CliPorts},
     {"export",
      "export FILE.eep... --band vhf|uhf [-o OUT.csv]\n"
      "                           the band's Used and Masked channels as a channel list in\n"

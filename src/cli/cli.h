@@ -51,3 +51,5 @@ int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliExport(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliImport(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int CliDiff(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliCableTest(const QStringList &arguments, QTextStream &out, QTextStream &err);
+int CliPorts(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -1,6 +1,9 @@
 #include "app/backup_store.h"
+#include "app/dialogs_transfer_observer.h"
 #include "app/messages.h"
-#include "app/transfer_commands.h"
+#include "app/port_failure.h"
+#include "app/radio_comparison.h"
+#include "app/upload_preview.h"
 #include "cli/cli.h"
 #include "cli/cli_interrupt.h"
 #include "image/image_file.h"
@@ -104,6 +107,8 @@ struct TransferArguments {
     QString trace;
     QStringList files;
     bool backup = true;
+    bool preview = false;
+    bool verify = false;
 };
 
 std::optional<TransferArguments> parseArguments(const QStringList &arguments, bool download) {
@@ -111,14 +116,24 @@ std::optional<TransferArguments> parseArguments(const QStringList &arguments, bo
     parser.addOptions({{"port", "", "DEVICE"}, {"trace", "", "FILE"}, {"no-backup", ""}});
     if (download)
         parser.addOptions({{"base", "", "IN.eep"}, {{"o", "output"}, "", "OUT.eep"}});
-    if (!parser.parse(QStringList{"qx2480-cli"} + arguments) || parser.value("port").isEmpty())
+    else
+        parser.addOptions({{"preview", ""}, {"verify", ""}});
+    if (!parser.parse(QStringList{"qx2480-cli"} + arguments))
         return std::nullopt;
     TransferArguments result{parser.value("port"),
                              QString(),
                              QString(),
                              parser.value("trace"),
                              parser.positionalArguments(),
-                             !parser.isSet("no-backup")};
+                             !parser.isSet("no-backup"),
+                             !download && parser.isSet("preview"),
+                             !download && parser.isSet("verify")};
+    // A preview sends nothing, so it needs no port; the rest of the line may
+    // stay as it is.
+    if (result.preview)
+        return !result.verify && result.files.size() == 1 ? std::optional(result) : std::nullopt;
+    if (result.port.isEmpty())
+        return std::nullopt;
     if (download) {
         result.base = parser.value("base");
         result.output = parser.value("o");
@@ -152,6 +167,8 @@ void keepBackup(const TransferArguments &args, const CloneImage &image, const ch
 int reportFailure(const CommLink &link, QTextStream &err) {
     if (link.cancelFlag())
         err << "Cancelled" << Qt::endl;
+    else if (IsMissingPort(link.openFailure()))
+        err << kMissingPortHint << Qt::endl;
     return kCliFailure;
 }
 
@@ -166,6 +183,43 @@ bool startTrace(const QString &path, SerialTrace &trace, CommLink &link, QTextSt
     }
     link.setTrace(&trace);
     return true;
+}
+
+// The download of a check tells the comparison, not its completion.
+class CheckObserver : public DialogsTransferObserver {
+public:
+    using DialogsTransferObserver::DialogsTransferObserver;
+    void showMessage(TransferMessage message, const QString &extra) override {
+        if (message != TransferMessage::ReceiveCompleted)
+            DialogsTransferObserver::showMessage(message, extra);
+    }
+};
+
+void printPreview(const UploadPreview &preview, QTextStream &out) {
+    out << preview.summary << '\n';
+    for (const QString &line : preview.lines)
+        out << line << '\n';
+}
+
+// upload --verify: the radio sends its memory back once the owner has put
+// it into clone mode again; exit 1 when it differs from what was sent.
+int verifyUpload(const TransferArguments &args, const CloneImage &sent, CommLink &link,
+                 Dialogs &dialogs, QTextStream &out, QTextStream &err) {
+    CheckObserver observer(dialogs);
+    err << "Check the radio: turn it on while pressing [REV] and [TONE], then press [TONE] "
+           "to send (Ctrl+C cancels)."
+        << Qt::endl;
+    ConsoleGauge gauge(err, link, false);
+    CloneImage received;
+    const std::optional<QStringList> differences =
+        CheckRadio(link, args.port, sent, observer, gauge, &received);
+    if (!differences)
+        return reportFailure(link, err);
+    keepBackup(args, received, "download", err);
+    out << RadioCheckSummary(*differences) << '\n';
+    for (const QString &line : *differences)
+        out << line << '\n';
+    return differences->isEmpty() ? 0 : kCliFailure;
 }
 
 // A trace cut short is told once the line is closed; the transfer's own
@@ -221,12 +275,18 @@ int CliDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
 int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const std::optional<TransferArguments> args = parseArguments(arguments, false);
     if (!args) {
-        err << "Usage: qx2480-cli upload --port DEVICE IN.eep [--trace FILE] [--no-backup]\n";
+        err << "Usage: qx2480-cli upload --port DEVICE IN.eep [--verify] [--trace FILE] "
+               "[--no-backup]\n"
+               "       qx2480-cli upload --preview IN.eep\n";
         return kCliUsageError;
     }
     const std::optional<CloneImage> image = LoadImageForCli(args->files[0], err);
     if (!image)
         return kCliFailure;
+    if (args->preview) {
+        printPreview(PreviewUpload(*image, BackupStore::defaultFolder()), out);
+        return 0;
+    }
     ConsoleDialogs dialogs(out, err);
     if (!IsValidMemoryDivide(*image)) {
         ShowInvalidDivideMsg(dialogs);
@@ -241,13 +301,17 @@ int CliUpload(const QStringList &arguments, QTextStream &out, QTextStream &err) 
     const CancelOnInterrupt interrupt(link);
     // The file itself stays as it is; the radio gets the prepared copy, and
     // that copy is what the backup keeps.
-    const auto prepared = [&image, &args, &err] {
-        CloneImage copy = *image;
-        PrepareUpload(copy);
-        keepBackup(*args, copy, "upload", err);
-        return copy;
+    CloneImage sentImage;
+    const auto prepared = [&image, &args, &err, &sentImage] {
+        sentImage = *image;
+        PrepareUpload(sentImage);
+        keepBackup(*args, sentImage, "upload", err);
+        return sentImage;
     };
     const bool sent = UploadImage(link, args->port, prepared, observer, gauge);
+    int result = sent ? 0 : reportFailure(link, err);
+    if (sent && args->verify)
+        result = verifyUpload(*args, sentImage, link, dialogs, out, err);
     finishTrace(trace, link, err);
-    return sent ? 0 : reportFailure(link, err);
+    return result;
 }

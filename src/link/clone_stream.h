@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/clone_image.h"
+
 #include <QByteArray>
 
 // The clone stream between the editor and the radio: an identification
@@ -21,5 +23,12 @@ constexpr int dataBlockOffset(int block) {
 
 inline QByteArray identification() {
     return QByteArray(kIdentification, kIdentificationSize);
+}
+
+// The bytes a transfer carries (the header and the data blocks) from `from`
+// into `to`; the others of `to` stay.
+inline void copyStreamedBytes(const CloneImage &from, CloneImage &to) {
+    to.setBytes(kHeaderOffset, from.bytes(kHeaderOffset, kHeaderSize));
+    to.setBytes(kDataOffset, from.bytes(kDataOffset, kDataBlocks * kDataBlockSize));
 }
 }  // namespace CloneStream

@@ -58,6 +58,10 @@ QString CommLink::openFailureDetail() const {
     return DescribeOpenFailure(m_line->openFailure());
 }
 
+const OpenFailure &CommLink::openFailure() const {
+    return m_line->openFailure();
+}
+
 bool CommLink::portFailed() const {
     return m_line->failed() || !m_line->isOpen();
 }

@@ -9,6 +9,7 @@
 class QEventLoop;
 class QTimer;
 class SerialLine;
+struct OpenFailure;
 class SerialTrace;
 
 // The serial primitives of the clone link over one serial line, open only
@@ -44,6 +45,7 @@ public:
     // Port Error": the device and the reason; who holds a busy port; for a
     // refused permission the way to get access.
     QString openFailureDetail() const;
+    const OpenFailure &openFailure() const;
 
     // Every byte of the following openings goes to `trace` too (none: null).
     void setTrace(SerialTrace *trace) { m_trace = trace; }

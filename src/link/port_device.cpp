@@ -8,6 +8,14 @@ QString ComPortName(int portNumber) {
 #endif
 }
 
+int ComPortNumber(const QString &name) {
+    for (int number = 1; number <= 4; ++number) {
+        if (name == ComPortName(number))
+            return number;
+    }
+    return 0;
+}
+
 QString PortDeviceName(int portNumber, const QString &portName) {
     if (!portName.isEmpty())
         return portName;

@@ -1,7 +1,8 @@
 // qx2480-sim: plays the radio at the other end of the clone cable on a
 // pseudo-terminal, for the project's tests and for trying the editor
-// without a radio. It serves one transfer and exits 0 only when that
-// transfer was complete. Like a radio it keeps the line until the editor
+// without a radio. It serves one transfer (or an upload and the download
+// that checks it, or one cable test) and exits 0 only when that was
+// complete. Like a radio it keeps the line until the editor
 // lets go: closing it at once would let the system drop the last answer
 // before the editor has read it.
 
@@ -34,6 +35,8 @@ struct Faults {
     bool nakId = false;
     int nakBlock = -1;
     int hangUpAfter = -1;
+    bool sendBack = false;
+    int changeByte = -1;
 };
 
 int fail(const char *why) {
@@ -127,6 +130,21 @@ int playReceiver(Wire &wire, const QString &outPath, const Faults &faults) {
     if (!SaveImageFile(outPath, image).ok())
         return fail("cannot write the received image");
     wire.waitForHangUp();
+    if (!faults.sendBack)
+        return 0;
+    // The owner checks the upload: the radio, switched on in clone mode
+    // again, sends what it now holds.
+    if (faults.changeByte >= 0)
+        image.setByte(faults.changeByte, quint8(image.byte(faults.changeByte) ^ 0x01));
+    return playSender(wire, image, Faults{});
+}
+
+// The cable with the radio switched off: the wire returns what the editor
+// sends, and nothing answers. Ends when the editor lets go.
+int playCable(Wire &wire) {
+    wire.waitForEditor();
+    while (wire.receive(1, std::nullopt)) {
+    }
     return 0;
 }
 
@@ -147,10 +165,11 @@ int main(int argc, char *argv[]) {
         "Plays a QX-2480M radio on a pseudo-terminal, for one clone transfer.\n"
         "The first line of output is the device to choose in the editor.\n"
         "  send IMAGE.eep    the radio sends its memory (use Radio > Download)\n"
-        "  receive OUT.eep   the radio takes an upload and writes what it got");
+        "  receive OUT.eep   the radio takes an upload and writes what it got\n"
+        "  cable             the clone cable with the radio off (use Radio > Test Cable)");
     parser.addHelpOption();
-    parser.addPositionalArgument("mode", "send or receive");
-    parser.addPositionalArgument("file", "image file");
+    parser.addPositionalArgument("mode", "send, receive or cable");
+    parser.addPositionalArgument("file", "image file (not for cable)");
     parser.addOptions({
         {"baud", "Line speed in bit/s; 0 for no pacing (default 9600).", "N", "9600"},
         {"stray", "Send N junk bytes before the identification.", "N"},
@@ -161,6 +180,12 @@ int main(int argc, char *argv[]) {
         {"nak-block", "Receive: refuse data block N with 0x15.", "N"},
         {"no-echo", "A cable that does not return the editor's bytes."},
         {"hang-up-after", "Close the line after N data blocks.", "N"},
+        {"garble", "Change every Nth byte of the cable's echo.", "N"},
+        {"drop", "Lose every Nth byte of the cable's echo.", "N"},
+        {"send-back",
+         "Receive: then, once the editor has let go, send what was received, as a "
+         "radio checked after an upload."},
+        {"change-byte", "With --send-back: send image offset N changed.", "N"},
         {"timing",
          "At the end, print the seconds from the first byte on the wire to the end "
          "of the last."},
@@ -168,7 +193,9 @@ int main(int argc, char *argv[]) {
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
-    bool ok = args.size() == 2 && (args[0] == "send" || args[0] == "receive");
+    const bool cable = args.value(0) == "cable";
+    bool ok =
+        cable ? args.size() == 1 : args.size() == 2 && (args[0] == "send" || args[0] == "receive");
     Faults faults;
     faults.stray = intOption(parser, "stray", 0, ok);
     faults.badId = parser.isSet("bad-id");
@@ -177,6 +204,11 @@ int main(int argc, char *argv[]) {
     faults.nakId = parser.isSet("nak-id");
     faults.nakBlock = intOption(parser, "nak-block", -1, ok);
     faults.hangUpAfter = intOption(parser, "hang-up-after", -1, ok);
+    faults.sendBack = parser.isSet("send-back");
+    faults.changeByte = intOption(parser, "change-byte", -1, ok);
+    ok = ok && faults.changeByte < CloneImage::kSize;
+    const int garbleEvery = intOption(parser, "garble", 0, ok);
+    const int dropEvery = intOption(parser, "drop", 0, ok);
     const int baud = intOption(parser, "baud", 9600, ok);
     if (!ok) {
         std::fputs(qPrintable(parser.helpText()), stderr);
@@ -191,12 +223,16 @@ int main(int argc, char *argv[]) {
     }
 
     Wire wire(baud, !parser.isSet("no-echo"));
+    wire.setEchoFaults(garbleEvery, dropEvery);
     if (!wire.open())
         return fail("cannot create a pseudo-terminal");
     std::printf("%s\n", wire.deviceName());
     std::fflush(stdout);
-    const int result =
-        image ? playSender(wire, *image, faults) : playReceiver(wire, args[1], faults);
+    int result = 0;
+    if (cable)
+        result = playCable(wire);
+    else
+        result = image ? playSender(wire, *image, faults) : playReceiver(wire, args[1], faults);
     if (parser.isSet("timing"))
         std::printf("wire-time %.3f\n", std::chrono::duration<double>(wire.busyTime()).count());
     return result;

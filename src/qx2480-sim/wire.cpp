@@ -159,16 +159,29 @@ std::optional<QByteArray> Wire::receive(int count,
 
 // Each byte returns to the editor once it has crossed the wire.
 bool Wire::echo(const char *bytes, ssize_t count) {
+    const QByteArray back = echoOf(bytes, count);
     if (m_byteTime == Clock::duration::zero())
-        return write(m_master, bytes, size_t(count)) == count;
+        return write(m_master, back.constData(), size_t(back.size())) == back.size();
     const Clock::time_point readyAt = Clock::now();
-    for (ssize_t i = 0; i < count; ++i) {
+    for (char byte : back) {
         sleepUntil(nextByteDone(readyAt));
-        if (write(m_master, &bytes[i], 1) != 1)
+        if (write(m_master, &byte, 1) != 1)
             return false;
         noteTraffic(m_firstByteStart, Clock::now());
     }
     return true;
+}
+
+QByteArray Wire::echoOf(const char *bytes, ssize_t count) {
+    QByteArray back;
+    for (ssize_t i = 0; i < count; ++i) {
+        ++m_echoed;
+        if (m_dropEvery > 0 && m_echoed % m_dropEvery == 0)
+            continue;
+        const bool garble = m_garbleEvery > 0 && m_echoed % m_garbleEvery == 0;
+        back.append(garble ? char(bytes[i] ^ 0x55) : bytes[i]);
+    }
+    return back;
 }
 
 void Wire::delay(std::chrono::milliseconds pause) {

@@ -38,6 +38,13 @@ public:
 
     void delay(std::chrono::milliseconds pause);
 
+    // A poor cable or adapter: every `garbleEvery`th byte of the echo comes
+    // back changed, every `dropEvery`th not at all (0: never).
+    void setEchoFaults(int garbleEvery, int dropEvery) {
+        m_garbleEvery = garbleEvery;
+        m_dropEvery = dropEvery;
+    }
+
     // From the start of the first byte on the wire, in either direction, to
     // the end of the last; zero before any byte.
     Clock::duration busyTime() const { return m_lastByteDone - m_firstByteStart; }
@@ -47,6 +54,7 @@ private:
     Clock::time_point nextByteDone(Clock::time_point readyAt);
     void sleepUntil(Clock::time_point deadline);
     bool echo(const char *bytes, ssize_t count);
+    QByteArray echoOf(const char *bytes, ssize_t count);
 
     int m_master = -1;
     Clock::duration m_byteTime{0};
@@ -55,4 +63,7 @@ private:
     Clock::time_point m_firstByteStart{};
     Clock::time_point m_lastByteDone{};
     bool m_echo;
+    int m_garbleEvery = 0;
+    int m_dropEvery = 0;
+    qint64 m_echoed = 0;  // bytes the echo has passed on or lost, for the faults
 };

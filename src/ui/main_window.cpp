@@ -5,10 +5,13 @@
 #include "app/exchange_commands.h"
 #include "app/file_commands.h"
 #include "app/messages.h"
+#include "app/radio_check.h"
 #include "app/settings.h"
+#include "app/upload_preview.h"
 #include "link/comm_link.h"
 #include "link/serial_trace.h"
 #include "ui/about_dialog.h"
+#include "ui/cable_test_dialog.h"
 #include "ui/channel_list_operations.h"
 #include "ui/channel_list_window.h"
 #include "ui/child_window_keys.h"
@@ -76,6 +79,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildStatusBar();
     buildSerialTraceItem();
+    buildCableTestItem();
     connectCommands();
     ChannelListOperations::attachToMenu(findChild<QMenu *>(QStringLiteral("mnuEdit")), m_mdiArea);
     new WindowMenu(this, m_mdiArea);
@@ -357,10 +361,49 @@ void MainWindow::download() {
 void MainWindow::upload() {
     SerialTrace trace;
     startSerialTrace(trace);
-    UploadCommand(m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload),
-                  transferBackup());
+    const bool sent = UploadCommand(
+        m_state, m_dialogs, *m_link, transferGauges(GaugeDialog::Direction::Upload),
+        transferBackup(), [this](const CloneImage &image) { return previewUpload(image); });
     finishSerialTrace(trace);
+    if (sent && OfferRadioCheck(m_dialogs))
+        checkRadio(m_state.image());
     activateWindow();
+}
+
+// What the upload will change on the radio, with Upload and Cancel; without
+// a download to compare with, the status bar says so and the upload goes on.
+bool MainWindow::previewUpload(const CloneImage &image) {
+    if (!UploadPreviewEnabled(m_settings))
+        return true;
+    const UploadPreview preview = PreviewUpload(image, BackupStore::defaultFolder());
+    if (!preview.downloadTime)
+        statusBar()->showMessage(preview.summary, kBackupNoticeMs);
+    return ConfirmUpload(m_dialogs, preview);
+}
+
+void MainWindow::checkRadio(const CloneImage &sent) {
+    SerialTrace trace;
+    startSerialTrace(trace);
+    RadioCheckCommand(m_state, m_dialogs, *m_link, sent,
+                      transferGauges(GaugeDialog::Direction::Download), transferBackup());
+    finishSerialTrace(trace);
+}
+
+// Radio > Test Cable..., with Download and Upload.
+void MainWindow::buildCableTestItem() {
+    QMenu *radio = m_actions.radioMenu();
+    auto *item = new QAction(QStringLiteral("Test &Cable..."), radio);
+    item->setObjectName(QStringLiteral("mnuRadioTestCable"));
+    radio->insertAction(radio->findChild<QAction *>(QStringLiteral("mnuRadioBar1")), item);
+    connect(item, &QAction::triggered, this, &MainWindow::testCable);
+}
+
+void MainWindow::testCable() {
+    if (!m_cableTest)
+        m_cableTest = new CableTestDialog(m_state, m_dialogs, *m_link, this);
+    m_cableTest->show();
+    m_cableTest->raise();
+    m_cableTest->activateWindow();
 }
 
 // A copy that cannot be kept shows on the status bar and never stops the

@@ -70,6 +70,11 @@ private:
     QString imageName() const;
     void download();
     void upload();
+    // Radio > Test Cable, what an upload will change, and the check after it.
+    void buildCableTestItem();
+    void testCable();
+    bool previewUpload(const CloneImage &image);
+    void checkRadio(const CloneImage &sent);
     TransferBackup transferBackup();
     GaugeFactory transferGauges(GaugeDialog::Direction direction);
     // Opens a child window once; later calls only bring it to the front.
@@ -106,4 +111,5 @@ private:
     QLabel *m_timePanel = nullptr;
     QPointer<HelpWindow> m_help;
     QPointer<DumpWindow> m_dump;
+    QPointer<QDialog> m_cableTest;
 };

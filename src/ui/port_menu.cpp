@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
-#include "app/messages.h"
+#include "app/missing_port.h"
 #include "link/port_device.h"
 
 #include <QActionGroup>
@@ -11,15 +11,6 @@
 
 namespace {
 constexpr int kComItems = 4;
-
-// The COM item that stands for the named port, or 0.
-int comItemFor(const QString &name) {
-    for (int number = 1; number <= kComItems; ++number) {
-        if (name == ComPortName(number))
-            return number;
-    }
-    return 0;
-}
 
 QList<PortMenu::SystemPort> systemSerialPorts() {
     QList<PortMenu::SystemPort> ports;
@@ -71,7 +62,7 @@ void PortMenu::refreshSystemPorts() {
     qDeleteAll(m_systemItems);
     m_systemItems.clear();
     for (const SystemPort &port : m_lister()) {
-        if (comItemFor(port.name) != 0)
+        if (ComPortNumber(port.name) != 0)
             continue;
         const QString caption = port.description.isEmpty()
                                     ? port.name
@@ -105,16 +96,9 @@ QAction *PortMenu::checkedItem() const {
 }
 
 void PortMenu::chooseOtherPort() {
-    const QString name =
-        m_dialogs
-            .textInput(kApplicationTitle,
-                       QStringLiteral("Serial port device (for example /dev/ttyUSB0 or COM5):"),
-                       m_state.portName())
-            .trimmed();
+    const QString name = ChoosePortFromList(m_state, m_dialogs);
     if (name.isEmpty())
         updateCheckMark();  // the click moved the mark; cancelling puts it back
-    else if (const int number = comItemFor(name))
-        m_state.setPort(number);
     else
-        m_state.setPort(m_state.portNumber(), name);
+        SetPortByName(m_state, name);
 }

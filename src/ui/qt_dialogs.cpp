@@ -1,6 +1,8 @@
 #include "ui/qt_dialogs.h"
 
 #include "ui/backup_list_dialog.h"
+#include "ui/port_dialog.h"
+#include "ui/question_dialog.h"
 #include "ui/report_dialog.h"
 
 #include <QApplication>
@@ -86,6 +88,18 @@ int QtDialogs::choose(const QString &title, const QString &label, const QStringL
     bool ok = false;
     const QString item = QInputDialog::getItem(m_parent, title, label, items, preset, false, &ok);
     return ok ? int(items.indexOf(item)) : -1;
+}
+
+QString QtDialogs::choosePort(const PortRequest &request) {
+    PortDialog dialog(request, m_parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.device() : QString();
+}
+
+int QtDialogs::ask(const QString &title, const QString &text, const QStringList &lines,
+                   const QStringList &buttons) {
+    QuestionDialog dialog(title, text, lines, buttons, m_parent);
+    dialog.exec();
+    return dialog.answer();
 }
 
 void QtDialogs::report(const QString &title, const QString &summary, const QStringList &lines) {

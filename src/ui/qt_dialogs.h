@@ -18,6 +18,9 @@ public:
     int choose(const QString &title, const QString &label, const QStringList &items,
                int preset) override;
     QString chooseBackup(const QString &folder, const QList<BackupListing> &backups) override;
+    QString choosePort(const PortRequest &request) override;
+    int ask(const QString &title, const QString &text, const QStringList &lines,
+            const QStringList &buttons) override;
     void report(const QString &title, const QString &summary, const QStringList &lines) override;
     void printPreview(const QString &title, const PagePainter &paint) override;
     void beep() override;

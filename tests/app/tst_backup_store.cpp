@@ -35,6 +35,7 @@ class TestBackupStore : public QObject {
 private slots:
     void keepsTimestampedCopiesNewestFirst();
     void anIdenticalCopyInARowIsNotKept();
+    void aDownloadOfTheUploadedImageIsKept();
     void onlyTheNewestAreKept();
     void sameMillisecondGetsNumbers();
     void clockSetBackKeepsTheNewCopy();
@@ -64,6 +65,20 @@ void TestBackupStore::anIdenticalCopyInARowIsNotKept() {
     QVERIFY(store.keep(imageWith(2), "download", at(3)).ok());
     QVERIFY(store.keep(imageWith(1), "upload", at(4)).ok());
     QCOMPARE(store.files().size(), 3);
+}
+
+// Downloaded to check an upload, the radio's memory is news even when it is
+// the image just uploaded: the next upload's preview compares with it.
+void TestBackupStore::aDownloadOfTheUploadedImageIsKept() {
+    QTemporaryDir dir;
+    const BackupStore store(dir.path(), 50);
+    QVERIFY(store.keep(imageWith(1), "upload", at(1)).ok());
+    QVERIFY(store.keep(imageWith(1), "download", at(2)).ok());
+    QCOMPARE(names(store.files()), (QStringList{"2026-12-16_14-46-02-000_download.eep",
+                                                "2026-12-16_14-46-01-000_upload.eep"}));
+    QVERIFY(store.keep(imageWith(1), "download", at(3)).ok());
+    QVERIFY(store.keep(imageWith(1), "upload", at(4)).ok());
+    QCOMPARE(store.files().size(), 2);
 }
 
 void TestBackupStore::onlyTheNewestAreKept() {

@@ -197,6 +197,11 @@ void TestCliTransfer::usageErrors_data() {
     QTest::newRow("upload without file") << QStringList{"upload", "--port", "p"};
     QTest::newRow("upload with unknown option")
         << QStringList{"upload", "--port", "p", "--fast", "x.eep"};
+    QTest::newRow("preview and verify") << QStringList{"upload", "--preview", "--verify", "x.eep"};
+    QTest::newRow("preview without file") << QStringList{"upload", "--preview"};
+    QTest::newRow("cable test without port") << QStringList{"cable-test"};
+    QTest::newRow("cable test with a file") << QStringList{"cable-test", "--port", "p", "x.eep"};
+    QTest::newRow("ports with an argument") << QStringList{"ports", "all"};
 }
 
 void TestCliTransfer::usageErrors() {

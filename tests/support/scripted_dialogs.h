@@ -33,6 +33,16 @@ public:
         QList<BackupListing> backups;
     };
     QList<BackupList> backupLists;
+    // Every question asked with ask(); answered from `askAnswers`, and with
+    // none queued the box is closed (-1).
+    struct Question {
+        QString title;
+        QString text;
+        QStringList lines;
+        QStringList buttons;
+    };
+    QList<Question> questions;
+    QQueue<int> askAnswers;
     struct Report {
         QString title;
         QString summary;
@@ -57,6 +67,11 @@ public:
     QString chooseBackup(const QString &folder, const QList<BackupListing> &backups) override {
         backupLists.append({folder, backups});
         return backupChoices.isEmpty() ? QString() : backupChoices.dequeue();
+    }
+    int ask(const QString &title, const QString &text, const QStringList &lines,
+            const QStringList &buttons) override {
+        questions.append({title, text, lines, buttons});
+        return askAnswers.isEmpty() ? -1 : askAnswers.dequeue();
     }
     void report(const QString &title, const QString &summary, const QStringList &lines) override {
         reports.append({title, summary, lines});

@@ -396,8 +396,10 @@ void TestGaugeDialogs::radioCommandsOfTheMainWindow() {
     dialogs.typedTexts.enqueue(receiver.start({"receive", received}));
     trigger("mnuRadioOtherPort");
     actOnGauge("frmGaugeU", 50, [](GaugeDialog *dialog) { clickButton(dialog, "cmdOK"); });
+    dialogs.askAnswers.enqueue(0);  // Upload, after what it changes against the download
     trigger("mnuRadioSend");
     QCOMPARE(receiver.finish(), 0);
+    QCOMPARE(dialogs.questions.value(0).title, QStringLiteral("Upload"));
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Data Send Completed"));
     const std::optional<CloneImage> inRadio = ReadImage(received);
     QVERIFY(inRadio);
