@@ -4,7 +4,6 @@
 #include "ui/fields/field_group.h"
 #include "ui/twips.h"
 
-#include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
 
@@ -17,16 +16,13 @@ constexpr int kCancelLeft = 4920;
 
 EditorWindow::EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window, EditorKind kind,
                            Band band)
-    : m_state(state),
-      m_registration(state, window, this),
+    : FormWindow(state, dialogs, window),
       m_engine(state.image(), kind, band),
       m_fields(new FieldGroup(m_engine, dialogs, client())) {
     okButton()->setObjectName(QStringLiteral("cmdOk"));
     cancelButton()->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_fields, &FieldGroup::settled, this, [this] { setWindowTitle(m_engine.caption()); });
     connect(m_fields, &FieldGroup::refused, this, &FormWindow::refusalNoticed);
-    connect(okButton(), &QPushButton::clicked, this, &EditorWindow::ok);
-    connect(cancelButton(), &QPushButton::clicked, this, &EditorWindow::cancel);
 }
 
 void EditorWindow::layOut(const QSize &client, const QPoint &fields, int buttonsTop) {
@@ -54,20 +50,6 @@ void EditorWindow::showLoaded() {
     m_fields->settle(Outcome());
 }
 
-void EditorWindow::ok() {
+void EditorWindow::finishEntry() {
     m_fields->finishEntry();
-    m_state.document().edit(
-        m_engine.storeLabel(), [this](CloneImage &image) { m_engine.store(image); },
-        ImageDocument::MarkChanged::Yes);
-    close();
-}
-
-void EditorWindow::cancel() {
-    m_fields->finishEntry();
-    close();
-}
-
-void EditorWindow::closeEvent(QCloseEvent *event) {
-    m_registration.release();
-    FormWindow::closeEvent(event);
 }
