@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "editor_fixture.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
 #include "ui/channel_list_window.h"
@@ -22,34 +23,22 @@
 #include <memory>
 
 namespace {
-// An editor holding an image split 100 / 140 with a few channels stored.
-struct Editor {
-    QTemporaryDir dir;
-    QString settingsPath = dir.filePath(QStringLiteral("QX2480.INI"));
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+// Split 100/140: VHF channel 3 used, 4 masked, the rest up to 110 open.
+CloneImage listImage() {
+    CloneImage image;
+    SetMemoryDivide(image, 100, 140);
+    for (int channel = 1; channel <= 110; ++channel)
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
+    SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Masked);
+    SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
+    return image;
+}
 
-    explicit Editor(const QByteArray &settings = QByteArray()) {
-        {
-            QFile file(settingsPath);
-            if (!settings.isEmpty() && file.open(QIODevice::WriteOnly))
-                file.write(settings);
-        }
-        CloneImage image;
-        SetMemoryDivide(image, 100, 140);
-        for (int channel = 1; channel <= 110; ++channel)
-            SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
-        SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Masked);
-        SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs, settingsPath);
-        state.EnableImageCommands();
-        window->show();
-    }
+struct Editor : EditorFixture {
+    explicit Editor(const QByteArray &settings = QByteArray())
+        : EditorFixture(listImage(), settings) {}
 
     void trigger(const char *name) { window->findChild<QAction *>(QLatin1String(name))->trigger(); }
     ChannelListWindow *openList(Band band) {

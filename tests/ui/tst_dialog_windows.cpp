@@ -1,6 +1,7 @@
 #include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
+#include "editor_fixture.h"
 #include "image/channel_records.h"
 #include "image/dtmf_codec.h"
 #include "image/image_file_format.h"
@@ -73,25 +74,9 @@ int firstDifference(const CloneImage &a, const CloneImage &b) {
 }
 
 // A started editor holding an image, its main window active.
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+struct Editor : EditorFixture {
+    explicit Editor(const CloneImage &image = fixture()) : EditorFixture(image) {}
 
-    explicit Editor(const CloneImage &image = fixture()) {
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
-    QToolButton *button(const QString &key) const { return window->findChild<QToolButton *>(key); }
     // The open window of that name; a closed one waits for its deletion,
     // hidden.
     QMdiSubWindow *child(const QString &name) const {

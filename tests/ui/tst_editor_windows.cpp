@@ -1,6 +1,7 @@
 #include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
+#include "editor_fixture.h"
 #include "image/image_file_format.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
@@ -90,27 +91,12 @@ int firstDifference(const CloneImage &a, const CloneImage &b) {
 }
 
 // A started editor holding the fixture, its main window active.
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-
-    explicit Editor(const CloneImage &image = fixture()) {
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+struct Editor : EditorFixture {
+    explicit Editor(const CloneImage &image = fixture()) : EditorFixture(image) {}
 
     QMdiSubWindow *child(const QString &name) const {
         return window->findChild<QMdiSubWindow *>(name);
     }
-    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
     // Opens the band's list and presses Enter on the channel's row.
     QMdiSubWindow *openChannel(Band band, int channel) {
         action(band == Band::Vhf ? "mnuMemoryVHF" : "mnuMemoryUHF")->trigger();

@@ -4,6 +4,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "captured_stderr.h"
+#include "editor_fixture.h"
 #include "image/image_file_format.h"
 #include "link/comm_link.h"
 #include "scripted_dialogs.h"
@@ -56,24 +57,9 @@ private:
 };
 
 // A freshly started editor with its own settings file.
-struct Editor {
-    QTemporaryDir dir;
-    QString settingsPath = dir.filePath(QStringLiteral("QX2480.INI"));
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+struct Editor : EditorFixture {
+    using EditorFixture::EditorFixture;
 
-    explicit Editor(const QByteArray &settings = QByteArray()) {
-        if (!settings.isEmpty()) {
-            QFile file(settingsPath);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(settings);
-        }
-        window = std::make_unique<MainWindow>(state, dialogs, settingsPath);
-    }
-
-    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
-    QToolButton *button(const QString &key) const { return window->findChild<QToolButton *>(key); }
     QString panel(int number) const {
         return window->findChild<QLabel *>(QStringLiteral("staPanel%1").arg(number))->text();
     }
