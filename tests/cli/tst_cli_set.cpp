@@ -4,6 +4,7 @@
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
 #include "ordinary_user.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,15 +54,6 @@ CloneImage fixture() {
     }
     image.setByte(8000, 0x77);
     return image;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList lines(const QString &text) {
-    return text.split('\n', Qt::SkipEmptyParts);
 }
 }  // namespace
 
