@@ -2,11 +2,13 @@
 
 #include "app/app_state.h"
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -59,6 +61,13 @@ FormWindow::FormWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
     qApp->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &FormWindow::ok);
     connect(m_cancel, &QPushButton::clicked, this, &FormWindow::cancel);
+}
+
+void FormWindow::layOutButtons(int okLeft, int cancelLeft, int top, const QSize &client) {
+    PlaceInTwips(m_ok, okLeft, top, kButtonWidth, kButtonHeight);
+    PlaceInTwips(m_cancel, cancelLeft, top, kButtonWidth, kButtonHeight);
+    m_client->setFixedSize(TwipsToPixels(client, m_client));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FormWindow::ok() {

@@ -36,11 +36,19 @@ signals:
 protected:
     FormWindow(AppState &state, Dialogs &dialogs, ChildWindow window);
 
+    // The size of OK and Cancel, in twips.
+    static constexpr int kButtonWidth = 1095;
+    static constexpr int kButtonHeight = 375;
+
     AppState &state() const { return m_state; }
     Dialogs &dialogs() const { return m_dialogs; }
     QWidget *client() const { return m_client; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
+    // Places OK and Cancel at `okLeft` and `cancelLeft`, `top` down the
+    // client, and fixes the client at `client`; all in twips. The frame
+    // follows the client, whatever title bar the area gives it.
+    void layOutButtons(int okLeft, int cancelLeft, int top, const QSize &client);
 
     // The core's side of OK and Cancel.
     // Ends the entry in progress, as leaving the focused control would.

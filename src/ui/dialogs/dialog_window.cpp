@@ -1,15 +1,10 @@
 #include "ui/dialogs/dialog_window.h"
 
-#include "ui/twips.h"
-
 #include <QEvent>
-#include <QLayout>
 #include <QPushButton>
 
 namespace {
 constexpr int kMargin = 120;
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 105;
 }  // namespace
 
@@ -21,13 +16,8 @@ void DialogWindow::layOut(const char *okName, const char *cancelName, const QSiz
     okButton()->setObjectName(QLatin1String(okName));
     cancelButton()->setObjectName(QLatin1String(cancelName));
     const int cancelLeft = client.width() - kMargin - kButtonWidth;
-    PlaceInTwips(okButton(), cancelLeft - kButtonGap - kButtonWidth, buttonsTop, kButtonWidth,
-                 kButtonHeight);
-    PlaceInTwips(cancelButton(), cancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
+    layOutButtons(cancelLeft - kButtonGap - kButtonWidth, cancelLeft, buttonsTop, client);
     orderTabStops();
-    this->client()->setFixedSize(TwipsToPixels(client, this->client()));
-    // The frame follows the client, whatever title bar the area gives it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The buttons were made before the dialog's own controls; Tab reaches them

@@ -4,12 +4,9 @@
 #include "ui/fields/field_group.h"
 #include "ui/twips.h"
 
-#include <QLayout>
 #include <QPushButton>
 
 namespace {
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 375;
 constexpr int kOkLeft = 3720;
 constexpr int kCancelLeft = 4920;
 }  // namespace
@@ -28,14 +25,10 @@ EditorWindow::EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window
 void EditorWindow::layOut(const QSize &client, const QPoint &fields, int buttonsTop) {
     const QSize group = m_fields->sizeInTwips();
     PlaceInTwips(m_fields, fields.x(), fields.y(), group.width(), group.height());
-    PlaceInTwips(okButton(), kOkLeft, buttonsTop, kButtonWidth, kButtonHeight);
-    PlaceInTwips(cancelButton(), kCancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
+    layOutButtons(kOkLeft, kCancelLeft, buttonsTop, client);
     // The buttons stay in front of the field frame they overlap.
     okButton()->raise();
     cancelButton()->raise();
-    this->client()->setFixedSize(TwipsToPixels(client, this->client()));
-    // The frame follows the client, whatever title bar the area gives it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void EditorWindow::layOutRecordEditor() {
