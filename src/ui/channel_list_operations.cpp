@@ -128,8 +128,11 @@ QAction *ChannelListOperations::addAction(const char *name, const QString &capti
 QList<int> ChannelListOperations::selectedChannels() const {
     QList<int> channels;
     const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
-    for (const QModelIndex &row : rows)
-        channels << row.row() + 1;
+    // A filter hides rows from the user, and so from what the user does.
+    for (const QModelIndex &row : rows) {
+        if (!m_grid->isRowHidden(row.row()))
+            channels << row.row() + 1;
+    }
     std::sort(channels.begin(), channels.end());
     return channels;
 }

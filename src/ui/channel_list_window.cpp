@@ -5,6 +5,8 @@
 #include "app/settings.h"
 #include "freq/frequency_text.h"
 #include "image/record_codec.h"
+#include "text/code_texts.h"
+#include "ui/channel_filter.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QResizeEvent>
 #include <QStyle>
@@ -22,6 +25,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -49,6 +53,8 @@ public:
     StatusColours(QWidget *view, QObject *parent) : QIdentityProxyModel(parent), m_view(view) {}
 
     QVariant data(const QModelIndex &index, int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            return spokenText(index);
         if (role != Qt::ForegroundRole)
             return QIdentityProxyModel::data(index, role);
         const int status =
@@ -60,6 +66,20 @@ public:
     }
 
 private:
+    // What the grey of a channel not in use says to a screen reader: an Open
+    // channel shows only dashes, a Masked one keeps its values.
+    QString spokenText(const QModelIndex &index) const {
+        const int status =
+            QIdentityProxyModel::data(index, ChannelListModel::ChannelStatusRole).toInt();
+        const QString shown =
+            QIdentityProxyModel::data(index, Qt::DisplayRole).toString().trimmed();
+        if (status == ChannelStatus::Open)
+            return ChannelStatusText(status);
+        if (status == ChannelStatus::Masked)
+            return QStringLiteral("%1 (%2)").arg(shown, ChannelStatusText(status));
+        return shown;
+    }
+
     QWidget *m_view;
 };
 
@@ -148,7 +168,19 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
     m_sizeStored = size.stored;
     resize(TwipsToPixels(QSize(size.width, size.height), this));
     setupGrid();
-    setWidget(m_grid);
+    setWidget(withFilterBox());
+}
+
+QWidget *ChannelListWindow::withFilterBox() {
+    auto *client = new QWidget(this);
+    m_filter = new ChannelFilter(m_grid, client);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_filter->box());
+    layout->addWidget(m_grid);
+    setFocusProxy(m_grid);
+    return client;
 }
 
 void ChannelListWindow::showEvent(QShowEvent *event) {
@@ -177,6 +209,8 @@ QSize ChannelListWindow::firstSize() const {
 void ChannelListWindow::setupGrid() {
     m_grid->setObjectName(m_band == Band::Vhf ? QStringLiteral("msgVHF")
                                               : QStringLiteral("msgUHF"));
+    m_grid->setAccessibleName(m_band == Band::Vhf ? QStringLiteral("VHF channels")
+                                                  : QStringLiteral("UHF channels"));
     auto *colours = new StatusColours(m_grid, m_grid);
     colours->setSourceModel(m_model);
     m_grid->setModel(colours);
@@ -266,6 +300,25 @@ void ChannelListWindow::showChannel(int channel) {
     m_grid->selectionModel()->setCurrentIndex(
         row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_grid->scrollTo(row);
+}
+
+bool ChannelListWindow::goToChannel(const QString &name) {
+    const QString wanted = name.trimmed();
+    const QAbstractItemModel *model = m_grid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString label = model->headerData(row, Qt::Vertical).toString();
+        if (label.compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        if (m_grid->isRowHidden(row)) {
+            m_filter->clear();
+            // The scroll range still fits the filtered rows until laid out.
+            m_grid->doItemsLayout();
+        }
+        showChannel(m_model->channelAt(row));
+        m_grid->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void ChannelListWindow::resizeEvent(QResizeEvent *event) {

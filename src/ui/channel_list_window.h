@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 
 class AppState;
+class ChannelFilter;
 class ChannelListModel;
 class ChannelListOperations;
 class QTableView;
@@ -36,6 +37,9 @@ public:
     // Selects the channel's row and scrolls to it, as the band's channel
     // editor steps to the channel.
     void showChannel(int channel);
+    // View > Go to Channel: the channel of that number or PMS name (say
+    // "L1"), shown even where the filter hid it; false when the band has none.
+    bool goToChannel(const QString &name);
 
 signals:
     // Double-click, Enter or "Edit..." on a row: open the band's channel
@@ -51,6 +55,7 @@ protected:
 private:
     QSize firstSize() const;
     void setupGrid();
+    QWidget *withFilterBox();
     void setupHeaders();
     void addEditAction();
     void requestEditor(int row);
@@ -61,6 +66,7 @@ private:
     ChannelListModel *m_model;
     QTableView *m_grid;
     ChannelListOperations *m_operations = nullptr;
+    ChannelFilter *m_filter = nullptr;
     QSize m_normalSize;
     bool m_sizeStored = false;
     bool m_sizeFitted = false;

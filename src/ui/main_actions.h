@@ -18,6 +18,7 @@ public:
     explicit MainActions(QMainWindow *window);
 
     QAction *action(Command command) const { return m_actions.value(command); }
+    QMenu *viewMenu() const { return m_viewMenu; }
     QMenu *radioMenu() const { return m_radioMenu; }
     // The hidden, disabled command that opens the image dump.
     QAction *debugAction() const { return m_debug; }

@@ -80,6 +80,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     buildStatusBar();
     buildSerialTraceItem();
     buildCableTestItem();
+    buildGoToChannelItem();
     connectCommands();
     ChannelListOperations::attachToMenu(findChild<QMenu *>(QStringLiteral("mnuEdit")), m_mdiArea);
     new WindowMenu(this, m_mdiArea);
@@ -404,6 +405,39 @@ void MainWindow::testCable() {
     m_cableTest->show();
     m_cableTest->raise();
     m_cableTest->activateWindow();
+}
+
+// View > Go to Channel..., last in the menu: a channel of the active list,
+// or of the one list open.
+void MainWindow::buildGoToChannelItem() {
+    QMenu *view = m_actions.viewMenu();
+    view->addSeparator()->setObjectName(QStringLiteral("mnuViewBar1"));
+    QAction *item = view->addAction(QStringLiteral("&Go to Channel..."));
+    item->setObjectName(QStringLiteral("mnuViewGoTo"));
+    item->setShortcut(Qt::CTRL | Qt::Key_G);
+    connect(item, &QAction::triggered, this, &MainWindow::goToChannel);
+}
+
+void MainWindow::goToChannel() {
+    ChannelListWindow *list = activeList();
+    if (!list)
+        list = channelList(Band::Vhf) ? channelList(Band::Vhf) : channelList(Band::Uhf);
+    if (!list) {
+        statusBar()->showMessage(QStringLiteral("Go to Channel: open a channel list first."),
+                                 kNoticeMs);
+        return;
+    }
+    const QString name = m_dialogs.textInput(
+        QStringLiteral("Go to Channel"), QStringLiteral("Channel number or PMS name:"), QString());
+    if (name.trimmed().isEmpty())
+        return;
+    m_mdiArea->setActiveSubWindow(list);
+    if (!list->goToChannel(name)) {
+        m_dialogs.beep();
+        statusBar()->showMessage(QStringLiteral("The %1 list has no channel %2.")
+                                     .arg(list->windowTitle(), name.trimmed()),
+                                 kNoticeMs);
+    }
 }
 
 // A copy that cannot be kept shows on the status bar and never stops the

@@ -84,6 +84,8 @@ private:
     // hold no valid split.
     bool hasValidDivide();
     void buildSerialTraceItem();
+    void buildGoToChannelItem();
+    void goToChannel();
     void switchSerialTrace(bool on);
     void startSerialTrace(SerialTrace &trace);
     void finishSerialTrace(SerialTrace &trace);

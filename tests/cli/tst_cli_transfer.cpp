@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "image/upload_fixup.h"
 #include "link/clone_stream.h"
+#include "link/port_lock.h"
 #include "simulated_radio.h"
 
 #include <QStandardPaths>
@@ -19,6 +20,19 @@ using namespace CloneStream;
 namespace {
 const QString kSimulator = QStringLiteral(QX2480_SIM);
 const QString kCli = QStringLiteral(QX2480_CLI);
+
+// A transfer holds the port once its lock file is there: from then on
+// Ctrl+C cancels it and another program finds the port in use, however
+// slowly the transfer started.
+bool waitForPortLock(const QString &device) {
+    const QString name = PortLock::fileNameFor(device);
+    return QTest::qWaitFor(
+        [&name] {
+            const QString folder = PortLock::folderFor(name);
+            return !folder.isEmpty() && QFile::exists(QDir(folder).filePath(name));
+        },
+        10000);
+}
 
 void sleepMs(int ms) {
     const timespec pause{ms / 1000, long(ms % 1000) * 1000000L};
@@ -219,7 +233,7 @@ void TestCliTransfer::interruptCancelsCleanly() {
     QProcess cli;
     cli.start(kCli, {"download", "--port", device, "-o", out});
     QVERIFY(cli.waitForStarted());
-    QTest::qWait(300);
+    QVERIFY(waitForPortLock(device));
     QCOMPARE(cli.state(), QProcess::Running);
     kill(pid_t(cli.processId()), SIGINT);
     QVERIFY(cli.waitForFinished(3000));
@@ -364,7 +378,7 @@ void TestCliTransfer::portInUseNamesItsHolder() {
     QProcess holder;
     holder.start(kCli, {"download", "--port", device, "-o", m_dir.filePath("held.eep")});
     QVERIFY(holder.waitForStarted());
-    QTest::qWait(300);
+    QVERIFY(waitForPortLock(device));
     QCOMPARE(holder.state(), QProcess::Running);
 
     const QString in = m_dir.filePath("upload.eep");

@@ -96,6 +96,7 @@ CommonDialog::CommonDialog(AppState &state, Dialogs &dialogs)
     setObjectName(QStringLiteral("frmCommon"));
     setWindowTitle(QStringLiteral("Common"));
     m_tabs->setObjectName(QLatin1String(kTabsName));
+    m_tabs->setAccessibleName(QStringLiteral("Common pages"));
     PlaceInTwips(m_tabs, kEdge, kEdge, kPage.width() + kTabsExtraWidth,
                  kPage.height() + kTabsExtraHeight);
     for (int tab = 0; tab < kCommonTabs; ++tab) {
@@ -134,6 +135,7 @@ void CommonDialog::buildCwIdFrame(QWidget *page, int left, int top, int width) {
     addCheck(frame, CommonCheck::chkCWID, kMargin, 120, 1080);
     m_cwId = new FieldLineEdit(kCwIdTextName, frame);
     PlaceInTwips(m_cwId, 1230, 120, 930, kControlHeight);
+    NameForScreenReaders(m_cwId, QStringLiteral("CW ID Text"));
     BindTextBox(
         m_cwId,
         {[this] { return m_core.focusIn(); }, [this](QChar key) { return m_core.typeKey(key); },

@@ -33,6 +33,7 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
     // typed, has V.
     m_slider->setObjectName(QLatin1String(kDivideSliderName));
     PlaceInTwips(m_slider, kMargin, kSliderTop, kSliderWidth, kControlHeight);
+    m_slider->setAccessibleName(QStringLiteral("Memory Divide"));
     addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth)->setBuddy(m_slider);
     addLabel("lblSldUHF", -1, "&UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
              Qt::AlignRight | Qt::AlignVCenter)

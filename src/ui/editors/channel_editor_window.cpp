@@ -1,6 +1,7 @@
 #include "ui/editors/channel_editor_window.h"
 
 #include "app/app_state.h"
+#include "ui/access_key.h"
 #include "ui/fields/field_group.h"
 #include "ui/twips.h"
 
@@ -30,6 +31,7 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
     buildStatusFrame();
     m_channels->setObjectName(QStringLiteral("cmbChNo"));
     PlaceInTwips(m_channels, 4680, 240, 1335, 330);
+    NameForScreenReaders(m_channels, QStringLiteral("Channel"));
     connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
     connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
     orderTabStops();

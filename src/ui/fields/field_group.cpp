@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "edit/editor_engine.h"
+#include "ui/access_key.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
 #include "ui/twips.h"
@@ -72,7 +73,8 @@ FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
     if (m_engine.has(TextBox::txtTag)) {
         QGroupBox *tag = addFrame("fraTag", QString(), 0, kTagTop, 2940, kTagHeight);
         addCheck(tag, CheckBox::chkTag, "Channel Ta&g", kLabelLeft, 90, 1800);
-        addText(tag, TextBox::txtTag, kLabelLeft, 450, 1020);
+        NameForScreenReaders(addText(tag, TextBox::txtTag, kLabelLeft, 450, 1020),
+                             QStringLiteral("Tag"));
     }
     setFixedSize(TwipsToPixels(sizeInTwips(), this));
 }

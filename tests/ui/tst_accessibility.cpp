@@ -1,0 +1,235 @@
+#include "app/app_state.h"
+#include "editor_fixture.h"
+#include "image/channel_records.h"
+#include "image/record_codec.h"
+#include "scripted_dialogs.h"
+#include "ui/channel_list_window.h"
+#include "ui/edit_selected_dialog.h"
+#include "ui/main_window.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// What a screen reader hears of every window: each control a user can reach
+// with Tab has a name of its own, not only the value it holds.
+
+namespace {
+
+// Split 120/120, channel 2 of each band Masked and channel 3 Open, VHF wide
+// receive so that every optional control shows.
+CloneImage fixture() {
+    CloneImage image;
+    for (int offset = 800; offset < 7560; ++offset)
+        image.setByte(offset, quint8(offset / 26 + offset));
+    SetMemoryDivide(image, 120, 120);
+    image.setByte(37, 0x04);
+    for (Band band : {Band::Vhf, Band::Uhf}) {
+        SetChannelStatus(image, ChannelRecord(image, band, 1), ChannelStatus::Used);
+        SetChannelStatus(image, ChannelRecord(image, band, 2), ChannelStatus::Masked);
+        SetChannelStatus(image, ChannelRecord(image, band, 3), ChannelStatus::Open);
+    }
+    return image;
+}
+
+struct Editor : EditorFixture {
+    Editor() : EditorFixture(fixture()) {}
+
+    void trigger(const QString &command) const { window->findChild<QAction *>(command)->trigger(); }
+    QMdiSubWindow *child(const QString &name) const {
+        for (QMdiSubWindow *child : window->findChildren<QMdiSubWindow *>(name)) {
+            if (child->isVisible())
+                return child;
+        }
+        return nullptr;
+    }
+    QMdiSubWindow *openChannel(Band band, int channel) const {
+        trigger(band == Band::Vhf ? QStringLiteral("mnuMemoryVHF")
+                                  : QStringLiteral("mnuMemoryUHF"));
+        QTableView *grid = window->channelList(band)->grid();
+        grid->setCurrentIndex(grid->model()->index(channel - 1, 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        return child(band == Band::Vhf ? QStringLiteral("frmVCh") : QStringLiteral("frmUCh"));
+    }
+};
+
+// The part of a control that Tab reaches by itself: a combo box's own line
+// edit or a scroll area's viewport speaks through its owner.
+bool speaksForItself(const QWidget *widget) {
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(parent) ||
+            qobject_cast<const QAbstractItemView *>(parent))
+            return false;
+    }
+    return true;
+}
+
+QString currentValue(QWidget *widget) {
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        return box->text();
+    return QString();
+}
+
+// A control speaks its own name (a button its text, a box its label or
+// the name it was given), and where that is only its value, as Qt gives a
+// combo box's on Linux, a screen reader says the label that names it: a
+// buddy beside it, or the group box it sits in.
+QString spokenName(QWidget *widget) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        return QString();
+    const QString own = accessible->text(QAccessible::Name).trimmed();
+    if (!own.isEmpty() && own != currentValue(widget).trimmed())
+        return own;
+    const auto labels = accessible->relations(QAccessible::Label);
+    for (const auto &label : labels) {
+        const QString text = label.first->text(QAccessible::Name).trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return own;
+}
+
+// Every focusable control of `window` now shown: one line per fault.
+QStringList accessibilityFaults(QWidget *window) {
+    QStringList faults;
+    QHash<QString, QString> owners;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus) ||
+            !speaksForItself(widget))
+            continue;
+        const QString who = widget->objectName().isEmpty()
+                                ? QString::fromLatin1(widget->metaObject()->className())
+                                : widget->objectName();
+        const QString name = spokenName(widget);
+        const QString value = currentValue(widget);
+        if (name.isEmpty())
+            faults << who + QStringLiteral(": no name");
+        else if (!value.isEmpty() && name == value.trimmed())
+            faults << who + QStringLiteral(": named only by its value \"") + name + '"';
+        else if (owners.contains(name))
+            faults << who + QStringLiteral(": \"") + name + QStringLiteral("\" as ") +
+                          owners.value(name);
+        else
+            owners.insert(name, who);
+    }
+    return faults;
+}
+
+void checkEveryTab(QWidget *window) {
+    auto *tabs = window->findChild<QTabWidget *>();
+    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+        if (tabs)
+            tabs->setCurrentIndex(tab);
+        const QStringList faults = accessibilityFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlHasANameOfItsOwn_data();
+    void everyControlHasANameOfItsOwn();
+    void editSelectedNamesItsControls();
+    void listCellsSayTheirColumnAndStatus();
+};
+
+void TestAccessibility::everyControlHasANameOfItsOwn_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("main window") << ""
+                                 << "";
+    QTest::newRow("VHF list") << "mnuMemoryVHF"
+                              << "frmVHF";
+    QTest::newRow("UHF list") << "mnuMemoryUHF"
+                              << "frmUHF";
+    QTest::newRow("VHF VFO") << "mnuVFOVHF"
+                             << "frmVVFO";
+    QTest::newRow("UHF VFO") << "mnuVFOUHF"
+                             << "frmUVFO";
+    QTest::newRow("VHF Home") << "mnuHomeVHF"
+                              << "frmVHome";
+    QTest::newRow("UHF Home") << "mnuHomeUHF"
+                              << "frmUHome";
+    QTest::newRow("VHF channel") << "channel"
+                                 << "frmVCh";
+    QTest::newRow("UHF channel") << "channel"
+                                 << "frmUCh";
+    QTest::newRow("Common") << "mnuViewCommon"
+                            << "frmCommon";
+    QTest::newRow("DTMF") << "mnuViewDTMF"
+                          << "frmDTMF";
+    QTest::newRow("Memory Divide") << "mnuViewDevide"
+                                   << "frmMemoryDevide";
+}
+
+void TestAccessibility::everyControlHasANameOfItsOwn() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    Editor editor;
+    QWidget *window = editor.window.get();
+    if (command == QLatin1String("channel")) {
+        window = editor.openChannel(name == QLatin1String("frmVCh") ? Band::Vhf : Band::Uhf, 1);
+    } else if (!command.isEmpty()) {
+        editor.trigger(command);
+        window = editor.child(name);
+    }
+    QVERIFY2(window, qPrintable(name));
+    checkEveryTab(window);
+}
+
+void TestAccessibility::editSelectedNamesItsControls() {
+    Editor editor;
+    EditSelectedDialog dialog(fixture(), Band::Vhf, 1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    checkEveryTab(&dialog);
+}
+
+// A cell is read with its column's title; a Masked or Open channel says so,
+// not only in grey.
+void TestAccessibility::listCellsSayTheirColumnAndStatus() {
+    Editor editor;
+    editor.trigger(QStringLiteral("mnuMemoryVHF"));
+    QTableView *grid = editor.window->channelList(Band::Vhf)->grid();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleTableInterface *cells = table->tableInterface();
+    const auto cellText = [&](int row, int column) {
+        QAccessibleInterface *cell = cells->cellAt(row, column);
+        return cell ? cell->text(QAccessible::Name) : QString();
+    };
+    const auto header = [&](int row, int column) {
+        QAccessibleInterface *cell = cells->cellAt(row, column);
+        const QList<QAccessibleInterface *> headers =
+            cell ? cell->tableCellInterface()->columnHeaderCells()
+                 : QList<QAccessibleInterface *>();
+        return headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+    };
+    const QAbstractItemModel *model = grid->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        QCOMPARE(header(0, column), model->headerData(column, Qt::Horizontal).toString());
+    QVERIFY2(!cellText(0, 1).contains(QLatin1String("Masked")), qPrintable(cellText(0, 1)));
+    QVERIFY2(cellText(1, 1).contains(QLatin1String("Masked")), qPrintable(cellText(1, 1)));
+    QVERIFY2(cellText(2, 1).contains(QLatin1String("Open")), qPrintable(cellText(2, 1)));
+    QVERIFY(!grid->accessibleName().isEmpty());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
