@@ -42,10 +42,11 @@ Outcome apply(EditorEngine &engine, const FieldEdit &edit) {
     }
     return {};
 }
-}  // namespace
 
-OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<int> &channels,
-                                     const FieldEdit &edit) {
+// Each channel loaded in its own engine, changed by `change` and stored,
+// unless the engine refuses.
+OperationResult editEach(CloneImage &image, Band band, const QList<int> &channels,
+                         const std::function<Outcome(EditorEngine &)> &change) {
     OperationResult result;
     if (channels.isEmpty()) {
         result.status = OperationResult::Status::Refused;
@@ -59,7 +60,7 @@ OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<i
     for (int channel : channels) {
         EditorEngine engine(work, EditorKind::Channel, band);
         engine.loadChannel(channel);
-        Outcome outcome = apply(engine, edit);
+        Outcome outcome = change(engine);
         if (!outcome.refused())
             outcome.add(engine.focusOut());
         if (outcome.refused()) {
@@ -73,4 +74,17 @@ OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<i
     }
     image = work;
     return result;
+}
+}  // namespace
+
+OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<int> &channels,
+                                     const FieldEdit &edit) {
+    return editEach(image, band, channels,
+                    [&edit](EditorEngine &engine) { return apply(engine, edit); });
+}
+
+OperationResult SetSelectedStatus(CloneImage &image, Band band, const QList<int> &channels,
+                                  int status) {
+    return editEach(image, band, channels,
+                    [status](EditorEngine &engine) { return engine.clickStatus(status); });
 }

@@ -18,3 +18,8 @@ struct FieldEdit {
 // one change of `image`.
 OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<int> &channels,
                                      const FieldEdit &edit);
+
+// The status buttons of the channel editor (ChannelStatus::Used, Masked or
+// Open) clicked for every selected channel, with the same refusals.
+OperationResult SetSelectedStatus(CloneImage &image, Band band, const QList<int> &channels,
+                                  int status);

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/messages.h"
 #include "exchange/channel_csv_clip.h"
+#include "image/record_codec.h"
 #include "ui/channel_list_window.h"
 #include "ui/edit_selected_dialog.h"
 
@@ -100,6 +101,7 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
     m_changing << m_moving;
     m_changing << addAction("mnuEditSelected", QStringLiteral("&Edit Selected..."), QKeySequence(),
                             &ChannelListOperations::editSelected);
+    addStatusMenu();
 
     list->setOperations(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -315,6 +317,38 @@ void ChannelListOperations::sort() {
 
 // Each selected channel takes the field as its editor would; the ones it
 // refuses are listed in one message.
+// Status > Used, Masked, Open: the channel editor's status buttons for every
+// selected channel.
+void ChannelListOperations::addStatusMenu() {
+    auto *menu = new QMenu(QStringLiteral("Stat&us"), m_grid);
+    menu->setObjectName(QStringLiteral("mnuListStatus"));
+    const struct {
+        const char *name;
+        const char *caption;
+        const char *verb;
+        int status;
+    } entries[] = {{"mnuListStatusUsed", "&Used", "Use", ChannelStatus::Used},
+                   {"mnuListStatusMasked", "Mas&ked", "Mask", ChannelStatus::Masked},
+                   {"mnuListStatusOpen", "&Open", "Open", ChannelStatus::Open}};
+    for (const auto &entry : entries) {
+        QAction *action = menu->addAction(QLatin1String(entry.caption));
+        action->setObjectName(QLatin1String(entry.name));
+        const QString verb = QLatin1String(entry.verb);
+        const int status = entry.status;
+        connect(action, &QAction::triggered, this, [this, verb, status] {
+            const QList<int> channels = selectedChannels();
+            run(verb, [this, channels, status](CloneImage &image, bool) {
+                return SetSelectedStatus(image, m_band, channels, status);
+            });
+        });
+    }
+    QAction *item = menu->menuAction();
+    item->setProperty(kMenuEntry, true);
+    m_grid->addAction(item);
+    m_actions << item;
+    m_changing << item;
+}
+
 void ChannelListOperations::editSelected() {
     const QList<int> channels = selectedChannels();
     if (channels.isEmpty() || !canChange())

@@ -61,6 +61,7 @@ private:
     void moveDown();
     void sort();
     void editSelected();
+    void addStatusMenu();
     bool dragOver(QDropEvent *event);
     void markLanding(const QDropEvent *drag);
     void scrollNearEdge(const QPoint &position);

@@ -6,6 +6,7 @@
 #include "freq/frequency_text.h"
 #include "image/record_codec.h"
 #include "text/code_texts.h"
+#include "ui/channel_cell_editing.h"
 #include "ui/channel_filter.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -65,6 +66,12 @@ public:
                                                    : QPalette::PlaceholderText);
     }
 
+    // Whether a cell takes an edit is the cell editor's to say, as its
+    // channel editor would.
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
+        return QIdentityProxyModel::flags(index) | Qt::ItemIsEditable;
+    }
+
 private:
     // What the grey of a channel not in use says to a screen reader: an Open
     // channel shows only dashes, a Masked one keeps its values.
@@ -81,16 +88,6 @@ private:
     }
 
     QWidget *m_view;
-};
-
-// A tag is stored padded with spaces; centred with them it would sit off
-// the middle of its cell.
-class TrimmedText : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &value, const QLocale &locale) const override {
-        return QStyledItemDelegate::displayText(value, locale).trimmed();
-    }
 };
 
 // The labels' width and each column's: as drawn, or as their widest text
@@ -156,6 +153,7 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
       m_band(band),
       m_registration(state, band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList, this),
       m_settings(settings),
+      m_document(state.document()),
       m_model(new ChannelListModel(state.document(), band, this)),
       m_grid(new QTableView(this)) {
     const bool vhf = band == Band::Vhf;
@@ -214,9 +212,12 @@ void ChannelListWindow::setupGrid() {
     auto *colours = new StatusColours(m_grid, m_grid);
     colours->setSourceModel(m_model);
     m_grid->setModel(colours);
-    m_grid->setItemDelegate(new TrimmedText(m_grid));
+    auto *cells = new ChannelCellEditing(m_document, m_band, m_grid);
+    connect(cells, &ChannelCellEditing::refused, this, &ChannelListWindow::cellRefused);
+    m_grid->setItemDelegate(cells);
     m_grid->setFont(CourierNewFont());
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Double-click and Enter open the channel editor instead.
+    m_grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);

@@ -10,6 +10,7 @@ class AppState;
 class ChannelFilter;
 class ChannelListModel;
 class ChannelListOperations;
+class ImageDocument;
 class QTableView;
 
 // `frmVHF` / `frmUHF`: every channel of one band, one row each, in the grid
@@ -45,6 +46,9 @@ signals:
     // Double-click, Enter or "Edit..." on a row: open the band's channel
     // editor on that channel, or bring an open one to the front.
     void channelEditorRequested(Band band, int channel);
+    // A cell edited in place was refused: the reason, or an empty text for
+    // a key its box does not take.
+    void cellRefused(const QString &reason);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -63,6 +67,7 @@ private:
     const Band m_band;
     WindowRegistration m_registration;
     const SettingsLocation m_settings;
+    ImageDocument &m_document;
     ChannelListModel *m_model;
     QTableView *m_grid;
     ChannelListOperations *m_operations = nullptr;

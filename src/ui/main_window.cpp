@@ -95,6 +95,10 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
 // application state on their way out must not reach this half-gone window.
 MainWindow::~MainWindow() {
     disconnect(&m_state, nullptr, this, nullptr);
+    // A cell still open in a list commits as it closes.
+    disconnect(&m_state.document(), nullptr, this, nullptr);
+    for (QMdiSubWindow *child : m_mdiArea->subWindowList())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void MainWindow::buildStatusBar() {
@@ -440,6 +444,14 @@ void MainWindow::goToChannel() {
     }
 }
 
+// A cell edited in place and refused: the beep the channel editor gives, and
+// why on the status bar.
+void MainWindow::noticeRefusal(const QString &reason) {
+    m_dialogs.beep();
+    if (!reason.isEmpty())
+        statusBar()->showMessage(reason, kRefusalNoticeMs);
+}
+
 // A copy that cannot be kept shows on the status bar and never stops the
 // transfer.
 TransferBackup MainWindow::transferBackup() {
@@ -534,6 +546,7 @@ void MainWindow::showMemoryList(Band band) {
                    new ChannelListOperations(m_state, m_dialogs, list);
                    connect(list, &ChannelListWindow::channelEditorRequested, this,
                            &MainWindow::showChannelEditor);
+                   connect(list, &ChannelListWindow::cellRefused, this, &MainWindow::noticeRefusal);
                    return list;
                });
 }

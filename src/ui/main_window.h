@@ -86,6 +86,7 @@ private:
     void buildSerialTraceItem();
     void buildGoToChannelItem();
     void goToChannel();
+    void noticeRefusal(const QString &reason);
     void switchSerialTrace(bool on);
     void startSerialTrace(SerialTrace &trace);
     void finishSerialTrace(SerialTrace &trace);

@@ -196,7 +196,7 @@ void TestChannelListOperations::contextMenu() {
     QApplication::sendEvent(list->grid()->viewport(), &event);
     QCOMPARE(shown, QStringList({"&Edit...\tEnter", "&Copy", "Cu&t", "&Paste", "&Delete",
                                  "&Insert Open Channel", "&Remove", "Move &Up", "Move Do&wn",
-                                 "&Sort by Frequency", "&Edit Selected..."}));
+                                 "&Sort by Frequency", "&Edit Selected...", "Stat&us"}));
     // Channel 1 stays Used: Delete says why and changes nothing.
     QCOMPARE(editor.dialogs.shown.size(), 1);
     QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("Channel 1 is always Used")));
@@ -219,7 +219,7 @@ void TestChannelListOperations::editMenuFollowsTheActiveList() {
     const QList<QAction *> actions = shownAfterOpening();
     QVERIFY(actions.contains(operationsOf(vhf)->actions().first()));
     QVERIFY(!actions.contains(operationsOf(uhf)->actions().first()));
-    QCOMPARE(captions(actions).size(), 2 + 10);
+    QCOMPARE(captions(actions).size(), 2 + 11);
 
     // The menu follows the active window itself, opened or not: a keyboard
     // user's Alt+E finds the commands already there.

@@ -1,0 +1,219 @@
+#include "ui/channel_cell_editing.h"
+
+#include "app/image_document.h"
+#include "edit/editor_engine.h"
+#include "edit/key_filters.h"
+#include "edit/record_entries.h"
+#include "text/code_texts.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+enum class CellControl { Text, List, Check };
+
+// A list column and the channel editor's control for its field, with the
+// entry's name as qx2480-cli set knows it.
+struct CellField {
+    const char *title;
+    const char *entry;
+    CellControl control;
+    int id;  // the TextBox, List or CheckBox
+};
+
+constexpr CellField kCellFields[] = {
+    {"Tag", "tag", CellControl::Text, int(TextBox::txtTag)},
+    {"Freq", "rx", CellControl::Text, int(TextBox::txtRxFreq)},
+    {"Shift", "offset-mode", CellControl::List, int(List::cmbTxOffset)},
+    {"Step", "rx-step", CellControl::List, int(List::cmbRxStep)},
+    {"Tone", "tone-mode", CellControl::List, int(List::cmbToneMode)},
+    {"CTCSS", "ctcss", CellControl::List, int(List::cmbTSQFreq)},
+    {"DCS", "dcs", CellControl::List, int(List::cmbDCSCode)},
+    {"TxPwr", "power", CellControl::List, int(List::cmbTxPower)},
+    {"Skip", "skip", CellControl::Check, int(CheckBox::chkScanSkip)},
+    {"Packet", "packet", CellControl::List, int(List::cmbPacketSpeed)},
+};
+
+const CellField *fieldOf(const QModelIndex &index) {
+    const QString title = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+    for (const CellField &field : kCellFields) {
+        if (title == QLatin1String(field.title))
+            return &field;
+    }
+    return nullptr;
+}
+
+int channelOf(const QModelIndex &index) {
+    return index.row() + 1;
+}
+
+bool isAvailable(const EditorEngine &engine, const CellField &field) {
+    switch (field.control) {
+        case CellControl::Text:
+            return engine.isAvailable(TextBox(field.id));
+        case CellControl::List:
+            return engine.isAvailable(List(field.id));
+        case CellControl::Check:
+            return engine.isAvailable(CheckBox(field.id));
+    }
+    return false;
+}
+
+// The items a list cell offers: the editor's list, or the two states of a
+// check box as the column shows them.
+QStringList itemsOf(const EditorEngine &engine, const CellField &field) {
+    QStringList items;
+    if (field.control == CellControl::Check)
+        return {SkipText(0), SkipText(1)};
+    for (const ListItem &item : engine.list(List(field.id)).items)
+        items << item.text;
+    return items;
+}
+
+int selectedOf(const EditorEngine &engine, const CellField &field) {
+    return field.control == CellControl::Check ? engine.check(CheckBox(field.id)).value
+                                               : engine.list(List(field.id)).selected;
+}
+
+// The entry a cell's editor holds, as qx2480-cli set would be given it.
+QString entryValue(QWidget *editor, const CellField &field) {
+    if (auto *box = qobject_cast<QLineEdit *>(editor))
+        return box->text();
+    auto *list = qobject_cast<QComboBox *>(editor);
+    return field.control == CellControl::Check ? QString::number(list->currentIndex())
+                                               : list->currentText();
+}
+}  // namespace
+
+ChannelCellEditing::ChannelCellEditing(ImageDocument &document, Band band, QTableView *grid)
+    : QStyledItemDelegate(grid), m_document(document), m_band(band), m_grid(grid) {}
+
+// A tag is stored padded with spaces; centred with them it would sit off
+// the middle of its cell.
+QString ChannelCellEditing::displayText(const QVariant &value, const QLocale &locale) const {
+    return QStyledItemDelegate::displayText(value, locale).trimmed();
+}
+
+bool ChannelCellEditing::isEditable(const QModelIndex &index) const {
+    const CellField *field = index.isValid() ? fieldOf(index) : nullptr;
+    if (!field)
+        return false;
+    EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
+    engine.loadChannel(channelOf(index));
+    // A Masked channel keeps its values, but its editor disables them.
+    return engine.statusButtons().selected == 0 && isAvailable(engine, *field);
+}
+
+QWidget *ChannelCellEditing::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                          const QModelIndex &index) const {
+    if (!isEditable(index))
+        return nullptr;
+    const CellField &field = *fieldOf(index);
+    EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
+    engine.loadChannel(channelOf(index));
+    if (field.control == CellControl::Text) {
+        auto *box = new QLineEdit(parent);
+        box->setMaxLength(engine.text(TextBox(field.id)).maxLength);
+        box->setProperty("tagKeys", field.id == int(TextBox::txtTag));
+        return box;
+    }
+    auto *list = new QComboBox(parent);
+    list->addItems(itemsOf(engine, field));
+    return list;
+}
+
+void ChannelCellEditing::setEditorData(QWidget *editor, const QModelIndex &index) const {
+    const CellField &field = *fieldOf(index);
+    EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
+    engine.loadChannel(channelOf(index));
+    if (auto *box = qobject_cast<QLineEdit *>(editor)) {
+        box->setText(engine.text(TextBox(field.id)).text.trimmed());
+        box->selectAll();
+    } else if (auto *list = qobject_cast<QComboBox *>(editor)) {
+        list->setCurrentIndex(selectedOf(engine, field));
+    }
+}
+
+void ChannelCellEditing::setModelData(QWidget *editor, QAbstractItemModel *,
+                                      const QModelIndex &index) const {
+    const CellField &field = *fieldOf(index);
+    EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
+    engine.loadChannel(channelOf(index));
+    const QString value = entryValue(editor, field);
+    const bool unchanged =
+        field.control == CellControl::Text
+            ? value.trimmed() == engine.text(TextBox(field.id)).text.trimmed()
+            : qobject_cast<QComboBox *>(editor)->currentIndex() == selectedOf(engine, field);
+    if (unchanged)
+        return;
+    const QList<FieldEntry> entries = {{QLatin1String(field.entry), value}};
+    const EntryResult entered = EnterRecordFields(engine, entries);
+    if (!entered.ok()) {
+        emit refused(QLatin1String(field.title) + QStringLiteral(": ") + entered.reason);
+        return;
+    }
+    m_document.edit(
+        engine.storeLabel() + QLatin1Char(' ') + QLatin1String(field.title),
+        [&engine](CloneImage &image) { engine.store(image); }, ImageDocument::MarkChanged::Yes);
+}
+
+bool ChannelCellEditing::eventFilter(QObject *watched, QEvent *event) {
+    auto *editor = qobject_cast<QWidget *>(watched);
+    if (!editor || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+        case Qt::Key_Tab:
+            moveAfterCommit(editor, 0, 1);
+            return true;
+        case Qt::Key_Backtab:
+            moveAfterCommit(editor, 0, -1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            moveAfterCommit(editor, 1, 0);
+            return true;
+        default:
+            break;
+    }
+    // A text cell takes the keys its box in the channel editor takes.
+    auto *box = qobject_cast<QLineEdit *>(editor);
+    if (!box || key->text().size() != 1 || !key->text().at(0).isPrint() ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return QStyledItemDelegate::eventFilter(watched, event);
+    quint16 code = key->text().at(0).unicode();
+    const bool taken = box->property("tagKeys").toBool() ? TagKeyFilter(code) : FreqKeyFilter(code);
+    if (taken)
+        box->insert(QString(QChar(code)));
+    else
+        emit refused(QString());
+    return true;
+}
+
+// Commits the cell and moves on: down a row, or to the next editable cell
+// of the row, which opens at once.
+void ChannelCellEditing::moveAfterCommit(QWidget *editor, int rowStep, int columnStep) {
+    const QModelIndex from = m_grid->currentIndex();
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QAbstractItemModel *model = m_grid->model();
+    if (rowStep != 0) {
+        int row = from.row() + rowStep;
+        while (row < model->rowCount() && m_grid->isRowHidden(row))
+            ++row;
+        if (row < model->rowCount())
+            m_grid->setCurrentIndex(model->index(row, from.column()));
+        return;
+    }
+    for (int column = from.column() + columnStep; column >= 0 && column < model->columnCount();
+         column += columnStep) {
+        const QModelIndex next = model->index(from.row(), column);
+        if (isEditable(next)) {
+            m_grid->setCurrentIndex(next);
+            m_grid->edit(next);
+            return;
+        }
+    }
+}
