@@ -4,6 +4,8 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
 bool isImageCommand(Command command) {
     switch (command) {
@@ -44,11 +46,21 @@ bool isBandView(Command command) {
     }
 }
 
-constexpr quint8 kListWindows = VhfListWindow | UhfListWindow;
+bool isList(ChildWindow window) {
+    return window == ChildWindow::VhfList || window == ChildWindow::UhfList;
+}
 
-bool anyChildOpen(const AppState &state, quint8 ignoredWindows) {
-    return (state.openWindows() & ~ignoredWindows) != 0 || state.commonOpen() || state.dtmfOpen() ||
-           state.divideOpen();
+bool isBandWindow(ChildWindow window) {
+    return window < ChildWindow::Common;
+}
+
+bool anyOpen(const AppState &state, bool (*kind)(ChildWindow)) {
+    const QList<ChildWindow> open = state.openWindows();
+    return std::any_of(open.begin(), open.end(), kind);
+}
+
+bool notAList(ChildWindow window) {
+    return !isList(window);
 }
 
 bool refuse(bool childOpen, Dialogs &dialogs) {
@@ -66,48 +78,11 @@ AppState::AppState(QObject *parent) : QObject(parent) {
     connect(history, &QUndoStack::redoTextChanged, this, &AppState::commandsChanged);
 }
 
-void AppState::setWindowOpen(WindowBit window, bool open) {
-    m_openWindows = open ? quint8(m_openWindows | window) : quint8(m_openWindows & ~window);
-}
-
-bool AppState::editorOrDialogOpen() const {
-    return anyChildOpen(*this, kListWindows);
-}
-
-void AppState::LockCommands(LockKind kind) {
-    switch (kind) {
-        case LockKind::ChannelWindow:
-            m_channelWindowLock = true;
-            break;
-        case LockKind::CommonDialog:
-        case LockKind::DivideDialog:
-            m_settingsDialogLock = true;
-            break;
-        case LockKind::DtmfDialog:
-            break;
-    }
-    emit commandsChanged();
-}
-
-// Each closing window has already cleared its own bit or flag, so a lock is
-// released only when no other window of the same side still needs it.
-void AppState::UnlockCommands(LockKind kind) {
-    switch (kind) {
-        case LockKind::ChannelWindow:
-            if (m_openWindows == 0)
-                m_channelWindowLock = false;
-            break;
-        case LockKind::CommonDialog:
-            if (!m_divideOpen)
-                m_settingsDialogLock = false;
-            break;
-        case LockKind::DivideDialog:
-            if (!m_commonOpen)
-                m_settingsDialogLock = false;
-            break;
-        case LockKind::DtmfDialog:
-            break;
-    }
+void AppState::setWindowOpen(ChildWindow window, bool open, QObject *object) {
+    if (open)
+        m_openWindows.insert(window, object);
+    else
+        m_openWindows.remove(window);
     emit commandsChanged();
 }
 
@@ -126,13 +101,15 @@ bool AppState::isEnabled(Command command) const {
     if (command == Command::Undo || command == Command::Redo) {
         const QUndoStack *history = m_document.undoStack();
         const bool possible = command == Command::Undo ? history->canUndo() : history->canRedo();
-        return possible && m_mainWindowEnabled && !editorOrDialogOpen();
+        // They would change the image under a window's working copy.
+        return possible && m_mainWindowEnabled && !anyOpen(*this, notAList);
     }
     if (isImageCommand(command) && !m_imageCommandsEnabled)
         return false;
-    if ((command == Command::Common || command == Command::Divide) && m_channelWindowLock)
+    if ((command == Command::Common || command == Command::Divide) && anyOpen(*this, isBandWindow))
         return false;
-    return !(isBandView(command) && m_settingsDialogLock);
+    const bool settingsDialogOpen = isOpen(ChildWindow::Common) || isOpen(ChildWindow::Divide);
+    return !(isBandView(command) && settingsDialogOpen);
 }
 
 void AppState::setMainWindowEnabled(bool enabled) {
@@ -149,11 +126,11 @@ void AppState::setPort(int number, const QString &name) {
 }
 
 bool CheckAllClosed(const AppState &state, Dialogs &dialogs) {
-    return refuse(anyChildOpen(state, 0), dialogs);
+    return refuse(!state.openWindows().isEmpty(), dialogs);
 }
 
 bool CheckUploadClosed(const AppState &state, Dialogs &dialogs) {
-    return refuse(anyChildOpen(state, kListWindows), dialogs);
+    return refuse(anyOpen(state, notAList), dialogs);
 }
 
 bool ConfirmQuit(const AppState &state, Dialogs &dialogs) {

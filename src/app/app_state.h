@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/child_windows.h"
 #include "app/dialogs.h"
 #include "app/image_document.h"
 
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 // Commands of the main window whose enabled state the application decides.
@@ -36,26 +40,6 @@ enum class Command {
     Redo,
 };
 
-// One bit per list or editor window in the open-window mask.
-enum WindowBit : quint8 {
-    VhfListWindow = 0x01,
-    VhfChannelWindow = 0x02,
-    VhfHomeWindow = 0x04,
-    VhfVfoWindow = 0x08,
-    UhfListWindow = 0x10,
-    UhfChannelWindow = 0x20,
-    UhfHomeWindow = 0x40,
-    UhfVfoWindow = 0x80,
-};
-
-// Which command lock a child window engages while it is open.
-enum class LockKind {
-    ChannelWindow = 1,  // lists, channel, VFO and Home editors
-    CommonDialog = 2,
-    DtmfDialog = 3,
-    DivideDialog = 4,
-};
-
 // The application-wide state: the image document, which child windows are
 // open, and the commands that follow from both.
 class AppState : public QObject {
@@ -67,17 +51,16 @@ public:
     const ImageDocument &document() const { return m_document; }
     const CloneImage &image() const { return m_document.image(); }
 
-    quint8 openWindows() const { return m_openWindows; }
-    void setWindowOpen(WindowBit window, bool open);
-    bool commonOpen() const { return m_commonOpen; }
-    void setCommonOpen(bool open) { m_commonOpen = open; }
-    bool dtmfOpen() const { return m_dtmfOpen; }
-    void setDtmfOpen(bool open) { m_dtmfOpen = open; }
-    bool divideOpen() const { return m_divideOpen; }
-    void setDivideOpen(bool open) { m_divideOpen = open; }
+    // The open child windows, in the order of ChildWindow. The command locks
+    // follow from them: a list or band editor turns Common and Memory Divide
+    // off, the Common or divide dialog the band views; Undo and Redo wait for
+    // any window but the lists.
+    QList<ChildWindow> openWindows() const { return m_openWindows.keys(); }
+    bool isOpen(ChildWindow window) const { return m_openWindows.contains(window); }
+    // The window that opened as `window`, while it is open; or null.
+    QObject *openWindow(ChildWindow window) const { return m_openWindows.value(window); }
+    void setWindowOpen(ChildWindow window, bool open, QObject *object = nullptr);
 
-    void LockCommands(LockKind kind);
-    void UnlockCommands(LockKind kind);
     void EnableImageCommands();
     void DisableImageCommands();
     bool isEnabled(Command command) const;
@@ -102,17 +85,9 @@ signals:
     void portChanged();
 
 private:
-    // Undo and redo would change the image under a window's working copy.
-    bool editorOrDialogOpen() const;
-
     ImageDocument m_document;
-    quint8 m_openWindows = 0;
-    bool m_commonOpen = false;
-    bool m_dtmfOpen = false;
-    bool m_divideOpen = false;
+    QMap<ChildWindow, QPointer<QObject>> m_openWindows;
     bool m_imageCommandsEnabled = false;
-    bool m_channelWindowLock = false;   // Common and Memory Divide off
-    bool m_settingsDialogLock = false;  // Memory, VFO and Home views off
     bool m_mainWindowEnabled = true;
     QString m_programFolder;
     int m_portNumber = 1;

@@ -1,8 +1,10 @@
 #pragma once
 
 class AppState;
+class QObject;
 
-// The child windows of the main window. Each exists at most once.
+// The child windows of the main window. Each exists at most once. The lists
+// and the band editors come before the three dialogs.
 enum class ChildWindow {
     VhfList,
     UhfList,
@@ -17,13 +19,10 @@ enum class ChildWindow {
     Divide,
 };
 
-// Marks a child window open for as long as the window lives: its bit of the
-// open-window mask (or its dialog flag) is set first, then its command lock
-// engaged; on release the mark is cleared first, then the lock released, so
-// the lock sees the window already gone.
+// Marks a child window open, as `object`, for as long as the window lives.
 class WindowRegistration {
 public:
-    WindowRegistration(AppState &state, ChildWindow window);
+    WindowRegistration(AppState &state, ChildWindow window, QObject *object = nullptr);
     ~WindowRegistration();
     WindowRegistration(const WindowRegistration &) = delete;
     WindowRegistration &operator=(const WindowRegistration &) = delete;

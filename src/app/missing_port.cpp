@@ -3,20 +3,12 @@
 #include "app/messages.h"
 #include "link/port_device.h"
 
-const QString kMissingPortHint = QStringLiteral(
-    "The port is not there: is the cable's adapter plugged in? qx2480-cli ports lists the "
-    "serial ports.");
-
 QString ChoosePortFromList(const AppState &state, Dialogs &dialogs) {
     return dialogs
         .choosePort({QStringLiteral("Serial Port"),
                      QStringLiteral("Serial port device (for example /dev/ttyUSB0 or COM5):"),
                      state.portName(), ListSerialPorts})
         .trimmed();
-}
-
-bool IsMissingPort(const OpenFailure &failure) {
-    return failure.kind == OpenFailure::Kind::NoDevice;
 }
 
 bool OfferPortList(AppState &state, Dialogs &dialogs, const QString &device) {
@@ -44,5 +36,5 @@ void MissingPortObserver::showMessage(TransferMessage message, const QString &ex
         m_portMissing = true;
         return;
     }
-    DialogsTransferObserver::showMessage(message, extra);
+    StateTransferObserver::showMessage(message, extra);
 }

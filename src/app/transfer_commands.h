@@ -2,27 +2,23 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/dialogs_transfer_observer.h"
 #include "link/comm_link.h"
 #include "link/transfer_gauge.h"
-#include "link/transfer_observer.h"
 
 #include <functional>
 #include <memory>
 
-// Shows a transfer's messages from the catalogue through `dialogs`; with a
-// `state`, the main window follows the transfer's enabling too.
-class DialogsTransferObserver : public TransferObserver {
+// A transfer's messages through the dialogs, and the main window following
+// the transfer's enabling.
+class StateTransferObserver : public DialogsTransferObserver {
 public:
-    explicit DialogsTransferObserver(Dialogs &dialogs, AppState *state = nullptr)
-        : m_dialogs(dialogs), m_state(state) {}
-    void showMessage(TransferMessage message, const QString &extra) override;
-    // The catalogue's text, with what happened and what to do under it.
-    void showFailure(TransferMessage message, const TransferStop &stop) override;
-    void setMainWindowEnabled(bool enabled) override;
+    StateTransferObserver(Dialogs &dialogs, AppState &state)
+        : DialogsTransferObserver(dialogs), m_state(state) {}
+    void setMainWindowEnabled(bool enabled) override { m_state.setMainWindowEnabled(enabled); }
 
 private:
-    Dialogs &m_dialogs;
-    AppState *m_state;
+    AppState &m_state;
 };
 
 // Radio > Download and Radio > Upload on the port that `state` names:
@@ -46,11 +42,6 @@ private:
 //
 // A port that is not there (an adapter unplugged) is told as such, with
 // the port list to choose another, instead of "Communication Port Error".
-
-// What a failed transfer did and what to do next, as a line under its
-// message: where it stopped; after a broken upload, that the radio holds a
-// partly written memory.
-QString TransferFailureNote(TransferMessage message, const TransferStop &stop);
 
 enum class TransferOutcome {
     NotStarted,  // refused, or the user answered Cancel to a question

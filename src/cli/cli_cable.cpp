@@ -1,5 +1,5 @@
 #include "app/cable_report.h"
-#include "app/missing_port.h"
+#include "app/port_failure.h"
 #include "cli/cli.h"
 #include "cli/cli_interrupt.h"
 #include "link/cable_test.h"

@@ -1,4 +1,4 @@
-#include "app/image_document.h"
+#include "app/image_document_core.h"
 #include "app/messages.h"
 #include "cli/cli.h"
 #include "cli/cli_set.h"
@@ -97,7 +97,7 @@ int CliDivide(const QStringList &arguments, QTextStream &out, QTextStream &err) 
         err << kInvalidDivideText << '\n';
         return kCliFailure;
     }
-    ImageDocument document;
+    ImageDocumentCore document;
     document.replace(*image);
     MemoryDivideCore core(document.image());
     const Outcome outcome = enterCount(core, parsed->count);
@@ -108,7 +108,7 @@ int CliDivide(const QStringList &arguments, QTextStream &out, QTextStream &err) 
     const MemoryDivide before = GetMemoryDivide(document.image());
     document.edit(
         core.storeLabel(), [&core](CloneImage &edited) { core.store(edited); },
-        ImageDocument::MarkChanged::Yes);
+        ImageDocumentCore::MarkChanged::Yes);
     const QString output = parsed->output.isEmpty() ? parsed->file : parsed->output;
     if (const FileResult saved = SaveImageFile(output, document.image()); !saved.ok()) {
         ReportFileError(err, "File Write Error", output, saved);

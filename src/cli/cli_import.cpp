@@ -1,4 +1,4 @@
-#include "app/image_document.h"
+#include "app/image_document_core.h"
 #include "cli/cli.h"
 #include "exchange/channel_csv.h"
 #include "image/image_file.h"
@@ -69,11 +69,11 @@ void reportSummary(const ImportResult &result, bool stored, QTextStream &out) {
 
 bool save(const ImportArguments &arguments, const ImportResult &result, const CloneImage &image,
           QTextStream &err) {
-    ImageDocument document;
+    ImageDocumentCore document;
     document.replace(image);
     document.edit(
         QStringLiteral("Import Channels"), [&result](CloneImage &edited) { edited = result.image; },
-        ImageDocument::MarkChanged::Yes);
+        ImageDocumentCore::MarkChanged::Yes);
     const QString output = arguments.output.isEmpty() ? arguments.image : arguments.output;
     const FileResult saved = SaveImageFile(output, document.image());
     if (!saved.ok())

@@ -1,6 +1,6 @@
 #include "cli/cli_set.h"
 
-#include "app/image_document.h"
+#include "app/image_document_core.h"
 #include "cli/cli.h"
 #include "edit/record_entries.h"
 #include "image/image_file.h"
@@ -112,7 +112,7 @@ std::optional<Target> parseTarget(const QString &text, const CloneImage &image, 
 }
 
 // The record the target names, edited and stored as its editor window does.
-QString setRecord(ImageDocument &document, const QString &targetText,
+QString setRecord(ImageDocumentCore &document, const QString &targetText,
                   const QList<SetAssignment> &assignments, QStringList &changes) {
     QString refusal;
     const std::optional<Target> target = parseTarget(targetText, document.image(), refusal);
@@ -129,11 +129,12 @@ QString setRecord(ImageDocument &document, const QString &targetText,
     changes << entered.changes;
     document.edit(
         engine.storeLabel(), [&engine](CloneImage &edited) { engine.store(edited); },
-        ImageDocument::MarkChanged::Yes);
+        ImageDocumentCore::MarkChanged::Yes);
     return QString();
 }
 
-QString setTarget(ImageDocument &document, const SetArguments &arguments, QStringList &changes) {
+QString setTarget(ImageDocumentCore &document, const SetArguments &arguments,
+                  QStringList &changes) {
     const QString target = arguments.target.toLower();
     if (target == QLatin1String("common"))
         return SetCommonSettings(document, arguments.assignments);
@@ -175,7 +176,7 @@ int CliSet(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     const std::optional<CloneImage> image = LoadImageForCli(parsed->file, err);
     if (!image)
         return kCliFailure;
-    ImageDocument document;
+    ImageDocumentCore document;
     document.replace(*image);
     QStringList changes;
     const QString refusal = setTarget(document, *parsed, changes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/image_document.h"
+#include "app/image_document_core.h"
 #include "edit/record_entries.h"
 
 #include <QList>
@@ -20,7 +20,7 @@ QString SetRefusalLine(const SetAssignment &assignment, const Outcome &outcome);
 QString SetNotAnItem(const SetAssignment &assignment, const ListState &list);
 extern const QString kSeeSetHelp;
 
-QString SetCommonSettings(ImageDocument &document, const QList<SetAssignment> &assignments);
-QString SetDtmfMemories(ImageDocument &document, const QList<SetAssignment> &assignments);
+QString SetCommonSettings(ImageDocumentCore &document, const QList<SetAssignment> &assignments);
+QString SetDtmfMemories(ImageDocumentCore &document, const QList<SetAssignment> &assignments);
 void PrintCommonSetHelp(QTextStream &out);
 void PrintDtmfSetHelp(QTextStream &out);

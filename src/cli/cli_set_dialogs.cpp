@@ -124,7 +124,7 @@ int dtmfMemoryNamed(const QString &name) {
 }
 }  // namespace
 
-QString SetCommonSettings(ImageDocument &document, const QList<SetAssignment> &assignments) {
+QString SetCommonSettings(ImageDocumentCore &document, const QList<SetAssignment> &assignments) {
     CommonSettingsCore core(document.image());
     for (const SetAssignment &assignment : assignments) {
         const QString refusal = applyCommon(core, assignment);
@@ -134,11 +134,11 @@ QString SetCommonSettings(ImageDocument &document, const QList<SetAssignment> &a
     core.focusOut();
     document.edit(
         core.storeLabel(), [&core](CloneImage &image) { core.store(image); },
-        ImageDocument::MarkChanged::Yes);
+        ImageDocumentCore::MarkChanged::Yes);
     return QString();
 }
 
-QString SetDtmfMemories(ImageDocument &document, const QList<SetAssignment> &assignments) {
+QString SetDtmfMemories(ImageDocumentCore &document, const QList<SetAssignment> &assignments) {
     DtmfCore core(document.image());
     for (const SetAssignment &assignment : assignments) {
         const int memory = dtmfMemoryNamed(assignment.name);
@@ -151,7 +151,7 @@ QString SetDtmfMemories(ImageDocument &document, const QList<SetAssignment> &ass
     core.focusOut();
     document.edit(
         core.storeLabel(), [&core](CloneImage &image) { core.store(image); },
-        ImageDocument::MarkChanged::Yes);
+        ImageDocumentCore::MarkChanged::Yes);
     return QString();
 }
 

@@ -160,15 +160,6 @@ int DimmerPosition(int level) {
     return level == 0 ? kDarkestPosition : level - 1;
 }
 
-struct CommonSettingsCore::State {
-    std::array<ListState, kCommonLists> lists;
-    std::array<CheckBoxState, kCommonChecks> checks;
-    TextBoxState cwId;
-    SliderState dimmer;
-    TabState tabs;
-    ControlState amLabel;
-};
-
 CommonSettingsCore::CommonSettingsCore(const CloneImage &image) {
     for (int i = 0; i < kCommonLists; ++i)
         m_lists[i].items = ListItems(kListInfo[i].items());
@@ -194,19 +185,6 @@ CommonSettingsCore::CommonSettingsCore(const CloneImage &image) {
     ListState &amControl = listBox(CommonList::cmbAMControl);
     const bool wide = GetVhfWideReceive(image) == 1;
     amControl.enabled = amControl.visible = m_amLabel.visible = wide;
-}
-
-Outcome CommonSettingsCore::event(const std::function<Outcome()> &body) {
-    const State before{m_lists, m_checks, m_cwId, m_dimmer, m_tabs, m_amLabel};
-    const Outcome outcome = body();
-    ++m_revision;
-    StampChanges(m_lists, before.lists, m_revision);
-    StampChanges(m_checks, before.checks, m_revision);
-    StampChange(m_cwId, before.cwId, m_revision);
-    StampChange(m_dimmer, before.dimmer, m_revision);
-    StampChange(m_tabs, before.tabs, m_revision);
-    StampChange(m_amLabel, before.amLabel, m_revision);
-    return outcome;
 }
 
 Outcome CommonSettingsCore::availability(CommonList list) const {

@@ -2,6 +2,7 @@
 
 #include "edit/controls.h"
 #include "edit/editor_state.h"
+#include "edit/form_core.h"
 #include "image/clone_image.h"
 
 #include <QStringList>
@@ -95,7 +96,7 @@ int DimmerLevel(int position);
 // The position of a level 0..7.
 int DimmerPosition(int level);
 
-class CommonSettingsCore {
+class CommonSettingsCore : public FormCore<CommonSettingsCore> {
 public:
     // Loads every control from the image, as the dialog does when it opens.
     explicit CommonSettingsCore(const CloneImage &image);
@@ -108,7 +109,6 @@ public:
     // `lblAMControl`, hidden with its list on radios without wide receive.
     const ControlState &amControlLabel() const { return m_amLabel; }
     bool cwIdHasFocus() const { return m_focused; }
-    int revision() const { return m_revision; }
 
     bool isAvailable(CommonList list) const { return !availability(list).refused(); }
     bool isCwIdAvailable() const { return !cwIdAvailability().refused(); }
@@ -137,8 +137,8 @@ public:
     QString storeLabel() const;
 
 private:
-    struct State;
-    Outcome event(const std::function<Outcome()> &body);
+    friend class FormCore<CommonSettingsCore>;
+    auto controls() { return std::tie(m_lists, m_checks, m_cwId, m_dimmer, m_tabs, m_amLabel); }
     Outcome availability(CommonList list) const;
     Outcome cwIdAvailability() const;
     void leaveFocus();
@@ -159,5 +159,4 @@ private:
     // is written back until the slider is moved.
     std::optional<int> m_unlistedDimmer;
     bool m_focused = false;
-    int m_revision = 0;
 };

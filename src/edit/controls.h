@@ -54,7 +54,7 @@ inline void StampChange(ControlState &after, const ControlState &before, int rev
 }
 
 template <typename T, std::size_t N>
-void StampChanges(std::array<T, N> &after, const std::array<T, N> &before, int revision) {
+void StampChange(std::array<T, N> &after, const std::array<T, N> &before, int revision) {
     for (std::size_t i = 0; i < N; ++i)
         StampChange(after[i], before[i], revision);
 }

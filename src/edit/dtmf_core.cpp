@@ -28,14 +28,6 @@ DtmfCore::DtmfCore(const CloneImage &image) {
     }
 }
 
-Outcome DtmfCore::event(const std::function<Outcome()> &body) {
-    const std::array<TextBoxState, kDtmfMemories> before = m_boxes;
-    const Outcome outcome = body();
-    ++m_revision;
-    StampChanges(m_boxes, before, m_revision);
-    return outcome;
-}
-
 Outcome DtmfCore::focused(int memory) const {
     if (!isMemory(memory))
         return noSuchBox();

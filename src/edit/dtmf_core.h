@@ -2,6 +2,7 @@
 
 #include "edit/controls.h"
 #include "edit/editor_state.h"
+#include "edit/form_core.h"
 #include "image/clone_image.h"
 #include "image/dtmf_codec.h"
 
@@ -28,14 +29,13 @@ constexpr char kDtmfLabelName[] = "lblDTMFMemory";
 // "CH-01" for memory 0 up to "CH-16" for memory 15.
 QString DtmfLabel(int memory);
 
-class DtmfCore {
+class DtmfCore : public FormCore<DtmfCore> {
 public:
     // Fills box i with DTMF memory i, as the dialog does when it opens.
     explicit DtmfCore(const CloneImage &image);
 
     const TextBoxState &box(int memory) const { return m_boxes[memory]; }
     std::optional<int> focus() const { return m_focus; }
-    int revision() const { return m_revision; }
 
     // A box index outside 0..15 is refused as a field the dialog lacks.
     Outcome focusIn(int memory);
@@ -55,11 +55,11 @@ public:
     QString storeLabel() const;
 
 private:
-    Outcome event(const std::function<Outcome()> &body);
+    friend class FormCore<DtmfCore>;
+    auto controls() { return std::tie(m_boxes); }
     Outcome focused(int memory) const;
     void leaveFocus();
 
     std::array<TextBoxState, kDtmfMemories> m_boxes;
     std::optional<int> m_focus;
-    int m_revision = 0;
 };

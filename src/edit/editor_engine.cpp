@@ -16,14 +16,6 @@ const KeyRule kTagKeys{TagKeyFilter, true};
 const KeyRule kFrequencyKeys{FreqKeyFilter, false};
 }  // namespace
 
-struct EditorEngine::State {
-    std::array<TextBoxState, kTextBoxes> texts;
-    std::array<ListState, kLists> lists;
-    std::array<CheckBoxState, kCheckBoxes> checks;
-    StatusButtonsState status;
-    ControlState fieldFrame;
-};
-
 EditorEngine::EditorEngine(const CloneImage &image, EditorKind kind, Band band)
     : m_image(image), m_kind(kind), m_band(band), m_caption(EditorCaption(kind, band)) {
     textBox(TextBox::txtRxFreq).maxLength = kFrequencyLength;
@@ -85,22 +77,6 @@ Outcome EditorEngine::availability(CheckBox box) const {
     if (has(box) && state.enabled && state.visible && inFieldFrame())
         return {};
     return unavailable(!has(box), !state.visible || !m_fieldFrame.visible);
-}
-
-Outcome EditorEngine::event(const std::function<Outcome()> &body) {
-    const State before{m_texts, m_lists, m_checks, m_status, m_fieldFrame};
-    const Outcome outcome = body();
-    stampChanges(before);
-    return outcome;
-}
-
-void EditorEngine::stampChanges(const State &before) {
-    ++m_revision;
-    StampChanges(m_texts, before.texts, m_revision);
-    StampChanges(m_lists, before.lists, m_revision);
-    StampChanges(m_checks, before.checks, m_revision);
-    StampChange(m_status, before.status, m_revision);
-    StampChange(m_fieldFrame, before.fieldFrame, m_revision);
 }
 
 void EditorEngine::loadRecord() {

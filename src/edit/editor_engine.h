@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/editor_state.h"
+#include "edit/form_core.h"
 #include "freq/steps.h"
 #include "image/band.h"
 #include "image/clone_image.h"
@@ -27,7 +28,7 @@
 // than the last one shown, with the widget's signals blocked: the engine has
 // already run every rule the change calls for. OK is focusOut(), then a
 // document edit named storeLabel() that calls store().
-class EditorEngine {
+class EditorEngine : public FormCore<EditorEngine> {
 public:
     EditorEngine(const CloneImage &image, EditorKind kind, Band band);
 
@@ -81,8 +82,6 @@ public:
     const StatusButtonsState &statusButtons() const { return m_status; }
     const ControlState &fieldFrame() const { return m_fieldFrame; }
     std::optional<TextBox> focus() const { return m_focus; }
-    // Counts events; a control's revision is the count when it last changed.
-    int revision() const { return m_revision; }
 
     // The window's caption; for channel editors also the channel shown and
     // the entries of `cmbChNo`.
@@ -105,10 +104,8 @@ public:
     QString storeLabel() const;
 
 private:
-    struct State;
-    // Runs one event and stamps the controls it changed with a new revision.
-    Outcome event(const std::function<Outcome()> &body);
-    void stampChanges(const State &before);
+    friend class FormCore<EditorEngine>;
+    auto controls() { return std::tie(m_texts, m_lists, m_checks, m_status, m_fieldFrame); }
 
     TextBoxState &textBox(TextBox box) { return m_texts[int(box)]; }
     ListState &listBox(List list) { return m_lists[int(list)]; }
@@ -166,5 +163,4 @@ private:
     QString m_caption;
     int m_channel = 0;
     QStringList m_channelEntries;
-    int m_revision = 0;
 };

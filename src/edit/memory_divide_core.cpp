@@ -51,16 +51,6 @@ MemoryDivideCore::MemoryDivideCore(const CloneImage &image) {
     sliderChanged(divide.vhf);
 }
 
-Outcome MemoryDivideCore::event(const std::function<Outcome()> &body) {
-    const SliderState slider = m_slider;
-    const std::array<TextBoxState, 2> boxes = m_boxes;
-    const Outcome outcome = body();
-    ++m_revision;
-    StampChange(m_slider, slider, m_revision);
-    StampChanges(m_boxes, boxes, m_revision);
-    return outcome;
-}
-
 void MemoryDivideCore::sliderChanged(int value) {
     m_slider.value = value;
     ShowText(m_boxes[kVhfBox], QString::number(value));

@@ -2,6 +2,7 @@
 
 #include "edit/controls.h"
 #include "edit/editor_state.h"
+#include "edit/form_core.h"
 #include "image/clone_image.h"
 
 #include <array>
@@ -32,7 +33,7 @@ constexpr char kDivideBoxName[] = "txtMemDevide";
 // VHF channels from 1 to 239".
 QString DivideCountRefusal(const QString &typed);
 
-class MemoryDivideCore {
+class MemoryDivideCore : public FormCore<MemoryDivideCore> {
 public:
     static constexpr int kVhfBox = 0;
     static constexpr int kUhfBox = 1;
@@ -42,7 +43,6 @@ public:
     const SliderState &slider() const { return m_slider; }
     const TextBoxState &box(int index) const { return m_boxes[index]; }
     bool vhfBoxHasFocus() const { return m_focused; }
-    int revision() const { return m_revision; }
 
     // Events of box 0. Enter (code 13) checks the count as leaving the box
     // does, without leaving it, and then beeps like any key the box refuses.
@@ -71,7 +71,8 @@ public:
     QString storeLabel() const;
 
 private:
-    Outcome event(const std::function<Outcome()> &body);
+    friend class FormCore<MemoryDivideCore>;
+    auto controls() { return std::tie(m_slider, m_boxes); }
     Outcome leaveFocus();
     Outcome checkEntry();
     void sliderChanged(int value);
@@ -79,5 +80,4 @@ private:
     SliderState m_slider;
     std::array<TextBoxState, 2> m_boxes;
     bool m_focused = false;
-    int m_revision = 0;
 };

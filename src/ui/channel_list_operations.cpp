@@ -23,7 +23,6 @@
 #include <QTableView>
 
 namespace {
-constexpr quint8 kChannelEditors = VhfChannelWindow | UhfChannelWindow;
 const char kMenuEntry[] = "channelListEntry";
 
 // The rows a drop would fill, framed in the highlight colour over the grid.
@@ -74,14 +73,14 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
     m_viewport->installEventFilter(this);
     m_dropMarker = new DropMarker(m_grid->viewport());
 
-    m_copy = addAction("mnuEditCopy", QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C,
+    m_copy = addAction("mnuEditCopy", QStringLiteral("&Copy"), QKeySequence::Copy,
                        &ChannelListOperations::copy);
-    m_changing << addAction("mnuEditCut", QStringLiteral("Cu&t"), Qt::CTRL | Qt::Key_X,
+    m_changing << addAction("mnuEditCut", QStringLiteral("Cu&t"), QKeySequence::Cut,
                             &ChannelListOperations::cut);
-    m_paste = addAction("mnuEditPaste", QStringLiteral("&Paste"), Qt::CTRL | Qt::Key_V,
+    m_paste = addAction("mnuEditPaste", QStringLiteral("&Paste"), QKeySequence::Paste,
                         &ChannelListOperations::paste);
     m_changing << m_paste;
-    m_changing << addAction("mnuEditDelete", QStringLiteral("&Delete"), Qt::Key_Delete,
+    m_changing << addAction("mnuEditDelete", QStringLiteral("&Delete"), QKeySequence::Delete,
                             &ChannelListOperations::deleteChannels);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
@@ -104,6 +103,7 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
                             &ChannelListOperations::editSelected);
     addStatusMenu();
 
+    list->setOperations(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ChannelListOperations::updateEnabled);
     connect(&m_state, &AppState::commandsChanged, this, &ChannelListOperations::updateEnabled);
@@ -154,7 +154,7 @@ void ChannelListOperations::selectChannels(const QList<int> &channels) {
 }
 
 bool ChannelListOperations::canChange() const {
-    return (m_state.openWindows() & kChannelEditors) == 0;
+    return !m_state.isOpen(ChildWindow::VhfChannel) && !m_state.isOpen(ChildWindow::UhfChannel);
 }
 
 void ChannelListOperations::updateEnabled() {
@@ -452,7 +452,7 @@ void ChannelListOperations::drop(QDropEvent *event) {
 }
 
 void ChannelListOperations::attachToMenu(QMenu *menu, QMdiArea *area) {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, area] {
+    QObject::connect(area, &QMdiArea::subWindowActivated, menu, [menu](QMdiSubWindow *window) {
         const QList<QAction *> present = menu->actions();
         for (QAction *action : present) {
             if (!action->property(kMenuEntry).toBool())
@@ -461,10 +461,8 @@ void ChannelListOperations::attachToMenu(QMenu *menu, QMdiArea *area) {
             if (action->parent() == menu)
                 action->deleteLater();
         }
-        auto *list = qobject_cast<ChannelListWindow *>(area->activeSubWindow());
-        auto *operations =
-            list ? list->findChild<ChannelListOperations *>(QString(), Qt::FindDirectChildrenOnly)
-                 : nullptr;
+        auto *list = qobject_cast<ChannelListWindow *>(window);
+        ChannelListOperations *operations = list ? list->operations() : nullptr;
         if (!operations)
             return;
         auto *separator = new QAction(menu);

@@ -33,7 +33,8 @@ public:
     QList<int> selectedChannels() const;
     void selectChannels(const QList<int> &channels);
 
-    // The active list's commands join `menu` whenever it opens.
+    // The active list's commands join `menu` whenever a list becomes the
+    // active window, and leave it when another window does.
     static void attachToMenu(QMenu *menu, QMdiArea *area);
 
 protected:

@@ -151,7 +151,7 @@ ChannelListWindow::ChannelListWindow(AppState &state, Band band, const SettingsL
                                      QWidget *parent)
     : QMdiSubWindow(parent),
       m_band(band),
-      m_registration(state, band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList),
+      m_registration(state, band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList, this),
       m_settings(settings),
       m_document(state.document()),
       m_model(new ChannelListModel(state.document(), band, this)),

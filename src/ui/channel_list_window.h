@@ -9,12 +9,14 @@
 class AppState;
 class ChannelFilter;
 class ChannelListModel;
+class ChannelListOperations;
 class ImageDocument;
 class QTableView;
 
 // `frmVHF` / `frmUHF`: every channel of one band, one row each, in the grid
-// `msgVHF` / `msgUHF`. While open it holds its bit of the open-window mask
-// and the channel-window command lock; it keeps its size in the settings file.
+// `msgVHF` / `msgUHF`. While open it is registered as an open child window,
+// which locks the commands it conflicts with; it keeps its size in the
+// settings file.
 class ChannelListWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -23,6 +25,9 @@ public:
 
     Band band() const { return m_band; }
     QTableView *grid() const { return m_grid; }
+    // The commands on the list's rows, once they are attached; or null.
+    ChannelListOperations *operations() const { return m_operations; }
+    void setOperations(ChannelListOperations *operations) { m_operations = operations; }
 
     // The outer size of the band's list window as it first opens when no
     // size of its own is stored: wide enough to show every column.
@@ -65,6 +70,7 @@ private:
     ImageDocument &m_document;
     ChannelListModel *m_model;
     QTableView *m_grid;
+    ChannelListOperations *m_operations = nullptr;
     ChannelFilter *m_filter = nullptr;
     QSize m_normalSize;
     bool m_sizeStored = false;

@@ -1,11 +1,14 @@
 #include "ui/form_window.h"
 
+#include "app/app_state.h"
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -41,8 +44,11 @@ QString accessKeyText(const QWidget *widget) {
 }
 }  // namespace
 
-FormWindow::FormWindow()
-    : m_client(new QWidget(this)),
+FormWindow::FormWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
+    : m_state(state),
+      m_dialogs(dialogs),
+      m_registration(state, window, this),
+      m_client(new QWidget(this)),
       m_ok(addButton(m_client, QStringLiteral("OK"))),
       m_cancel(addButton(m_client, QStringLiteral("Cancel"))) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -53,6 +59,34 @@ FormWindow::FormWindow()
     // The menu bar's access keys are shortcuts of the main window; the
     // form's keys must be seen before the shortcuts are.
     qApp->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, &FormWindow::ok);
+    connect(m_cancel, &QPushButton::clicked, this, &FormWindow::cancel);
+}
+
+void FormWindow::layOutButtons(int okLeft, int cancelLeft, int top, const QSize &client) {
+    PlaceInTwips(m_ok, okLeft, top, kButtonWidth, kButtonHeight);
+    PlaceInTwips(m_cancel, cancelLeft, top, kButtonWidth, kButtonHeight);
+    m_client->setFixedSize(TwipsToPixels(client, m_client));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FormWindow::ok() {
+    finishEntry();
+    if (!confirmStore(m_state.image()))
+        return;
+    m_state.document().edit(
+        storeLabel(), [this](CloneImage &image) { store(image); }, ImageDocument::MarkChanged::Yes);
+    close();
+}
+
+void FormWindow::cancel() {
+    finishEntry();
+    close();
+}
+
+void FormWindow::closeEvent(QCloseEvent *event) {
+    m_registration.release();
+    QMdiSubWindow::closeEvent(event);
 }
 
 // The keys reach the window only when the focused control let them pass.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/child_windows.h"
+
 #include <QMdiSubWindow>
 
+class AppState;
+class CloneImage;
+class Dialogs;
 class QPushButton;
 
 // What every form among the child windows shares (the VFO, Home and channel
@@ -16,6 +21,11 @@ class QPushButton;
 // and the letter takes the focus to the label's control or clicks the
 // button, however the menus use the letter. A form with tabs turns them with
 // Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up.
+//
+// The form's working copy is its core (the editing engine or a dialog
+// core): OK ends the entry in progress and stores the core as one edit of
+// the document, marking the data changed; Cancel ends the entry and stores
+// nothing. The form is registered as its child window while it is open.
 class FormWindow : public QMdiSubWindow {
     Q_OBJECT
 signals:
@@ -24,21 +34,45 @@ signals:
     void refusalNoticed(const QString &text);
 
 protected:
-    FormWindow();
+    FormWindow(AppState &state, Dialogs &dialogs, ChildWindow window);
 
+    // The size of OK and Cancel, in twips.
+    static constexpr int kButtonWidth = 1095;
+    static constexpr int kButtonHeight = 375;
+
+    AppState &state() const { return m_state; }
+    Dialogs &dialogs() const { return m_dialogs; }
     QWidget *client() const { return m_client; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
+    // Places OK and Cancel at `okLeft` and `cancelLeft`, `top` down the
+    // client, and fixes the client at `client`; all in twips. The frame
+    // follows the client, whatever title bar the area gives it.
+    void layOutButtons(int okLeft, int cancelLeft, int top, const QSize &client);
+
+    // The core's side of OK and Cancel.
+    // Ends the entry in progress, as leaving the focused control would.
+    virtual void finishEntry() = 0;
+    // Asked by OK before it stores; false keeps the form open unstored.
+    virtual bool confirmStore(const CloneImage &) { return true; }
+    virtual QString storeLabel() const = 0;
+    virtual void store(CloneImage &image) const = 0;
 
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void ok();
+    void cancel();
     // The visible label or button whose access key `key` is; null when
     // none is.
     QWidget *accessKeyOwner(const QKeyEvent &key) const;
     void useAccessKey(QWidget *owner);
 
+    AppState &m_state;
+    Dialogs &m_dialogs;
+    WindowRegistration m_registration;
     QWidget *m_client;
     QPushButton *m_ok;
     QPushButton *m_cancel;

@@ -517,15 +517,15 @@ GaugeFactory MainWindow::transferGauges(GaugeDialog::Direction direction) {
 }
 
 void MainWindow::showSingle(ChildWindow which, const std::function<QMdiSubWindow *()> &create) {
-    QPointer<QMdiSubWindow> &window = m_children[which];
-    // A closed window waits for its deferred deletion; it is gone already.
-    if (!window || window->isHidden()) {
+    // A closed window, waiting for its deferred deletion, is no longer open.
+    QMdiSubWindow *window = qobject_cast<QMdiSubWindow *>(m_state.openWindow(which));
+    if (!window) {
         window = create();
         if (!window)
             return;
         AddChildCloseKeys(window);
         // A form's refused entry says why where the user looks.
-        if (auto *form = qobject_cast<FormWindow *>(window.data())) {
+        if (auto *form = qobject_cast<FormWindow *>(window)) {
             connect(form, &FormWindow::refusalNoticed, this, [this](const QString &text) {
                 statusBar()->showMessage(text, kRefusalNoticeMs);
             });
@@ -594,7 +594,7 @@ void MainWindow::showChannelEditor(Band band, int channel) {
 
 ChannelListWindow *MainWindow::channelList(Band band) const {
     const ChildWindow list = band == Band::Vhf ? ChildWindow::VhfList : ChildWindow::UhfList;
-    return qobject_cast<ChannelListWindow *>(m_children.value(list));
+    return qobject_cast<ChannelListWindow *>(m_state.openWindow(list));
 }
 
 void MainWindow::showAbout() {

@@ -7,7 +7,6 @@
 #include "ui/gauge_dialog.h"
 #include "ui/main_actions.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -116,5 +115,4 @@ private:
     QPointer<HelpWindow> m_help;
     QPointer<DumpWindow> m_dump;
     QPointer<QDialog> m_cableTest;
-    QHash<ChildWindow, QPointer<QMdiSubWindow>> m_children;
 };

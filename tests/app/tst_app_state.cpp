@@ -5,7 +5,11 @@
 #include <QUndoStack>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(ChildWindow)
+
 namespace {
+using Windows = QList<ChildWindow>;
+
 const QList<Command> kBandViews = {Command::MemoryVhf, Command::MemoryUhf, Command::VfoVhf,
                                    Command::VfoUhf,    Command::HomeVhf,   Command::HomeUhf};
 const QList<Command> kCommonDivide = {Command::Common, Command::Divide};
@@ -57,49 +61,37 @@ void TestAppState::imageCommandsFollowTheImage() {
 void TestAppState::channelWindowLock() {
     AppState state;
     state.EnableImageCommands();
-    state.setWindowOpen(VhfHomeWindow, true);
-    state.LockCommands(LockKind::ChannelWindow);
-    state.setWindowOpen(VhfListWindow, true);
-    state.LockCommands(LockKind::ChannelWindow);
+    state.setWindowOpen(ChildWindow::VhfHome, true);
+    state.setWindowOpen(ChildWindow::VhfList, true);
     QVERIFY(allEnabled(state, kCommonDivide, false));
     QVERIFY(allEnabled(state, kBandViews, true));
 
-    state.setWindowOpen(VhfHomeWindow, false);
-    state.UnlockCommands(LockKind::ChannelWindow);
+    state.setWindowOpen(ChildWindow::VhfHome, false);
     QVERIFY2(allEnabled(state, kCommonDivide, false), "the list is still open");
 
-    state.setWindowOpen(VhfListWindow, false);
-    state.UnlockCommands(LockKind::ChannelWindow);
+    state.setWindowOpen(ChildWindow::VhfList, false);
     QVERIFY(allEnabled(state, kCommonDivide, true));
 }
 
 void TestAppState::settingsDialogLock() {
     AppState state;
     state.EnableImageCommands();
-    state.setCommonOpen(true);
-    state.LockCommands(LockKind::CommonDialog);
-    state.setDivideOpen(true);
-    state.LockCommands(LockKind::DivideDialog);
+    state.setWindowOpen(ChildWindow::Common, true);
+    state.setWindowOpen(ChildWindow::Divide, true);
     QVERIFY(allEnabled(state, kBandViews, false));
     QVERIFY(allEnabled(state, kCommonDivide, true));
 
-    state.setCommonOpen(false);
-    state.UnlockCommands(LockKind::CommonDialog);
+    state.setWindowOpen(ChildWindow::Common, false);
     QVERIFY2(allEnabled(state, kBandViews, false), "the divide dialog is still open");
-    state.setDivideOpen(false);
-    state.UnlockCommands(LockKind::DivideDialog);
+    state.setWindowOpen(ChildWindow::Divide, false);
     QVERIFY(allEnabled(state, kBandViews, true));
 
     // The same in the other order.
-    state.setDivideOpen(true);
-    state.LockCommands(LockKind::DivideDialog);
-    state.setCommonOpen(true);
-    state.LockCommands(LockKind::CommonDialog);
-    state.setDivideOpen(false);
-    state.UnlockCommands(LockKind::DivideDialog);
+    state.setWindowOpen(ChildWindow::Divide, true);
+    state.setWindowOpen(ChildWindow::Common, true);
+    state.setWindowOpen(ChildWindow::Divide, false);
     QVERIFY(allEnabled(state, kBandViews, false));
-    state.setCommonOpen(false);
-    state.UnlockCommands(LockKind::CommonDialog);
+    state.setWindowOpen(ChildWindow::Common, false);
     QVERIFY(allEnabled(state, kBandViews, true));
 }
 
@@ -118,32 +110,31 @@ void TestAppState::dtmfDialogChangesNothing() {
     };
     const QList<bool> before = enabledStates();
     QVERIFY(state.isEnabled(Command::Undo));
-    state.setDtmfOpen(true);
-    state.LockCommands(LockKind::DtmfDialog);
+    state.setWindowOpen(ChildWindow::Dtmf, true);
     QCOMPARE(enabledStates(), before);
     QVERIFY(!state.isEnabled(Command::Undo));
-    state.setDtmfOpen(false);
-    state.UnlockCommands(LockKind::DtmfDialog);
+    state.setWindowOpen(ChildWindow::Dtmf, false);
     QCOMPARE(enabledStates(), before);
     QVERIFY(state.isEnabled(Command::Undo));
 }
 
 void TestAppState::undoWaitsForEditorsAndTransfers_data() {
-    QTest::addColumn<int>("windows");
+    QTest::addColumn<Windows>("windows");
     QTest::addColumn<bool>("transfer");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("nothing open") << 0 << false << true;
-    QTest::newRow("both lists") << int(VhfListWindow | UhfListWindow) << false << true;
-    QTest::newRow("a VFO editor") << int(UhfVfoWindow) << false << false;
+    QTest::newRow("nothing open") << Windows() << false << true;
+    QTest::newRow("both lists") << Windows({ChildWindow::VhfList, ChildWindow::UhfList}) << false
+                                << true;
+    QTest::newRow("a VFO editor") << Windows({ChildWindow::UhfVfo}) << false << false;
     QTest::newRow("a channel editor beside its list")
-        << int(VhfListWindow | VhfChannelWindow) << false << false;
-    QTest::newRow("a transfer") << 0 << true << false;
+        << Windows({ChildWindow::VhfList, ChildWindow::VhfChannel}) << false << false;
+    QTest::newRow("a transfer") << Windows() << true << false;
 }
 
 // Undo and Redo would change the image under a window's working copy, or
 // under a running transfer.
 void TestAppState::undoWaitsForEditorsAndTransfers() {
-    QFETCH(int, windows);
+    QFETCH(Windows, windows);
     QFETCH(bool, transfer);
     QFETCH(bool, enabled);
     AppState state;
@@ -154,40 +145,36 @@ void TestAppState::undoWaitsForEditorsAndTransfers() {
             ImageDocument::MarkChanged::Yes);
     }
     state.document().undoStack()->undo();
-    for (int bit = 1; bit <= 0x80; bit <<= 1)
-        state.setWindowOpen(WindowBit(bit), windows & bit);
+    for (ChildWindow window : windows)
+        state.setWindowOpen(window, true);
     state.setMainWindowEnabled(!transfer);
     QCOMPARE(state.isEnabled(Command::Undo), enabled);
     QCOMPARE(state.isEnabled(Command::Redo), enabled);
 }
 
 void TestAppState::closedChecks_data() {
-    QTest::addColumn<int>("windows");
-    QTest::addColumn<int>("dialog");  // 0 none, 1 common, 2 DTMF, 3 divide
+    QTest::addColumn<Windows>("windows");
     QTest::addColumn<bool>("allRefused");
     QTest::addColumn<bool>("uploadRefused");
-    QTest::newRow("nothing open") << 0 << 0 << false << false;
-    QTest::newRow("VHF list") << int(VhfListWindow) << 0 << true << false;
-    QTest::newRow("both lists") << int(VhfListWindow | UhfListWindow) << 0 << true << false;
-    QTest::newRow("UHF VFO editor") << int(UhfVfoWindow) << 0 << true << true;
+    QTest::newRow("nothing open") << Windows() << false << false;
+    QTest::newRow("VHF list") << Windows({ChildWindow::VhfList}) << true << false;
+    QTest::newRow("both lists") << Windows({ChildWindow::VhfList, ChildWindow::UhfList}) << true
+                                << false;
+    QTest::newRow("UHF VFO editor") << Windows({ChildWindow::UhfVfo}) << true << true;
     QTest::newRow("list and channel editor")
-        << int(UhfListWindow | UhfChannelWindow) << 0 << true << true;
-    QTest::newRow("common dialog") << 0 << 1 << true << true;
-    QTest::newRow("DTMF dialog") << 0 << 2 << true << true;
-    QTest::newRow("divide dialog") << 0 << 3 << true << true;
+        << Windows({ChildWindow::UhfList, ChildWindow::UhfChannel}) << true << true;
+    QTest::newRow("common dialog") << Windows({ChildWindow::Common}) << true << true;
+    QTest::newRow("DTMF dialog") << Windows({ChildWindow::Dtmf}) << true << true;
+    QTest::newRow("divide dialog") << Windows({ChildWindow::Divide}) << true << true;
 }
 
 void TestAppState::closedChecks() {
-    QFETCH(int, windows);
-    QFETCH(int, dialog);
+    QFETCH(Windows, windows);
     QFETCH(bool, allRefused);
     QFETCH(bool, uploadRefused);
     AppState state;
-    for (quint8 bit = 1; bit != 0; bit = quint8(bit << 1))
-        state.setWindowOpen(WindowBit(bit), (windows & bit) != 0);
-    state.setCommonOpen(dialog == 1);
-    state.setDtmfOpen(dialog == 2);
-    state.setDivideOpen(dialog == 3);
+    for (ChildWindow window : windows)
+        state.setWindowOpen(window, true);
 
     ScriptedDialogs dialogs;
     QCOMPARE(CheckAllClosed(state, dialogs), allRefused);

@@ -3,6 +3,7 @@
 #include "image/image_file.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
+#include "test_files.h"
 #include "text/image_diff.h"
 
 #include <QTemporaryDir>
@@ -24,17 +25,6 @@ CloneImage radio() {
     used.rxStep = used.txStep = 1;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 2), used);
     return image;
-}
-
-void writeFile(const QString &path, const QByteArray &data) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 }  // namespace
 
@@ -75,7 +65,7 @@ void TestExchangeCommands::exportAsksForTheBandAndWritesTheList() {
              "Exported 1 VHF channel to out.csv in " + QDir::toNativeSeparators(m_dir.path()));
     QCOMPARE(m_dialogs.choicePrompts, (QStringList{"Band:", "Band:"}));
     QCOMPARE(m_dialogs.fileRequests.last().presetPath, m_dir.filePath("radio-vhf.csv"));
-    const QStringList lines = QString::fromUtf8(readFile(csv)).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(fileBytes(csv)).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].startsWith("2,,145.500000,"));
 }
@@ -112,11 +102,11 @@ void TestExchangeCommands::importStartsAtTheGivenChannel() {
 }
 
 void TestExchangeCommands::importWaitsForEditorsToClose() {
-    m_state.setWindowOpen(VhfChannelWindow, true);
+    m_state.setWindowOpen(ChildWindow::VhfChannel, true);
     ImportChannelsCommand(m_state, m_dialogs, Band::Vhf);
     QCOMPARE(m_dialogs.texts(), QStringList{"Prease Close the Subwindow"});
     QVERIFY(m_dialogs.fileRequests.isEmpty());
-    m_state.setWindowOpen(VhfChannelWindow, false);
+    m_state.setWindowOpen(ChildWindow::VhfChannel, false);
 }
 
 void TestExchangeCommands::compareListsTheDifferences() {

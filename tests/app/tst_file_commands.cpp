@@ -411,7 +411,7 @@ void TestFileCommands::dataChangedQuestion() {
 void TestFileCommands::childWindowsBlockOpenAndSave() {
     openImage(patternImage(1), path("good.eep"));
     m_dialogs = ScriptedDialogs();
-    m_state->setWindowOpen(VhfListWindow, true);
+    m_state->setWindowOpen(ChildWindow::VhfList, true);
     m_dialogs.fileNames << path("good.eep") << path("good.eep");
     OpenImageFileCommand(*m_state, m_dialogs);
     SaveImageFileCommand(*m_state, m_dialogs);

@@ -281,12 +281,12 @@ void TestTransferCommands::commandsFollowTheWindows() {
     CommLink link;
     Gauges gauges;
     state.DisableImageCommands();
-    state.setWindowOpen(VhfListWindow, true);
+    state.setWindowOpen(ChildWindow::VhfList, true);
     QCOMPARE(DownloadCommand(state, dialogs, link, gauges.factory(link, false)),
              TransferOutcome::NotStarted);
     QCOMPARE(dialogs.texts(), QStringList{"Prease Close the Subwindow"});
     QCOMPARE(gauges.made, 0);
-    state.setWindowOpen(VhfListWindow, false);
+    state.setWindowOpen(ChildWindow::VhfList, false);
 
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start({"send", m_radioFile}));
@@ -297,12 +297,12 @@ void TestTransferCommands::commandsFollowTheWindows() {
     QVERIFY(state.mainWindowEnabled());
 
     // The upload runs with a channel list open, not with an editor open.
-    state.setWindowOpen(VhfVfoWindow, true);
+    state.setWindowOpen(ChildWindow::VhfVfo, true);
     dialogs.shown.clear();
     QVERIFY(!UploadCommand(state, dialogs, link, gauges.factory(link, true)));
     QCOMPARE(dialogs.texts(), QStringList{"Prease Close the Subwindow"});
-    state.setWindowOpen(VhfVfoWindow, false);
-    state.setWindowOpen(UhfListWindow, true);
+    state.setWindowOpen(ChildWindow::VhfVfo, false);
+    state.setWindowOpen(ChildWindow::UhfList, true);
     SimulatedRadio receiver(kSimulator);
     state.setPort(1, receiver.start({"receive", m_dir.filePath("command.eep")}));
     QVERIFY(UploadCommand(state, dialogs, link, gauges.factory(link, true)));

@@ -2,6 +2,7 @@
 #include "edit/memory_divide_core.h"
 #include "image/channel_records.h"
 #include "image/image_file_format.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,15 +17,6 @@ CloneImage split120() {
         image.setByte(offset, quint8(offset * 11 + offset / 26));
     SetMemoryDivide(image, 120, 120);
     return image;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList lines(const QString &text) {
-    return text.split('\n', Qt::SkipEmptyParts);
 }
 }  // namespace
 
@@ -57,11 +49,8 @@ void TestCliDivide::init() {
 }
 
 void TestCliDivide::writeImage(const CloneImage &image) {
-    QFile::remove(m_file);
     m_original = EncodeImageFile(image);
-    QFile file(m_file);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(m_original);
+    writeFile(m_file, m_original);
 }
 
 void TestCliDivide::dividesAsTheDialog_data() {

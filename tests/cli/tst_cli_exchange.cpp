@@ -3,6 +3,7 @@
 #include "image/image_file.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "test_files.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,21 +40,6 @@ CloneImage fixture() {
     used.rxFrequency = used.txFrequency = 433500000;
     WriteRecord(image, ChannelRecord(image, Band::Uhf, 2), used);
     return image;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QStringList lines(const QString &text) {
-    return text.split('\n', Qt::SkipEmptyParts);
 }
 }  // namespace
 

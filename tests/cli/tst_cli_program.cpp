@@ -1,4 +1,5 @@
 #include "simulated_radio.h"
+#include "test_files.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,11 +41,6 @@ ProgramRun runProgram(const QStringList &arguments, const QString &outFile, int 
         return {};
     return {program.exitCode(), program.exitStatus() == QProcess::CrashExit,
             QString::fromLocal8Bit(program.readAllStandardError())};
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 }  // namespace
 

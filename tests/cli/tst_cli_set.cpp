@@ -5,6 +5,7 @@
 #include "image/settings_codec.h"
 #include "ordinary_user.h"
 #include "schema/record_fields.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,15 +55,6 @@ CloneImage fixture() {
     }
     image.setByte(8000, 0x77);
     return image;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList lines(const QString &text) {
-    return text.split('\n', Qt::SkipEmptyParts);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "edit/dtmf_core.h"
 #include "image/image_file_format.h"
 #include "image/settings_codec.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,11 +26,6 @@ CloneImage fixture() {
     image.setBytes(7584 + 16 * 9, QByteArray::fromHex("0a0b0c"));
     image.setByte(8000, 0x77);
     return image;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 CloneImage fileImage(const QString &path) {
@@ -72,11 +68,8 @@ void TestCliSetDialogs::init() {
 }
 
 void TestCliSetDialogs::writeImage(const CloneImage &image) {
-    QFile::remove(m_file);
     m_original = EncodeImageFile(image);
-    QFile file(m_file);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(m_original);
+    writeFile(m_file, m_original);
 }
 
 void TestCliSetDialogs::commonStoresWhatTheDialogStores() {

@@ -63,7 +63,7 @@ CloneImage fixture() {
     return image;
 }
 
-QStringList lines(const QString &out) {
+QStringList printedLines(const QString &out) {
     QStringList result = out.split('\n');
     if (result.last().isEmpty())
         result.removeLast();
@@ -104,7 +104,7 @@ void TestCliViews::channelsListsEveryChannel() {
     const CliRun run = runCli({"channels", write(fixture())});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    const QStringList rows = lines(run.out);
+    const QStringList rows = printedLines(run.out);
     QCOMPARE(rows.size(), 1 + 110 + 150);
     QCOMPARE(rows[0], kHeader);
     QCOMPARE(rows[1], QStringLiteral("VHF\t1\tABC   \t145.5000\t-0.60\t25kHz\tENC+DEC\t100.0\t023\t"
@@ -134,7 +134,7 @@ void TestCliViews::channelsOfOneBand() {
     options.replaceInStrings("FILE", write(fixture()));
     const CliRun run = runCli(QStringList{"channels"} + options);
     QCOMPARE(run.exitCode, 0);
-    const QStringList printed = lines(run.out);
+    const QStringList printed = printedLines(run.out);
     QCOMPARE(printed.size(), 1 + rows);
     for (int i = 1; i < printed.size(); ++i)
         QVERIFY(printed[i].startsWith(band + '\t'));
@@ -338,7 +338,7 @@ void TestCliViews::anyImageIsShown() {
 
         const CliRun channels = runCli({"channels", path});
         QCOMPARE(channels.exitCode, 0);
-        const QStringList rows = lines(channels.out);
+        const QStringList rows = printedLines(channels.out);
         QCOMPARE(rows.size(), valid ? 1 + 260 : 1);
         for (const QString &row : rows)
             QCOMPARE(row.count('\t'), 12);

@@ -14,3 +14,7 @@ CliRun runCli(const QStringList &arguments) {
     errStream.flush();
     return {code, out, err};
 }
+
+QStringList lines(const QString &text) {
+    return text.split('\n', Qt::SkipEmptyParts);
+}

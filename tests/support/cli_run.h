@@ -12,3 +12,6 @@ struct CliRun {
 
 // Runs qx2480-cli with `arguments` (without the program name).
 CliRun runCli(const QStringList &arguments);
+
+// The lines of a command's output, without the empty ones.
+QStringList lines(const QString &text);

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "editor_fixture.h"
 #include "image/channel_records.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
@@ -41,22 +42,8 @@ CloneImage fixture() {
     return image;
 }
 
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-
-    Editor() {
-        state.document().replace(fixture());
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+struct Editor : EditorFixture {
+    Editor() : EditorFixture(fixture()) {}
 
     void trigger(const QString &command) const { window->findChild<QAction *>(command)->trigger(); }
     QMdiSubWindow *child(const QString &name) const {

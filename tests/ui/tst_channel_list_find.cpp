@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "editor_fixture.h"
 #include "image/channel_records.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
@@ -22,43 +23,31 @@
 
 namespace {
 // VHF split 100: channels 1..4 Used (the first tagged CALL), the rest Open.
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-
-    Editor() {
-        CloneImage image;
-        SetMemoryDivide(image, 100, 140);
-        for (int channel = 1; channel <= 110; ++channel)
-            SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
-        const qint64 rx[] = {145500000, 146520000, 145700000, 144800000};
-        for (int channel = 1; channel <= 4; ++channel) {
-            const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
-            SetChannelStatus(image, record, ChannelStatus::Used);
-            SetRxFrequency(image, record, rx[channel - 1]);
-        }
-        const RecordRef call = ChannelRecord(image, Band::Vhf, 1);
-        SetTagDisplay(image, call, 1);
-        SetTag(image, call, QStringLiteral("CALL"));
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+CloneImage listImage() {
+    CloneImage image;
+    SetMemoryDivide(image, 100, 140);
+    for (int channel = 1; channel <= 110; ++channel)
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+    const qint64 rx[] = {145500000, 146520000, 145700000, 144800000};
+    for (int channel = 1; channel <= 4; ++channel) {
+        const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
+        SetChannelStatus(image, record, ChannelStatus::Used);
+        SetRxFrequency(image, record, rx[channel - 1]);
     }
+    const RecordRef call = ChannelRecord(image, Band::Vhf, 1);
+    SetTagDisplay(image, call, 1);
+    SetTag(image, call, QStringLiteral("CALL"));
+    return image;
+}
+
+struct Editor : EditorFixture {
+    Editor() : EditorFixture(listImage()) {}
 
     ChannelListWindow *openVhf() const {
         window->findChild<QAction *>(QStringLiteral("mnuMemoryVHF"))->trigger();
         ChannelListWindow *list = window->channelList(Band::Vhf);
         list->grid()->setFocus();
         return list;
-    }
-    QAction *action(const char *name) const {
-        return window->findChild<QAction *>(QLatin1String(name));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "editor_fixture.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
 #include "ui/channel_list_operations.h"
@@ -27,34 +28,25 @@
 
 namespace {
 // VHF channels 1..3 Used at 145.0, 146.0 and 144.5 MHz, the others Open;
-// UHF channel 1 Used at 435.0 MHz.
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-
-    Editor() {
-        CloneImage image;
-        SetMemoryDivide(image, 100, 140);
-        for (int channel = 1; channel <= 110; ++channel)
-            SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
-        const qint64 rx[] = {145000000, 146000000, 144500000};
-        for (int channel = 1; channel <= 3; ++channel) {
-            const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
-            SetChannelStatus(image, record, ChannelStatus::Used);
-            SetRxFrequency(image, record, rx[channel - 1]);
-        }
-        SetChannelStatus(image, ChannelRecord(image, Band::Uhf, 1), ChannelStatus::Used);
-        SetRxFrequency(image, ChannelRecord(image, Band::Uhf, 1), 435000000);
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+// UHF channel 1 Used at 435.0 MHz; split 100/140.
+CloneImage listImage() {
+    CloneImage image;
+    SetMemoryDivide(image, 100, 140);
+    for (int channel = 1; channel <= 110; ++channel)
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+    const qint64 rx[] = {145000000, 146000000, 144500000};
+    for (int channel = 1; channel <= 3; ++channel) {
+        const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
+        SetChannelStatus(image, record, ChannelStatus::Used);
+        SetRxFrequency(image, record, rx[channel - 1]);
     }
+    SetChannelStatus(image, ChannelRecord(image, Band::Uhf, 1), ChannelStatus::Used);
+    SetRxFrequency(image, ChannelRecord(image, Band::Uhf, 1), 435000000);
+    return image;
+}
+
+struct Editor : EditorFixture {
+    Editor() : EditorFixture(listImage()) {}
 
     ChannelListWindow *openList(Band band) {
         window
@@ -228,6 +220,15 @@ void TestChannelListOperations::editMenuFollowsTheActiveList() {
     QVERIFY(actions.contains(operationsOf(vhf)->actions().first()));
     QVERIFY(!actions.contains(operationsOf(uhf)->actions().first()));
     QCOMPARE(captions(actions).size(), 2 + 11);
+
+    // The menu follows the active window itself, opened or not: a keyboard
+    // user's Alt+E finds the commands already there.
+    editor.window->mdiArea()->setActiveSubWindow(uhf);
+    QVERIFY(edit->actions().contains(operationsOf(uhf)->actions().first()));
+    QVERIFY(!edit->actions().contains(operationsOf(vhf)->actions().first()));
+    uhf->close();
+    vhf->close();
+    QCOMPARE(captions(edit->actions()).size(), 2);
 }
 
 // Copied VHF channels pasted into UHF go through the channel editor's

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "editor_fixture.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
 #include "ui/channel_list_window.h"
@@ -22,34 +23,22 @@
 #include <memory>
 
 namespace {
-// An editor holding an image split 100 / 140 with a few channels stored.
-struct Editor {
-    QTemporaryDir dir;
-    QString settingsPath = dir.filePath(QStringLiteral("QX2480.INI"));
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+// Split 100/140: VHF channel 3 used, 4 masked, the rest up to 110 open.
+CloneImage listImage() {
+    CloneImage image;
+    SetMemoryDivide(image, 100, 140);
+    for (int channel = 1; channel <= 110; ++channel)
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
+    SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Masked);
+    SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
+    return image;
+}
 
-    explicit Editor(const QByteArray &settings = QByteArray()) {
-        {
-            QFile file(settingsPath);
-            if (!settings.isEmpty() && file.open(QIODevice::WriteOnly))
-                file.write(settings);
-        }
-        CloneImage image;
-        SetMemoryDivide(image, 100, 140);
-        for (int channel = 1; channel <= 110; ++channel)
-            SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
-        SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Masked);
-        SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs, settingsPath);
-        state.EnableImageCommands();
-        window->show();
-    }
+struct Editor : EditorFixture {
+    explicit Editor(const QByteArray &settings = QByteArray())
+        : EditorFixture(listImage(), settings) {}
 
     void trigger(const char *name) { window->findChild<QAction *>(QLatin1String(name))->trigger(); }
     ChannelListWindow *openList(Band band) {
@@ -95,7 +84,7 @@ void TestChannelListWindow::opensOnceAndLocksCommands() {
     QVERIFY(vhf);
     QCOMPARE(vhf->objectName(), QStringLiteral("frmVHF"));
     QCOMPARE(vhf->windowTitle(), QStringLiteral("VHF"));
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>({ChildWindow::VhfList}));
     QVERIFY(!editor.state.isEnabled(Command::Common));
     QVERIFY(!editor.state.isEnabled(Command::Divide));
 
@@ -104,11 +93,12 @@ void TestChannelListWindow::opensOnceAndLocksCommands() {
 
     ChannelListWindow *uhf = editor.openList(Band::Uhf);
     QCOMPARE(uhf->objectName(), QStringLiteral("frmUHF"));
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | UhfListWindow));
+    QCOMPARE(editor.state.openWindows(),
+             QList<ChildWindow>({ChildWindow::VhfList, ChildWindow::UhfList}));
     vhf->close();
     QVERIFY(!editor.state.isEnabled(Command::Common));
     uhf->close();
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QVERIFY(editor.state.isEnabled(Command::Common));
     QVERIFY(editor.state.isEnabled(Command::Divide));
 }
@@ -398,7 +388,7 @@ void TestChannelListWindow::invalidSplitIsRefused() {
     editor.state.document().replace(image);
     QVERIFY(!editor.openList(Band::Uhf));
     QCOMPARE(editor.dialogs.texts(), QStringList{"Memory Divide Data Error"});
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QVERIFY(editor.state.isEnabled(Command::Common));
 }
 

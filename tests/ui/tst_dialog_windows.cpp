@@ -1,6 +1,7 @@
 #include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
+#include "editor_fixture.h"
 #include "image/channel_records.h"
 #include "image/dtmf_codec.h"
 #include "image/image_file_format.h"
@@ -73,25 +74,9 @@ int firstDifference(const CloneImage &a, const CloneImage &b) {
 }
 
 // A started editor holding an image, its main window active.
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+struct Editor : EditorFixture {
+    explicit Editor(const CloneImage &image = fixture()) : EditorFixture(image) {}
 
-    explicit Editor(const CloneImage &image = fixture()) {
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
-    QToolButton *button(const QString &key) const { return window->findChild<QToolButton *>(key); }
     // The open window of that name; a closed one waits for its deletion,
     // hidden.
     QMdiSubWindow *child(const QString &name) const {
@@ -362,7 +347,8 @@ void TestDialogWindows::dialogsAsDrawn() {
 
     // The close box stores nothing and gives the flag and the lock back.
     dialog->close();
-    QVERIFY(!editor.state.commonOpen() && !editor.state.dtmfOpen() && !editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Common) && !editor.state.isOpen(ChildWindow::Dtmf) &&
+            !editor.state.isOpen(ChildWindow::Divide));
     QVERIFY(editor.state.isEnabled(Command::MemoryVhf));
     QCOMPARE(undoRedoEnabled(), 2);
     QVERIFY(editor.state.image() == before);
@@ -389,16 +375,16 @@ void TestDialogWindows::settingsDialogsLockTheBandViews() {
         return enabled;
     };
     QMdiSubWindow *common = editor.open("mnuViewCommon", "frmCommon");
-    QVERIFY(editor.state.commonOpen());
+    QVERIFY(editor.state.isOpen(ChildWindow::Common));
     QCOMPARE(bandViewsEnabled(), 0);
     QVERIFY(editor.action("mnuViewDevide")->isEnabled());
     QMdiSubWindow *divide = editor.open("mnuViewDevide", "frmMemoryDevide");
-    QVERIFY(editor.state.divideOpen());
+    QVERIFY(editor.state.isOpen(ChildWindow::Divide));
     click(control<QPushButton>(common, "cmdComCanncel"));
-    QVERIFY(!editor.state.commonOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Common));
     QCOMPARE(bandViewsEnabled(), 0);
     click(control<QPushButton>(divide, "cmdDevCancel"));
-    QVERIFY(!editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Divide));
     QCOMPARE(bandViewsEnabled(), 12);
 
     // A list open: Common and Memory Divide wait until it closes.
@@ -428,7 +414,7 @@ void TestDialogWindows::dtmfDialogLocksNothing() {
     editor.action("mnuMemoryVHF")->trigger();
     const QList<bool> before = enabledStates();
     QMdiSubWindow *dtmf = editor.open("mnuViewDTMF", "frmDTMF");
-    QVERIFY(dtmf && editor.state.dtmfOpen());
+    QVERIFY(dtmf && editor.state.isOpen(ChildWindow::Dtmf));
     QCOMPARE(enabledStates(), before);
     editor.window->channelList(Band::Vhf)->close();
     editor.button("tlbkeyFileOpen")->click();
@@ -437,7 +423,7 @@ void TestDialogWindows::dtmfDialogLocksNothing() {
     QVERIFY(common);
     common->close();
     dtmf->close();
-    QVERIFY(!editor.state.dtmfOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Dtmf));
     QVERIFY(editor.action("mnuMemoryVHF")->isEnabled());
 }
 
@@ -865,7 +851,7 @@ void TestDialogWindows::divideRefusesAnInvalidSplit() {
     editor.button("tlbkeyDevide")->click();
     QCOMPARE(editor.dialogs.texts(), QStringList{QStringLiteral("Memory Divide Data Error")});
     QVERIFY(!editor.isOpen("frmMemoryDevide"));
-    QVERIFY(!editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Divide));
     QVERIFY(editor.action("mnuVFOVHF")->isEnabled());
     QVERIFY(editor.state.image() == image);
 }
@@ -1079,7 +1065,8 @@ void TestDialogWindows::okMarksChangedAndCancelStoresNothing() {
     QVERIFY(editor.state.image() == fixture());
     QVERIFY(editor.state.document().dataChanged());
     QCOMPARE(editor.state.document().undoStack()->count(), 0);
-    QVERIFY(!editor.state.commonOpen() && !editor.state.dtmfOpen() && !editor.state.divideOpen());
+    QVERIFY(!editor.state.isOpen(ChildWindow::Common) && !editor.state.isOpen(ChildWindow::Dtmf) &&
+            !editor.state.isOpen(ChildWindow::Divide));
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 

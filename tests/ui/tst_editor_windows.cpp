@@ -1,6 +1,7 @@
 #include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
+#include "editor_fixture.h"
 #include "image/image_file_format.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
@@ -33,6 +34,13 @@
 // the menu, the toolbar and the lists, by mouse and keyboard.
 
 namespace {
+bool anyEditorOrDialogOpen(const AppState &state) {
+    QList<ChildWindow> open = state.openWindows();
+    open.removeAll(ChildWindow::VhfList);
+    open.removeAll(ChildWindow::UhfList);
+    return !open.isEmpty();
+}
+
 // Split 100/140; VHF plan 6 with ARS on; UHF plan 3 with the 800 MHz range
 // and the cellular blocks. VHF channel 1 and 4 used, 2 masked, the rest
 // open; UHF channel 1 and PMS1L used.
@@ -83,27 +91,12 @@ int firstDifference(const CloneImage &a, const CloneImage &b) {
 }
 
 // A started editor holding the fixture, its main window active.
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-
-    explicit Editor(const CloneImage &image = fixture()) {
-        state.document().replace(image);
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+struct Editor : EditorFixture {
+    explicit Editor(const CloneImage &image = fixture()) : EditorFixture(image) {}
 
     QMdiSubWindow *child(const QString &name) const {
         return window->findChild<QMdiSubWindow *>(name);
     }
-    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
     // Opens the band's list and presses Enter on the channel's row.
     QMdiSubWindow *openChannel(Band band, int channel) {
         action(band == Band::Vhf ? "mnuMemoryVHF" : "mnuMemoryUHF")->trigger();
@@ -236,22 +229,25 @@ void TestEditorWindows::windowsAsDrawn_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<bool>("am");
     QTest::addColumn<int>("offsetModes");
-    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("child");
     QTest::newRow("VHF VFO") << "frmVVFO"
-                             << "VHF VFO" << QSize(6255, 3750) << true << 3 << int(VhfVfoWindow);
+                             << "VHF VFO" << QSize(6255, 3750) << true << 3
+                             << int(ChildWindow::VhfVfo);
     QTest::newRow("UHF VFO") << "frmUVFO"
-                             << "UHF VFO" << QSize(6255, 3750) << false << 3 << int(UhfVfoWindow);
+                             << "UHF VFO" << QSize(6255, 3750) << false << 3
+                             << int(ChildWindow::UhfVfo);
     QTest::newRow("VHF Home") << "frmVHome"
-                              << "VHF Home" << QSize(6255, 3750) << true << 4 << int(VhfHomeWindow);
+                              << "VHF Home" << QSize(6255, 3750) << true << 4
+                              << int(ChildWindow::VhfHome);
     QTest::newRow("UHF Home") << "frmUHome"
                               << "UHF Home" << QSize(6255, 3750) << false << 4
-                              << int(UhfHomeWindow);
+                              << int(ChildWindow::UhfHome);
     QTest::newRow("VHF channel") << "frmVCh"
                                  << "VHF Channel  12" << QSize(6300, 4785) << true << 4
-                                 << int(VhfChannelWindow);
+                                 << int(ChildWindow::VhfChannel);
     QTest::newRow("UHF PMS") << "frmUCh"
                              << "UHF PMS1L" << QSize(6240, 4785) << false << 4
-                             << int(UhfChannelWindow);
+                             << int(ChildWindow::UhfChannel);
 }
 
 void TestEditorWindows::windowsAsDrawn() {
@@ -260,7 +256,7 @@ void TestEditorWindows::windowsAsDrawn() {
     QFETCH(QSize, client);
     QFETCH(bool, am);
     QFETCH(int, offsetModes);
-    QFETCH(int, bit);
+    QFETCH(int, child);
     Editor editor;
     QMdiSubWindow *window = nullptr;
     if (name == QLatin1String("frmVCh")) {
@@ -280,7 +276,7 @@ void TestEditorWindows::windowsAsDrawn() {
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(editor.state.openWindows() & bit, bit);
+    QVERIFY(editor.state.isOpen(ChildWindow(child)));
     QVERIFY(!editor.state.isEnabled(Command::Common));
     QVERIFY(!editor.state.isEnabled(Command::Divide));
 
@@ -320,12 +316,12 @@ void TestEditorWindows::windowsAsDrawn() {
     // The close box closes without storing and gives the commands back.
     const CloneImage before = editor.state.image();
     window->close();
-    QCOMPARE(editor.state.openWindows() & bit, 0);
+    QVERIFY(!editor.state.isOpen(ChildWindow(child)));
     for (Band band : {Band::Vhf, Band::Uhf}) {
         if (editor.window->channelList(band))
             editor.window->channelList(band)->close();
     }
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QVERIFY(editor.state.isEnabled(Command::Common));
     QVERIFY(editor.state.image() == before);
     QVERIFY(!editor.state.document().dataChanged());
@@ -417,12 +413,12 @@ void TestEditorWindows::recordEditorsFromMenuAndToolbar() {
     // Closed and asked for again before Qt deleted it: a fresh window opens,
     // registered as open.
     window->close();
-    QCOMPARE(editor.state.openWindows() & ~(VhfListWindow | UhfListWindow), 0);
+    QVERIFY(!anyEditorOrDialogOpen(editor.state));
     editor.action(command)->trigger();
     QMdiSubWindow *reopened = editor.window->mdiArea()->activeSubWindow();
     QVERIFY(reopened && reopened != window && reopened->isVisible());
     QCOMPARE(reopened->objectName(), name);
-    QVERIFY(editor.state.openWindows() & ~(VhfListWindow | UhfListWindow));
+    QVERIFY(anyEditorOrDialogOpen(editor.state));
 }
 
 // The entry in progress is judged before OK stores, also when the focus
@@ -450,7 +446,7 @@ void TestEditorWindows::okEndsTheEntryFirst() {
     QCOMPARE(stored.rxFrequency, qint64(145000000));
     QCOMPARE(stored.toneMode, 2);
     QVERIFY(editor.state.document().dataChanged());
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>({ChildWindow::VhfList}));
     QCOMPARE(editor.state.document().undoStack()->undoText(), QStringLiteral("Edit VHF VFO"));
 }
 
@@ -466,7 +462,7 @@ void TestEditorWindows::cancelKeepsTheImage() {
     QVERIFY(!home->isVisible());
     QVERIFY(editor.state.image() == before);
     QVERIFY(!editor.state.document().dataChanged());
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 
@@ -525,7 +521,7 @@ void TestEditorWindows::enterAndEscAnswerForOkAndCancel() {
     QTest::keyClicks(target, typed);
     QTest::keyClick(target, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QVERIFY(!vfo->isVisible());
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QCOMPARE(editor.state.document().dataChanged(), stored);
     const RecordValues values =
         editor.record([](const CloneImage &) { return VfoRecord(Band::Vhf); });
@@ -754,7 +750,8 @@ void TestEditorWindows::listOpensTheChannelEditorOnce() {
     QMdiSubWindow *channel = editor.child("frmVCh");
     QVERIFY(channel);
     QCOMPARE(channel->windowTitle(), QStringLiteral("VHF Channel  37"));
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | VhfChannelWindow));
+    QCOMPARE(editor.state.openWindows(),
+             QList<ChildWindow>({ChildWindow::VhfList, ChildWindow::VhfChannel}));
 
     editor.window->mdiArea()->setActiveSubWindow(list);
     grid->setFocus();
@@ -766,7 +763,7 @@ void TestEditorWindows::listOpensTheChannelEditorOnce() {
 
     QMdiSubWindow *uhf = editor.openChannel(Band::Uhf, 3);
     QCOMPARE(uhf->windowTitle(), QStringLiteral("UHF Channel  3"));
-    QCOMPARE(editor.state.openWindows() & UhfChannelWindow, int(UhfChannelWindow));
+    QVERIFY(editor.state.isOpen(ChildWindow::UhfChannel));
 }
 
 // Picking another channel stores the shown one as an edit that leaves the
@@ -842,7 +839,7 @@ void TestEditorWindows::channelSwitchStoresWithoutMarkingChanged() {
     click(control<QPushButton>(window, "cmdCancel"));
     QVERIFY(editor.state.image() == stored);
     QVERIFY(!editor.state.document().dataChanged());
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>({ChildWindow::VhfList}));
 }
 
 void TestEditorWindows::statusFromOpenToUsedAndBack() {

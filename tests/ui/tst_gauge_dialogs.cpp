@@ -2,6 +2,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/transfer_commands.h"
+#include "editor_fixture.h"
 #include "file_size_limit.h"
 #include "link/clone_stream.h"
 #include "scripted_dialogs.h"
@@ -360,9 +361,10 @@ void TestGaugeDialogs::cancelBeforeOkNeverOpensPort() {
 // As a new user tries it: the simulated radio's device under Other Port...,
 // Radio > Download, then Radio > Upload to a receiving radio.
 void TestGaugeDialogs::radioCommandsOfTheMainWindow() {
-    AppState state;
-    ScriptedDialogs dialogs;
-    MainWindow window(state, dialogs, m_dir.filePath("QX2480.INI"));
+    EditorFixture editor;
+    AppState &state = editor.state;
+    ScriptedDialogs &dialogs = editor.dialogs;
+    MainWindow &window = *editor.window;
     window.show();
     const auto trigger = [&window](const char *name) {
         window.findChild<QAction *>(QLatin1String(name))->trigger();

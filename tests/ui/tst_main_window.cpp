@@ -4,6 +4,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "captured_stderr.h"
+#include "editor_fixture.h"
 #include "image/image_file_format.h"
 #include "link/comm_link.h"
 #include "scripted_dialogs.h"
@@ -56,24 +57,9 @@ private:
 };
 
 // A freshly started editor with its own settings file.
-struct Editor {
-    QTemporaryDir dir;
-    QString settingsPath = dir.filePath(QStringLiteral("QX2480.INI"));
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+struct Editor : EditorFixture {
+    using EditorFixture::EditorFixture;
 
-    explicit Editor(const QByteArray &settings = QByteArray()) {
-        if (!settings.isEmpty()) {
-            QFile file(settingsPath);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(settings);
-        }
-        window = std::make_unique<MainWindow>(state, dialogs, settingsPath);
-    }
-
-    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
-    QToolButton *button(const QString &key) const { return window->findChild<QToolButton *>(key); }
     QString panel(int number) const {
         return window->findChild<QLabel *>(QStringLiteral("staPanel%1").arg(number))->text();
     }
@@ -447,7 +433,7 @@ void TestMainWindow::windowMenu() {
     QCOMPARE(entries().size(), 2);
     editor.action(QStringLiteral("mnuWindowCloseAll"))->trigger();
     QCOMPARE(entries(), QStringList());
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
     QVERIFY(!editor.action(QStringLiteral("mnuWindowCloseAll"))->isEnabled());
 }
 
@@ -463,17 +449,18 @@ void TestMainWindow::keysCloseChildWindowsAndQuit() {
     QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
     editor.action(QStringLiteral("mnuMemoryUHF"))->trigger();
     editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
-    QCOMPARE(editor.state.openWindows(), quint8(VhfListWindow | UhfListWindow));
+    QCOMPARE(editor.state.openWindows(),
+             QList<ChildWindow>({ChildWindow::VhfList, ChildWindow::UhfList}));
     QWidget *grid = editor.window->findChild<QWidget *>(QStringLiteral("msgVHF"));
     grid->setFocus();
     QVERIFY(grid->hasFocus());
     QTest::keySequence(grid, closeKey);
-    QCOMPARE(editor.state.openWindows(), quint8(UhfListWindow));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>({ChildWindow::UhfList}));
     QVERIFY(editor.window->isVisible());
 
     QTest::keySequence(editor.window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QVERIFY(!editor.window->isVisible());
-    QCOMPARE(editor.state.openWindows(), quint8(0));
+    QCOMPARE(editor.state.openWindows(), QList<ChildWindow>());
 }
 
 void TestMainWindow::titleNamesTheImageAndItsChanges() {
@@ -613,7 +600,8 @@ void TestMainWindow::quit() {
     const QStringList question = {QStringLiteral("Data Changed, Quit Without Saving?")};
     QCOMPARE(editor.dialogs.texts(), edited ? question : QStringList());
     QCOMPARE(editor.window->isVisible(), !quits);
-    QCOMPARE(editor.state.openWindows(), quint8(quits ? 0 : VhfListWindow));
+    QCOMPARE(editor.state.openWindows(),
+             quits ? QList<ChildWindow>() : QList<ChildWindow>({ChildWindow::VhfList}));
     QCOMPARE(QFile::exists(editor.settingsPath), quits);
 }
 

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/backup_store.h"
+#include "editor_fixture.h"
 #include "image/upload_fixup.h"
 #include "link/clone_stream.h"
 #include "scripted_dialogs.h"
@@ -180,9 +181,10 @@ void TestTransferHelpWindows::testCableFromTheRadioMenu_data() {
 void TestTransferHelpWindows::testCableFromTheRadioMenu() {
     QFETCH(QStringList, cable);
     QFETCH(QString, verdict);
-    AppState state;
-    ScriptedDialogs dialogs;
-    MainWindow window(state, dialogs, m_dir.filePath("CABLE.INI"));
+    EditorFixture editor;
+    AppState &state = editor.state;
+    ScriptedDialogs &dialogs = editor.dialogs;
+    MainWindow &window = *editor.window;
     window.show();
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start(QStringList{"cable"} + cable, 9600));
@@ -201,9 +203,10 @@ void TestTransferHelpWindows::testCableFromTheRadioMenu() {
 }
 
 void TestTransferHelpWindows::testCableOnAPortThatIsGone() {
-    AppState state;
-    ScriptedDialogs dialogs;
-    MainWindow window(state, dialogs, m_dir.filePath("GONE.INI"));
+    EditorFixture editor;
+    AppState &state = editor.state;
+    ScriptedDialogs &dialogs = editor.dialogs;
+    MainWindow &window = *editor.window;
     const QString device = m_dir.filePath("ttyUSB0");
     state.setPort(1, device);
     window.findChild<QAction *>("mnuRadioTestCable")->trigger();
@@ -225,9 +228,9 @@ void TestTransferHelpWindows::testCableOnAPortThatIsGone() {
 }
 
 void TestTransferHelpWindows::cancelStopsTheCableTest() {
-    AppState state;
-    ScriptedDialogs dialogs;
-    MainWindow window(state, dialogs, m_dir.filePath("CANCEL.INI"));
+    EditorFixture editor;
+    AppState &state = editor.state;
+    MainWindow &window = *editor.window;
     SimulatedRadio radio(kSimulator);
     state.setPort(1, radio.start({"cable", "--no-echo"}, 9600));
     window.findChild<QAction *>("mnuRadioTestCable")->trigger();
@@ -249,9 +252,10 @@ void TestTransferHelpWindows::cancelStopsTheCableTest() {
 // after the upload the radio is checked and holds what was sent.
 void TestTransferHelpWindows::uploadWithPreviewAndCheck() {
     QDir(BackupStore::defaultFolder()).removeRecursively();
-    AppState state;
-    ScriptedDialogs dialogs;
-    MainWindow window(state, dialogs, m_dir.filePath("UPLOAD.INI"));
+    EditorFixture editor;
+    AppState &state = editor.state;
+    ScriptedDialogs &dialogs = editor.dialogs;
+    MainWindow &window = *editor.window;
     window.show();
     // What the last download brought from the radio.
     CloneImage downloaded = PatternImage(21);

@@ -92,9 +92,7 @@ QPoint handlePosition(const QSlider &slider) {
 }  // namespace
 
 CommonDialog::CommonDialog(AppState &state, Dialogs &dialogs)
-    : DialogWindow(state, dialogs, ChildWindow::Common),
-      m_core(state.image()),
-      m_tabs(new QTabWidget(client())) {
+    : CoreDialog(state, dialogs, ChildWindow::Common), m_tabs(new QTabWidget(client())) {
     setObjectName(QStringLiteral("frmCommon"));
     setWindowTitle(QStringLiteral("Common"));
     m_tabs->setObjectName(QLatin1String(kTabsName));

@@ -14,19 +14,13 @@ class QTabWidget;
 
 // `frmCommon` "Common": the radio-wide settings, the CW ID and the dimmer on
 // the tab "Common", the settings of each band on the tabs "VHF" and "UHF".
-class CommonDialog : public DialogWindow {
+class CommonDialog : public CoreDialog<CommonSettingsCore> {
     Q_OBJECT
 public:
     CommonDialog(AppState &state, Dialogs &dialogs);
 
-    const CommonSettingsCore &core() const { return m_core; }
-
 protected:
-    int revision() const override { return m_core.revision(); }
     void showChanges(int shown) override;
-    Outcome focusOut() override { return m_core.focusOut(); }
-    QString storeLabel() const override { return m_core.storeLabel(); }
-    void store(CloneImage &image) const override { m_core.store(image); }
 
 private:
     void buildCommonTab(QWidget *page);
@@ -40,7 +34,6 @@ private:
     void showSlider();
     void showDimmerLevelNearHandle();
 
-    CommonSettingsCore m_core;
     QTabWidget *m_tabs;
     std::array<QComboBox *, kCommonLists> m_lists{};
     QLabel *m_amControlLabel = nullptr;

@@ -1,37 +1,23 @@
 #include "ui/dialogs/dialog_window.h"
 
-#include "app/app_state.h"
-#include "ui/twips.h"
-
-#include <QCloseEvent>
-#include <QLayout>
+#include <QEvent>
 #include <QPushButton>
 
 namespace {
 constexpr int kMargin = 120;
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 105;
 }  // namespace
 
 DialogWindow::DialogWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
-    : m_state(state), m_dialogs(dialogs), m_registration(state, window) {
-    connect(okButton(), &QPushButton::clicked, this, &DialogWindow::ok);
-    connect(cancelButton(), &QPushButton::clicked, this, &DialogWindow::cancel);
-}
+    : FormWindow(state, dialogs, window) {}
 
 void DialogWindow::layOut(const char *okName, const char *cancelName, const QSize &client,
                           int buttonsTop) {
     okButton()->setObjectName(QLatin1String(okName));
     cancelButton()->setObjectName(QLatin1String(cancelName));
     const int cancelLeft = client.width() - kMargin - kButtonWidth;
-    PlaceInTwips(okButton(), cancelLeft - kButtonGap - kButtonWidth, buttonsTop, kButtonWidth,
-                 kButtonHeight);
-    PlaceInTwips(cancelButton(), cancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
+    layOutButtons(cancelLeft - kButtonGap - kButtonWidth, cancelLeft, buttonsTop, client);
     orderTabStops();
-    this->client()->setFixedSize(TwipsToPixels(client, this->client()));
-    // The frame follows the client, whatever title bar the area gives it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The buttons were made before the dialog's own controls; Tab reaches them
@@ -52,7 +38,7 @@ void DialogWindow::orderTabStops() {
 
 void DialogWindow::settle(const Outcome &outcome) {
     if (outcome.beep)
-        m_dialogs.beep();
+        dialogs().beep();
     if (outcome.beep && !outcome.reason.isEmpty())
         emit refusalNoticed(outcome.reason);
     showChanges(m_shown);
@@ -62,25 +48,6 @@ void DialogWindow::settle(const Outcome &outcome) {
 void DialogWindow::showLoaded() {
     m_shown = -1;
     settle(Outcome());
-}
-
-void DialogWindow::ok() {
-    settle(focusOut());
-    if (!confirmStore(m_state.image()))
-        return;
-    m_state.document().edit(
-        storeLabel(), [this](CloneImage &image) { store(image); }, ImageDocument::MarkChanged::Yes);
-    close();
-}
-
-void DialogWindow::cancel() {
-    settle(focusOut());
-    close();
-}
-
-void DialogWindow::closeEvent(QCloseEvent *event) {
-    m_registration.release();
-    FormWindow::closeEvent(event);
 }
 
 // A new colour scheme brings new colours for the fields too, once there

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "app/child_windows.h"
+#include "app/app_state.h"
 #include "edit/editor_state.h"
 #include "ui/form_window.h"
 
-class AppState;
-class CloneImage;
-class Dialogs;
-
 // What the common settings, DTMF and memory divide dialogs have in common: a
-// form that holds its dialog-open flag and command lock while it lives, and
-// a dialog core that is the working copy of what it edits. The image changes
-// only through the store that OK makes one edit of the document.
+// form whose core is a dialog core, with OK and Cancel side by side at the
+// bottom right.
 class DialogWindow : public FormWindow {
     Q_OBJECT
 protected:
@@ -28,28 +23,38 @@ protected:
     // Shows every control as the core was loaded.
     void showLoaded();
 
-    // The core's side, which each dialog forwards to its own core.
+    // The core's side, which CoreDialog forwards.
     virtual int revision() const = 0;
     // Draws every control whose revision is newer than `shown`.
     virtual void showChanges(int shown) = 0;
     // Ends the entry in progress, as leaving the focused box would.
     virtual Outcome focusOut() = 0;
-    virtual QString storeLabel() const = 0;
-    virtual void store(CloneImage &image) const = 0;
-    // Asked by OK before it stores; false keeps the dialog open unstored.
-    virtual bool confirmStore(const CloneImage &) { return true; }
-    Dialogs &dialogs() const { return m_dialogs; }
 
-    void closeEvent(QCloseEvent *event) override;
+    void finishEntry() override { settle(focusOut()); }
     void changeEvent(QEvent *event) override;
 
 private:
     void orderTabStops();
-    void ok();
-    void cancel();
 
-    AppState &m_state;
-    Dialogs &m_dialogs;
-    WindowRegistration m_registration;
     int m_shown = -1;  // the core's revision last shown
+};
+
+// A dialog over its core `Core`, loaded from the image as the dialog opens:
+// the dialog only draws the core's controls (showChanges) and binds its
+// widgets' events to the core.
+template <typename Core>
+class CoreDialog : public DialogWindow {
+public:
+    const Core &core() const { return m_core; }
+
+protected:
+    CoreDialog(AppState &state, Dialogs &dialogs, ChildWindow window)
+        : DialogWindow(state, dialogs, window), m_core(state.image()) {}
+
+    int revision() const override { return m_core.revision(); }
+    Outcome focusOut() override { return m_core.focusOut(); }
+    QString storeLabel() const override { return m_core.storeLabel(); }
+    void store(CloneImage &image) const override { m_core.store(image); }
+
+    Core m_core;
 };

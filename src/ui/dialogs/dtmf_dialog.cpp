@@ -22,7 +22,7 @@ constexpr QSize kClient(kMargin + 2 * kColumnWidth - 240 + kMargin, kButtonsTop 
 }  // namespace
 
 DtmfDialog::DtmfDialog(AppState &state, Dialogs &dialogs)
-    : DialogWindow(state, dialogs, ChildWindow::Dtmf), m_core(state.image()) {
+    : CoreDialog(state, dialogs, ChildWindow::Dtmf) {
     setObjectName(QStringLiteral("frmDTMF"));
     setWindowTitle(QStringLiteral("DTMF"));
     for (int memory = 0; memory < kDtmfMemories; ++memory)

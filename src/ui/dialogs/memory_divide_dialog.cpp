@@ -24,8 +24,7 @@ constexpr QSize kClient(kSliderRight + kMargin, kButtonsTop + 375 + kMargin);
 }  // namespace
 
 MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
-    : DialogWindow(state, dialogs, ChildWindow::Divide),
-      m_core(state.image()),
+    : CoreDialog(state, dialogs, ChildWindow::Divide),
       m_slider(new QSlider(Qt::Horizontal, client())) {
     setObjectName(QStringLiteral("frmMemoryDevide"));
     setWindowTitle(QStringLiteral("Memory Divide"));

@@ -12,19 +12,13 @@ class QSlider;
 // `frmMemoryDevide` "Memory Divide": the slider of the VHF count over the
 // boxes of the VHF and UHF counts. Opened only on an image whose divide
 // words hold a valid split.
-class MemoryDivideDialog : public DialogWindow {
+class MemoryDivideDialog : public CoreDialog<MemoryDivideCore> {
     Q_OBJECT
 public:
     MemoryDivideDialog(AppState &state, Dialogs &dialogs);
 
-    const MemoryDivideCore &core() const { return m_core; }
-
 protected:
-    int revision() const override { return m_core.revision(); }
     void showChanges(int shown) override;
-    Outcome focusOut() override { return m_core.focusOut(); }
-    QString storeLabel() const override { return m_core.storeLabel(); }
-    void store(CloneImage &image) const override { m_core.store(image); }
     // Channels that hold data are lost only after the user said so.
     bool confirmStore(const CloneImage &image) override;
 
@@ -35,7 +29,6 @@ private:
     void showSlider();
     void showBox(int index);
 
-    MemoryDivideCore m_core;
     QSlider *m_slider;
     std::array<FieldLineEdit *, 2> m_boxes{};
 };

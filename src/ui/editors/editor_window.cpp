@@ -4,42 +4,31 @@
 #include "ui/fields/field_group.h"
 #include "ui/twips.h"
 
-#include <QCloseEvent>
-#include <QLayout>
 #include <QPushButton>
 
 namespace {
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 375;
 constexpr int kOkLeft = 3720;
 constexpr int kCancelLeft = 4920;
 }  // namespace
 
 EditorWindow::EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window, EditorKind kind,
                            Band band)
-    : m_state(state),
-      m_registration(state, window),
+    : FormWindow(state, dialogs, window),
       m_engine(state.image(), kind, band),
       m_fields(new FieldGroup(m_engine, dialogs, client())) {
     okButton()->setObjectName(QStringLiteral("cmdOk"));
     cancelButton()->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_fields, &FieldGroup::settled, this, [this] { setWindowTitle(m_engine.caption()); });
     connect(m_fields, &FieldGroup::refused, this, &FormWindow::refusalNoticed);
-    connect(okButton(), &QPushButton::clicked, this, &EditorWindow::ok);
-    connect(cancelButton(), &QPushButton::clicked, this, &EditorWindow::cancel);
 }
 
 void EditorWindow::layOut(const QSize &client, const QPoint &fields, int buttonsTop) {
     const QSize group = m_fields->sizeInTwips();
     PlaceInTwips(m_fields, fields.x(), fields.y(), group.width(), group.height());
-    PlaceInTwips(okButton(), kOkLeft, buttonsTop, kButtonWidth, kButtonHeight);
-    PlaceInTwips(cancelButton(), kCancelLeft, buttonsTop, kButtonWidth, kButtonHeight);
+    layOutButtons(kOkLeft, kCancelLeft, buttonsTop, client);
     // The buttons stay in front of the field frame they overlap.
     okButton()->raise();
     cancelButton()->raise();
-    this->client()->setFixedSize(TwipsToPixels(client, this->client()));
-    // The frame follows the client, whatever title bar the area gives it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void EditorWindow::layOutRecordEditor() {
@@ -54,20 +43,6 @@ void EditorWindow::showLoaded() {
     m_fields->settle(Outcome());
 }
 
-void EditorWindow::ok() {
+void EditorWindow::finishEntry() {
     m_fields->finishEntry();
-    m_state.document().edit(
-        m_engine.storeLabel(), [this](CloneImage &image) { m_engine.store(image); },
-        ImageDocument::MarkChanged::Yes);
-    close();
-}
-
-void EditorWindow::cancel() {
-    m_fields->finishEntry();
-    close();
-}
-
-void EditorWindow::closeEvent(QCloseEvent *event) {
-    m_registration.release();
-    FormWindow::closeEvent(event);
 }

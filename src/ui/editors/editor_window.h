@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/child_windows.h"
 #include "edit/editor_engine.h"
 #include "ui/form_window.h"
 
@@ -8,11 +7,9 @@ class AppState;
 class Dialogs;
 class FieldGroup;
 
-// What the VFO, Home and channel editors have in common: a form that holds
-// its open-window bit and the channel-window lock while it lives, and the
-// field controls bound to an editing engine. The engine is the working copy;
-// the image changes only through the store that OK makes one edit of the
-// document, and the lists follow that edit by themselves.
+// What the VFO, Home and channel editors have in common: a form whose core
+// is an editing engine, with the field controls bound to it. The lists
+// follow the edit that OK makes by themselves.
 class EditorWindow : public FormWindow {
     Q_OBJECT
 public:
@@ -22,7 +19,6 @@ protected:
     EditorWindow(AppState &state, Dialogs &dialogs, ChildWindow window, EditorKind kind, Band band);
 
     EditorEngine &engine() { return m_engine; }
-    AppState &state() { return m_state; }
     FieldGroup *fields() const { return m_fields; }
 
     // Sizes the client area and places the field controls and the buttons,
@@ -33,14 +29,11 @@ protected:
     // Shows the state the engine was loaded with.
     void showLoaded();
 
-    void closeEvent(QCloseEvent *event) override;
+    void finishEntry() override;
+    QString storeLabel() const override { return m_engine.storeLabel(); }
+    void store(CloneImage &image) const override { m_engine.store(image); }
 
 private:
-    void ok();
-    void cancel();
-
-    AppState &m_state;
-    WindowRegistration m_registration;
     EditorEngine m_engine;
     FieldGroup *m_fields;
 };
