@@ -56,7 +56,7 @@ void TestRecordFields::fields_data() {
 void TestRecordFields::fields() {
     QFETCH(RecordField, field);
     QFETCH(Change, change);
-    const RecordFieldSpec &spec = RecordFieldSpecOf(field);
+    const RecordFieldSpec &declared = RecordFieldSpecOf(field);
     RecordValues changed;
     change(changed);
     for (const RecordFieldSpec &other : RecordFields()) {
@@ -70,10 +70,10 @@ void TestRecordFields::fields() {
         for (const RecordRef &record :
              {ChannelRecord(image, band, 3), VfoRecord(band), HomeRecord(band)}) {
             WriteRecord(image, record, changed);
-            const bool kept = spec.value(ReadRecord(image, record)) == spec.value(changed);
-            QVERIFY2(
-                kept == spec.holdsIn(record.kind, band),
-                qPrintable(QStringLiteral("%1 in record at %2").arg(spec.name).arg(record.base)));
+            const bool kept = declared.value(ReadRecord(image, record)) == declared.value(changed);
+            QVERIFY2(kept == declared.holdsIn(record.kind, band),
+                     qPrintable(
+                         QStringLiteral("%1 in record at %2").arg(declared.name).arg(record.base)));
         }
     }
 }
