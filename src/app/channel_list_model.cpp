@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-static_assert(ChannelListModel::kColumns == kChannelRowTexts);
-
 namespace {
 // Centred both ways, texts and labels alike.
 constexpr Qt::Alignment kAlignment = Qt::AlignCenter;
@@ -52,13 +50,13 @@ void ChannelListModel::imageChanged(int first, int count) {
         }
     }
     if (firstRow >= 0)
-        emit dataChanged(index(firstRow, 0), index(lastRow, kColumns - 1));
+        emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1));
 }
 
 void ChannelListModel::RefreshChannelRow(int channel) {
     const int row = rowOf(channel);
     if (row >= 0 && row < rowCount())
-        emit dataChanged(index(row, 0), index(row, kColumns - 1));
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int ChannelListModel::rowCount(const QModelIndex &parent) const {
@@ -66,7 +64,7 @@ int ChannelListModel::rowCount(const QModelIndex &parent) const {
 }
 
 int ChannelListModel::columnCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : ChannelRowTextCount();
 }
 
 QVariant ChannelListModel::data(const QModelIndex &index, int role) const {
@@ -88,7 +86,7 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const {
 
 QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const bool horizontal = orientation == Qt::Horizontal;
-    if (section < 0 || section >= (horizontal ? kColumns : rowCount()))
+    if (section < 0 || section >= (horizontal ? columnCount() : rowCount()))
         return {};
     static const QStringList titles = ChannelListTitles();
     if (role == Qt::DisplayRole)

@@ -18,7 +18,6 @@ class ChannelListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role { ChannelStatusRole = Qt::UserRole + 1 };
-    static constexpr int kColumns = 10;
     // The title over the labels ("Ch"): the header of the vertical header.
     static QString labelTitle();
 

@@ -1,43 +1,175 @@
 #include "schema/record_fields.h"
 
+#include <algorithm>
+
 namespace {
 template <typename T, T RecordValues::*member>
-QVariant read(const RecordValues &values) {
+QVariant value(const RecordValues &values) {
     return QVariant::fromValue(values.*member);
 }
 
+template <typename T, T (*get)(const CloneImage &, const RecordRef &)>
+QVariant read(const CloneImage &image, const RecordRef &record) {
+    return QVariant::fromValue(get(image, record));
+}
+
+// Sets a number field to `widest` or to zero.
+template <typename T, void (*set)(CloneImage &, const RecordRef &, T), T widest>
+void fill(CloneImage &image, const RecordRef &record, bool high) {
+    set(image, record, high ? widest : T(0));
+}
+
+// Written from the Rx frequency, never read by the radio's tools: it reads
+// as the bit it is.
+QVariant read800MHzFlag(const CloneImage &image, const RecordRef &record) {
+    CloneImage set = image;
+    Set800MHzFlag(set, record, 1);
+    return set == image ? 1 : 0;
+}
+
+void fillTag(CloneImage &image, const RecordRef &record, bool high) {
+    SetTag(image, record, high ? QStringLiteral("??????") : QString());
+}
+
+void fillStatus(CloneImage &image, const RecordRef &record, bool high) {
+    SetChannelStatus(image, record, high ? ChannelStatus::Masked : ChannelStatus::Open);
+}
+
+constexpr qint64 kAllBits = 0xFFFFFFFFLL;
+constexpr ListColumn kNoColumn = {-1, nullptr, 0};
+
 const QList<RecordFieldSpec> kFields = {
-    {RecordField::Status, "Status", "ChannelStatus", FieldScope::Channels,
-     read<int, &RecordValues::status>},
-    {RecordField::ScanSkip, "Scan Skip", "ScanSkip", FieldScope::Channels,
-     read<int, &RecordValues::scanSkip>},
-    {RecordField::TagDisplay, "Tag Display", "TagDisplay", FieldScope::Channels,
-     read<int, &RecordValues::tagDisplay>},
-    {RecordField::Tag, "Tag", "Tag", FieldScope::Channels, read<QString, &RecordValues::tag>},
-    {RecordField::OffsetDirection, "Offset Direction", "OffsetDirection", FieldScope::Records,
-     read<int, &RecordValues::offsetDirection>},
-    {RecordField::RxFrequency, "Rx Frequency", "RxFrequency", FieldScope::Records,
-     read<qint64, &RecordValues::rxFrequency>},
+    {RecordField::Status, "Status", "ChannelStatus", FieldScope::Channels, FieldText::Status,
+     value<int, &RecordValues::status>, read<int, GetChannelStatus>, fillStatus, kNoColumn,
+     "status", nullptr},
+    {RecordField::ScanSkip,
+     "Scan Skip",
+     "ScanSkip",
+     FieldScope::Channels,
+     FieldText::Skip,
+     value<int, &RecordValues::scanSkip>,
+     read<int, GetScanSkip>,
+     fill<int, SetScanSkip, 1>,
+     {8, "Skip", 800},
+     "skip",
+     "chkScanSkip"},
+    {RecordField::TagDisplay, "Tag Display", "TagDisplay", FieldScope::Channels, FieldText::OnOff,
+     value<int, &RecordValues::tagDisplay>, read<int, GetTagDisplay>, fill<int, SetTagDisplay, 1>,
+     kNoColumn, "tag-display", "chkTag"},
+    {RecordField::Tag,
+     "Tag",
+     "Tag",
+     FieldScope::Channels,
+     FieldText::Tag,
+     value<QString, &RecordValues::tag>,
+     read<QString, GetTag>,
+     fillTag,
+     {0, "Tag", 1000},
+     "tag",
+     "txtTag"},
+    {RecordField::OffsetDirection,
+     "Offset Direction",
+     "OffsetDirection",
+     FieldScope::Records,
+     FieldText::Direction,
+     value<int, &RecordValues::offsetDirection>,
+     read<int, GetOffsetDirection>,
+     fill<int, SetOffsetDirection, 3>,
+     {2, "Shift", 1000},
+     "offset-mode",
+     "cmbTxOffset"},
+    {RecordField::RxFrequency,
+     "Rx Frequency",
+     "RxFrequency",
+     FieldScope::Records,
+     FieldText::Frequency,
+     value<qint64, &RecordValues::rxFrequency>,
+     read<qint64, GetRxFrequency>,
+     fill<qint64, SetRxFrequency, kAllBits>,
+     {1, "Freq", 1000},
+     "rx",
+     "txtRxFreq"},
     {RecordField::TxFrequency, "Tx Frequency", "TxFrequency", FieldScope::Records,
-     read<qint64, &RecordValues::txFrequency>},
+     FieldText::Frequency, value<qint64, &RecordValues::txFrequency>, read<qint64, GetTxFrequency>,
+     fill<qint64, SetTxFrequency, kAllBits>, kNoColumn, "tx", "txtTxFreq"},
     {RecordField::RepeaterOffset, "Offset Frequency", "RepeaterOffset", FieldScope::Records,
-     read<qint64, &RecordValues::repeaterOffset>},
-    {RecordField::RxStep, "Rx Step", "RxStep", FieldScope::Records,
-     read<int, &RecordValues::rxStep>},
-    {RecordField::TxStep, "Tx Step", "TxStep", FieldScope::Records,
-     read<int, &RecordValues::txStep>},
-    {RecordField::ToneMode, "Tone Mode", "ToneMode", FieldScope::Records,
-     read<int, &RecordValues::toneMode>},
-    {RecordField::Ctcss, "CTCSS", "CtcssIndex", FieldScope::Records,
-     read<int, &RecordValues::ctcssIndex>},
-    {RecordField::Dcs, "DCS", "DcsIndex", FieldScope::Records, read<int, &RecordValues::dcsIndex>},
-    {RecordField::Am, "AM", "AmReceive", FieldScope::Vhf, read<int, &RecordValues::amReceive>},
-    // Written from the Rx frequency, never read by the radio's tools.
-    {RecordField::Flag800MHz, "800 MHz Flag", nullptr, FieldScope::Records, nullptr},
-    {RecordField::PacketSpeed, "Packet Speed", "PacketSpeed", FieldScope::Records,
-     read<int, &RecordValues::packetSpeed>},
-    {RecordField::TxPower, "Tx Power", "TxPower", FieldScope::Records,
-     read<int, &RecordValues::txPower>},
+     FieldText::Offset, value<qint64, &RecordValues::repeaterOffset>,
+     read<qint64, GetRepeaterOffset>, fill<qint64, SetRepeaterOffset, kAllBits>, kNoColumn,
+     "offset", "txtRptSftFreq"},
+    {RecordField::RxStep,
+     "Rx Step",
+     "RxStep",
+     FieldScope::Records,
+     FieldText::Step,
+     value<int, &RecordValues::rxStep>,
+     read<int, GetRxStep>,
+     fill<int, SetRxStep, 15>,
+     {3, "Step", 800},
+     "rx-step",
+     "cmbRxStep"},
+    {RecordField::TxStep, "Tx Step", "TxStep", FieldScope::Records, FieldText::Step,
+     value<int, &RecordValues::txStep>, read<int, GetTxStep>, fill<int, SetTxStep, 15>, kNoColumn,
+     "tx-step", "cmbTxStep"},
+    {RecordField::ToneMode,
+     "Tone Mode",
+     "ToneMode",
+     FieldScope::Records,
+     FieldText::ToneMode,
+     value<int, &RecordValues::toneMode>,
+     read<int, GetToneMode>,
+     fill<int, SetToneMode, 15>,
+     {4, "Tone", 800},
+     "tone-mode",
+     "cmbToneMode"},
+    {RecordField::Ctcss,
+     "CTCSS",
+     "CtcssIndex",
+     FieldScope::Records,
+     FieldText::Ctcss,
+     value<int, &RecordValues::ctcssIndex>,
+     read<int, GetCtcssIndex>,
+     fill<int, SetCtcssIndex, 255>,
+     {5, "CTCSS", 800},
+     "ctcss",
+     "cmbTSQFreq"},
+    {RecordField::Dcs,
+     "DCS",
+     "DcsIndex",
+     FieldScope::Records,
+     FieldText::Dcs,
+     value<int, &RecordValues::dcsIndex>,
+     read<int, GetDcsIndex>,
+     fill<int, SetDcsIndex, 255>,
+     {6, "DCS", 800},
+     "dcs",
+     "cmbDCSCode"},
+    {RecordField::Am, "AM", "AmReceive", FieldScope::Vhf, FieldText::OnOff,
+     value<int, &RecordValues::amReceive>, read<int, GetAmReceive>, fill<int, SetAmReceive, 1>,
+     kNoColumn, "am", "chkAMRx"},
+    {RecordField::Flag800MHz, "800 MHz Flag", nullptr, FieldScope::Records, FieldText::Bit, nullptr,
+     read800MHzFlag, fill<int, Set800MHzFlag, 1>, kNoColumn, nullptr, nullptr},
+    {RecordField::PacketSpeed,
+     "Packet Speed",
+     "PacketSpeed",
+     FieldScope::Records,
+     FieldText::Packet,
+     value<int, &RecordValues::packetSpeed>,
+     read<int, GetPacketSpeed>,
+     fill<int, SetPacketSpeed, 1>,
+     {9, "Packet", 800},
+     "packet",
+     "cmbPacketSpeed"},
+    {RecordField::TxPower,
+     "Tx Power",
+     "TxPower",
+     FieldScope::Records,
+     FieldText::Power,
+     value<int, &RecordValues::txPower>,
+     read<int, GetTxPower>,
+     fill<int, SetTxPower, 15>,
+     {7, "TxPwr", 800},
+     "power",
+     "cmbTxPower"},
 };
 }  // namespace
 
@@ -63,6 +195,20 @@ const RecordFieldSpec &RecordFieldSpecOf(RecordField field) {
 
 QString RecordFieldName(RecordField field) {
     return QString::fromLatin1(RecordFieldSpecOf(field).name);
+}
+
+QList<const RecordFieldSpec *> ListColumnFields() {
+    static const QList<const RecordFieldSpec *> columns = [] {
+        QList<const RecordFieldSpec *> listed;
+        for (const RecordFieldSpec &field : kFields) {
+            if (field.list.position >= 0)
+                listed.append(&field);
+        }
+        std::sort(listed.begin(), listed.end(),
+                  [](const auto *a, const auto *b) { return a->list.position < b->list.position; });
+        return listed;
+    }();
+    return columns;
 }
 
 bool operator==(const RecordValues &a, const RecordValues &b) {

@@ -36,12 +36,50 @@ enum class RecordField {
 // Which records hold a field.
 enum class FieldScope { Records, Channels, Vhf };
 
+// How a field's value reads as words; the words of each code are written
+// once, in the text floor.
+enum class FieldText {
+    Status,
+    Skip,
+    OnOff,
+    Tag,
+    Direction,
+    Frequency,
+    Offset,
+    Step,
+    ToneMode,
+    Ctcss,
+    Dcs,
+    Bit,
+    Packet,
+    Power,
+};
+
+// A field's column in a channel list (and the printout and `channels`,
+// which show the same columns).
+struct ListColumn {
+    int position;  // counted from 0 after the labels; -1: not in the list
+    const char *title;
+    int twips;  // the column's width at first
+};
+
 struct RecordFieldSpec {
     RecordField field;
     const char *name;
     const char *key;  // show's key; null for a bit RecordValues does not carry
     FieldScope scope;
+    FieldText text;
     QVariant (*value)(const RecordValues &);  // null where `key` is
+    // The field in a record of an image, as the codec reads it.
+    QVariant (*read)(const CloneImage &, const RecordRef &);
+    // Writes the field's widest value (every bit it may hold) or zero:
+    // where the field lies is found by what this changes.
+    void (*fill)(CloneImage &, const RecordRef &, bool widest);
+    ListColumn list;
+    // Its name in qx2480-cli set and the list's cell editing, and the
+    // channel editor's control that enters it; null when none enters it.
+    const char *entry;
+    const char *control;
 
     bool holdsIn(RecordKind kind, Band band) const;
 };
@@ -50,6 +88,8 @@ struct RecordFieldSpec {
 const QList<RecordFieldSpec> &RecordFields();
 const RecordFieldSpec &RecordFieldSpecOf(RecordField field);
 QString RecordFieldName(RecordField field);
+// The fields a channel list shows, in the order of its columns.
+QList<const RecordFieldSpec *> ListColumnFields();
 
 // Equal when every declared field holds the same value.
 bool operator==(const RecordValues &a, const RecordValues &b);

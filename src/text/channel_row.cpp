@@ -4,6 +4,7 @@
 #include "image/record_codec.h"
 #include "image/record_codes.h"
 #include "text/code_texts.h"
+#include "text/record_field_text.h"
 
 QString PmsLabel(int pmsChannel) {
     const QChar limit = pmsChannel % 2 ? QLatin1Char('L') : QLatin1Char('H');
@@ -30,24 +31,37 @@ QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency) {
 }
 
 QStringList ChannelListTitles() {
-    return {"Ch",    "Tag", "Freq",  "Shift", "Step",  "Tone",
-            "CTCSS", "DCS", "TxPwr", "Skip",  "Packet"};
+    QStringList titles = {QStringLiteral("Ch")};
+    for (const RecordFieldSpec *field : ListColumnFields())
+        titles << QLatin1String(field->list.title);
+    return titles;
+}
+
+namespace {
+// A Tag shows only while the channel shows it; a Shift is the direction with
+// the offset or, for a split, the Tx frequency.
+QString cellText(const RecordFieldSpec &field, const RecordValues &record) {
+    switch (field.field) {
+        case RecordField::Tag:
+            return record.tagDisplay ? record.tag : QString();
+        case RecordField::OffsetDirection:
+            return ShiftText(record.offsetDirection, record.repeaterOffset, record.txFrequency);
+        default:
+            return RecordFieldText(field, field.value(record));
+    }
+}
+}  // namespace
+
+int ChannelRowTextCount() {
+    return int(ListColumnFields().size());
 }
 
 QStringList ChannelRowTexts(const CloneImage &image, Band band, int channel) {
     const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
     if (record.status == ChannelStatus::Open)
-        return QStringList(kChannelRowTexts, QStringLiteral("---"));
-    return {
-        record.tagDisplay ? record.tag : QString(),
-        FormatFrequency(record.rxFrequency),
-        ShiftText(record.offsetDirection, record.repeaterOffset, record.txFrequency),
-        StepText(record.rxStep),
-        ToneModeText(record.toneMode),
-        CtcssText(record.ctcssIndex),
-        DcsText(record.dcsIndex),
-        TxPowerText(record.txPower),
-        SkipText(record.scanSkip),
-        PacketText(record.packetSpeed),
-    };
+        return QStringList(ChannelRowTextCount(), QStringLiteral("---"));
+    QStringList texts;
+    for (const RecordFieldSpec *field : ListColumnFields())
+        texts << cellText(*field, record);
+    return texts;
 }

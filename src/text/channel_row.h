@@ -18,12 +18,13 @@ QString ChannelLabel(int regularCount, int channel);
 // or the empty text for a code with no meaning.
 QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency);
 
-constexpr int kChannelRowTexts = 10;
-
-// The header row of a channel list: "Ch", then the titles of the ten data
-// cells. The printout and qx2480-cli channels show the same columns.
+// The header row of a channel list: "Ch", then the titles of the data cells
+// (Tag, Freq, Shift, Step, Tone, CTCSS, DCS, TxPwr, Skip, Packet: the fields
+// declared with a list column). The printout and qx2480-cli channels show
+// the same columns.
 QStringList ChannelListTitles();
 
-// The ten data cells Tag, Freq, Shift, Step, Tone, CTCSS, DCS, TxPwr, Skip,
-// Packet. An Open channel shows "---" in all of them, whatever else it holds.
+int ChannelRowTextCount();
+// The data cells of a channel. An Open channel shows "---" in all of them,
+// whatever else it holds.
 QStringList ChannelRowTexts(const CloneImage &image, Band band, int channel);

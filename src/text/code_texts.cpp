@@ -85,6 +85,10 @@ QString PacketText(int code) {
     return lookUp(kPacketTexts, code);
 }
 
+QString OnOffText(int value) {
+    return lookUp(std::array<const char *, 2>{"OFF", "ON"}, value);
+}
+
 QString ChannelStatusText(int status) {
     return lookUp(kStatusTexts, status);
 }

@@ -20,3 +20,5 @@ QString TxPowerText(int code);
 QString SkipText(int code);
 QString PacketText(int code);
 QString ChannelStatusText(int status);
+// A flag: "OFF", "ON".
+QString OnOffText(int value);

@@ -8,6 +8,7 @@
 #include "schema/record_fields.h"
 #include "text/channel_row.h"
 #include "text/code_texts.h"
+#include "text/record_field_text.h"
 #include "text/settings_texts.h"
 
 #include <QHash>
@@ -56,98 +57,10 @@ Bits probe(const Writer &write, int first, int count) {
     return bits;
 }
 
-QString onOff(int value) {
-    if (value == 0 || value == 1)
-        return value ? QStringLiteral("ON") : QStringLiteral("OFF");
-    return QLatin1Char('?') + QString::number(value);
-}
-
 QString listText(const QStringList &texts, int code) {
     return code >= 0 && code < texts.size() ? texts[code]
                                             : QLatin1Char('?') + QString::number(code);
 }
-
-// A tag is stored padded with spaces to its six characters.
-QString withoutPadding(QString tag) {
-    while (tag.endsWith(QLatin1Char(' ')))
-        tag.chop(1);
-    return tag;
-}
-
-// A field of the channel, VFO and Home records: its setter at the field's
-// widest value (high) or zero, and its text.
-struct RecordFieldText {
-    RecordField field;
-    void (*write)(CloneImage &, const RecordRef &, bool high);
-    QString (*read)(const CloneImage &, const RecordRef &);
-};
-
-constexpr qint64 kAllBits = 0xFFFFFFFFLL;
-
-const RecordFieldText kRecordFields[] = {
-    {RecordField::Status,
-     [](CloneImage &i, const RecordRef &r, bool h) {
-         SetChannelStatus(i, r, h ? ChannelStatus::Masked : ChannelStatus::Open);
-     },
-     [](const CloneImage &i, const RecordRef &r) {
-         return ChannelStatusText(GetChannelStatus(i, r));
-     }},
-    {RecordField::ScanSkip, [](CloneImage &i, const RecordRef &r, bool h) { SetScanSkip(i, r, h); },
-     [](const CloneImage &i, const RecordRef &r) { return SkipText(GetScanSkip(i, r)); }},
-    {RecordField::TagDisplay,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetTagDisplay(i, r, h); },
-     [](const CloneImage &i, const RecordRef &r) { return onOff(GetTagDisplay(i, r)); }},
-    {RecordField::Tag,
-     [](CloneImage &i, const RecordRef &r, bool h) {
-         SetTag(i, r, h ? QStringLiteral("??????") : QString());
-     },
-     [](const CloneImage &i, const RecordRef &r) { return withoutPadding(GetTag(i, r)); }},
-    {RecordField::OffsetDirection,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetOffsetDirection(i, r, h ? 3 : 0); },
-     [](const CloneImage &i, const RecordRef &r) {
-         return OffsetDirectionText(GetOffsetDirection(i, r));
-     }},
-    {RecordField::RxFrequency,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetRxFrequency(i, r, h ? kAllBits : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return FormatFrequency(GetRxFrequency(i, r)); }},
-    {RecordField::TxFrequency,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetTxFrequency(i, r, h ? kAllBits : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return FormatFrequency(GetTxFrequency(i, r)); }},
-    {RecordField::RepeaterOffset,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetRepeaterOffset(i, r, h ? kAllBits : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return FormatOffset(GetRepeaterOffset(i, r)); }},
-    {RecordField::RxStep,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetRxStep(i, r, h ? 15 : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return StepText(GetRxStep(i, r)); }},
-    {RecordField::TxStep,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetTxStep(i, r, h ? 15 : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return StepText(GetTxStep(i, r)); }},
-    {RecordField::ToneMode,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetToneMode(i, r, h ? 15 : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return ToneModeText(GetToneMode(i, r)); }},
-    {RecordField::Ctcss,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetCtcssIndex(i, r, h ? 255 : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return CtcssText(GetCtcssIndex(i, r)); }},
-    {RecordField::Dcs,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetDcsIndex(i, r, h ? 255 : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return DcsText(GetDcsIndex(i, r)); }},
-    {RecordField::Am, [](CloneImage &i, const RecordRef &r, bool h) { SetAmReceive(i, r, h); },
-     [](const CloneImage &i, const RecordRef &r) { return onOff(GetAmReceive(i, r)); }},
-    {RecordField::Flag800MHz,
-     [](CloneImage &i, const RecordRef &r, bool h) { Set800MHzFlag(i, r, h); },
-     [](const CloneImage &i, const RecordRef &r) {
-         // Written, never read by the radio's tools; shown as the bit it is.
-         CloneImage set = i;
-         Set800MHzFlag(set, r, 1);
-         return QString::number(set == i ? 1 : 0);
-     }},
-    {RecordField::PacketSpeed,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetPacketSpeed(i, r, h); },
-     [](const CloneImage &i, const RecordRef &r) { return PacketText(GetPacketSpeed(i, r)); }},
-    {RecordField::TxPower,
-     [](CloneImage &i, const RecordRef &r, bool h) { SetTxPower(i, r, h ? 15 : 0); },
-     [](const CloneImage &i, const RecordRef &r) { return TxPowerText(GetTxPower(i, r)); }},
-};
 
 class Catalogue {
 public:
@@ -248,9 +161,9 @@ private:
         if (!m_recordBits.contains(key)) {
             const RecordRef atStart{record.kind, record.band, 0};
             QList<Bits> fields;
-            for (const RecordFieldText &field : kRecordFields) {
+            for (const RecordFieldSpec &field : RecordFields()) {
                 fields << probe(
-                    [&](CloneImage &image, bool high) { field.write(image, atStart, high); }, 0,
+                    [&](CloneImage &image, bool high) { field.fill(image, atStart, high); }, 0,
                     MemoryMap::kRecordSlotSize);
             }
             m_recordBits.insert(key, fields);
@@ -264,8 +177,9 @@ private:
             Bits bits = fieldBits[i];
             for (auto &bit : bits)
                 bit.first += record.base;
-            const RecordFieldText &field = kRecordFields[i];
-            add(prefix, RecordFieldName(field.field), field.read(m_image, record), bits);
+            const RecordFieldSpec &field = RecordFields()[i];
+            add(prefix, QLatin1String(field.name),
+                RecordFieldText(field, field.read(m_image, record)), bits);
         }
     }
 
@@ -297,7 +211,7 @@ private:
             {"AM Control", GetAmControl, SetAmControl, AmControlTexts()},
         };
         const auto text = [](const QStringList &texts, int code) {
-            return texts.isEmpty() ? onOff(code) : listText(texts, code);
+            return texts.isEmpty() ? OnOffText(code) : listText(texts, code);
         };
         for (const auto &setting : common) {
             addSetting(QStringLiteral("Common"), QLatin1String(setting.name),
@@ -336,11 +250,12 @@ private:
         for (Band band : kBands) {
             for (const auto &setting : perBand) {
                 const int code = setting.get(m_image, band);
-                addSetting(QLatin1String(BandName(band)), QLatin1String(setting.name),
-                           setting.texts.isEmpty() ? onOff(code) : listText(setting.texts, code),
-                           [&](CloneImage &image, bool high) {
-                               setting.set(image, band, high ? 255 : 0);
-                           });
+                addSetting(
+                    QLatin1String(BandName(band)), QLatin1String(setting.name),
+                    setting.texts.isEmpty() ? OnOffText(code) : listText(setting.texts, code),
+                    [&](CloneImage &image, bool high) {
+                        setting.set(image, band, high ? 255 : 0);
+                    });
             }
         }
     }

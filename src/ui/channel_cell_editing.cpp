@@ -4,6 +4,7 @@
 #include "edit/editor_engine.h"
 #include "edit/key_filters.h"
 #include "edit/record_entries.h"
+#include "schema/record_fields.h"
 #include "text/code_texts.h"
 
 #include <QComboBox>
@@ -11,38 +12,46 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <optional>
+
 namespace {
 enum class CellControl { Text, List, Check };
 
-// A list column and the channel editor's control for its field, with the
-// entry's name as qx2480-cli set knows it.
+// A list column's field and the channel editor's control that enters it.
 struct CellField {
-    const char *title;
-    const char *entry;
+    const RecordFieldSpec *field;
     CellControl control;
     int id;  // the TextBox, List or CheckBox
+
+    QString title() const { return QLatin1String(field->list.title); }
 };
 
-constexpr CellField kCellFields[] = {
-    {"Tag", "tag", CellControl::Text, int(TextBox::txtTag)},
-    {"Freq", "rx", CellControl::Text, int(TextBox::txtRxFreq)},
-    {"Shift", "offset-mode", CellControl::List, int(List::cmbTxOffset)},
-    {"Step", "rx-step", CellControl::List, int(List::cmbRxStep)},
-    {"Tone", "tone-mode", CellControl::List, int(List::cmbToneMode)},
-    {"CTCSS", "ctcss", CellControl::List, int(List::cmbTSQFreq)},
-    {"DCS", "dcs", CellControl::List, int(List::cmbDCSCode)},
-    {"TxPwr", "power", CellControl::List, int(List::cmbTxPower)},
-    {"Skip", "skip", CellControl::Check, int(CheckBox::chkScanSkip)},
-    {"Packet", "packet", CellControl::List, int(List::cmbPacketSpeed)},
-};
-
-const CellField *fieldOf(const QModelIndex &index) {
-    const QString title = index.model()->headerData(index.column(), Qt::Horizontal).toString();
-    for (const CellField &field : kCellFields) {
-        if (title == QLatin1String(field.title))
-            return &field;
+template <typename Control, std::size_t N>
+int controlNamed(const std::array<Control, N> &controls, const char *name) {
+    for (Control control : controls) {
+        if (qstrcmp(ObjectName(control), name) == 0)
+            return int(control);
     }
-    return nullptr;
+    return -1;
+}
+
+std::optional<CellField> fieldOf(const QModelIndex &index) {
+    const QList<const RecordFieldSpec *> columns = ListColumnFields();
+    if (index.column() < 0 || index.column() >= columns.size())
+        return std::nullopt;
+    const RecordFieldSpec *field = columns[index.column()];
+    if (!field->control)
+        return std::nullopt;
+    const std::pair<CellControl, int> controls[] = {
+        {CellControl::Text, controlNamed(kAllTextBoxes, field->control)},
+        {CellControl::List, controlNamed(kAllLists, field->control)},
+        {CellControl::Check, controlNamed(kAllCheckBoxes, field->control)},
+    };
+    for (const auto &[control, id] : controls) {
+        if (id >= 0)
+            return CellField{field, control, id};
+    }
+    return std::nullopt;
 }
 
 int channelOf(const QModelIndex &index) {
@@ -97,7 +106,7 @@ QString ChannelCellEditing::displayText(const QVariant &value, const QLocale &lo
 }
 
 bool ChannelCellEditing::isEditable(const QModelIndex &index) const {
-    const CellField *field = index.isValid() ? fieldOf(index) : nullptr;
+    const std::optional<CellField> field = fieldOf(index);
     if (!field)
         return false;
     EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
@@ -110,7 +119,7 @@ QWidget *ChannelCellEditing::createEditor(QWidget *parent, const QStyleOptionVie
                                           const QModelIndex &index) const {
     if (!isEditable(index))
         return nullptr;
-    const CellField &field = *fieldOf(index);
+    const CellField field = *fieldOf(index);
     EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
     engine.loadChannel(channelOf(index));
     if (field.control == CellControl::Text) {
@@ -125,7 +134,7 @@ QWidget *ChannelCellEditing::createEditor(QWidget *parent, const QStyleOptionVie
 }
 
 void ChannelCellEditing::setEditorData(QWidget *editor, const QModelIndex &index) const {
-    const CellField &field = *fieldOf(index);
+    const CellField field = *fieldOf(index);
     EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
     engine.loadChannel(channelOf(index));
     if (auto *box = qobject_cast<QLineEdit *>(editor)) {
@@ -138,7 +147,7 @@ void ChannelCellEditing::setEditorData(QWidget *editor, const QModelIndex &index
 
 void ChannelCellEditing::setModelData(QWidget *editor, QAbstractItemModel *,
                                       const QModelIndex &index) const {
-    const CellField &field = *fieldOf(index);
+    const CellField field = *fieldOf(index);
     EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
     engine.loadChannel(channelOf(index));
     const QString value = entryValue(editor, field);
@@ -148,14 +157,14 @@ void ChannelCellEditing::setModelData(QWidget *editor, QAbstractItemModel *,
             : qobject_cast<QComboBox *>(editor)->currentIndex() == selectedOf(engine, field);
     if (unchanged)
         return;
-    const QList<FieldEntry> entries = {{QLatin1String(field.entry), value}};
+    const QList<FieldEntry> entries = {{QLatin1String(field.field->entry), value}};
     const EntryResult entered = EnterRecordFields(engine, entries);
     if (!entered.ok()) {
-        emit refused(QLatin1String(field.title) + QStringLiteral(": ") + entered.reason);
+        emit refused(field.title() + QStringLiteral(": ") + entered.reason);
         return;
     }
     m_document.edit(
-        engine.storeLabel() + QLatin1Char(' ') + QLatin1String(field.title),
+        engine.storeLabel() + QLatin1Char(' ') + field.title(),
         [&engine](CloneImage &image) { engine.store(image); }, ImageDocument::MarkChanged::Yes);
 }
 

@@ -5,7 +5,9 @@
 #include "app/settings.h"
 #include "freq/frequency_text.h"
 #include "image/record_codec.h"
+#include "schema/record_fields.h"
 #include "text/code_texts.h"
+#include "text/record_field_text.h"
 #include "ui/channel_cell_editing.h"
 #include "ui/channel_filter.h"
 #include "ui/fonts.h"
@@ -28,21 +30,29 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
 constexpr int kLabelTwips = 600;
-constexpr std::array<int, ChannelListModel::kColumns> kColumnTwips = {1000, 1000, 1000, 800, 800,
-                                                                      800,  800,  800,  800, 800};
-// The widest text each column can show: the largest frequency its 32-bit
-// field holds, and "?255" for a DCS byte outside the table. A column never
-// gets narrower than it, so no value and no wider font is ever cut.
-QStringList widestTexts() {
-    const QString widestFrequency = FormatFrequency(0xFFFFFFFFLL);
-    return {QStringLiteral("WWWWWW"),  widestFrequency,           widestFrequency,
-            QStringLiteral("12.5kHz"), QStringLiteral("ENC+DEC"), QStringLiteral("254.1"),
-            QStringLiteral("?255"),    QStringLiteral("HIGH"),    QStringLiteral("Skip"),
-            QStringLiteral("9600bps")};
+
+// The widest text a column can show, in the grid's font: six wide letters
+// for a tag, the largest frequency a 32-bit field holds (a split's Shift
+// shows its Tx frequency), else the widest word of any code the field's
+// byte holds, "?255" included. A column never gets narrower than it, so no
+// value and no wider font is ever cut.
+int widestText(const RecordFieldSpec &field, const QFontMetrics &metrics) {
+    switch (field.text) {
+        case FieldText::Tag:
+            return metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
+        case FieldText::Frequency:
+        case FieldText::Offset:
+        case FieldText::Direction:
+            return metrics.horizontalAdvance(FormatFrequency(0xFFFFFFFFLL));
+        default:
+            break;
+    }
+    int widest = 0;
+    for (int code = 0; code <= 0xFF; ++code)
+        widest = qMax(widest, metrics.horizontalAdvance(RecordFieldText(field, code)));
+    return widest;
 }
 
 // Masked and Open rows are greyed with a colour of the grid's own palette,
@@ -94,21 +104,19 @@ private:
 // needs with a little room on both sides, in the grid's font.
 struct ColumnWidths {
     int labels;
-    std::array<int, ChannelListModel::kColumns> columns;
+    QList<int> columns;
 };
 
 ColumnWidths columnWidths(const QTableView &grid) {
     const QFontMetrics metrics = grid.fontMetrics();
     const int cellMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2 +
                             metrics.horizontalAdvance(QLatin1Char(' '));
-    const auto width = [&](int twips, const QString &widest) {
-        return qMax(TwipsToPixels(twips, grid.logicalDpiX()),
-                    metrics.horizontalAdvance(widest) + cellMargins);
+    const auto width = [&](int twips, int widest) {
+        return qMax(TwipsToPixels(twips, grid.logicalDpiX()), widest + cellMargins);
     };
-    ColumnWidths widths{width(kLabelTwips, QStringLiteral("PMS5H")), {}};
-    const QStringList widest = widestTexts();
-    for (int column = 0; column < ChannelListModel::kColumns; ++column)
-        widths.columns[size_t(column)] = width(kColumnTwips[size_t(column)], widest[column]);
+    ColumnWidths widths{width(kLabelTwips, metrics.horizontalAdvance(QStringLiteral("PMS5H"))), {}};
+    for (const RecordFieldSpec *field : ListColumnFields())
+        widths.columns << width(field->list.twips, widestText(*field, metrics));
     return widths;
 }
 
@@ -248,8 +256,8 @@ void ChannelListWindow::setupHeaders() {
     QHeaderView *titles = m_grid->horizontalHeader();
     titles->setSectionsClickable(false);
     titles->setDefaultAlignment(Qt::AlignCenter);
-    for (int column = 0; column < ChannelListModel::kColumns; ++column)
-        m_grid->setColumnWidth(column, widths.columns[size_t(column)]);
+    for (int column = 0; column < widths.columns.size(); ++column)
+        m_grid->setColumnWidth(column, widths.columns[column]);
 }
 
 QSize ChannelListWindow::sizeForAllColumns(const SettingsLocation &settings, Band band) {

@@ -18,6 +18,7 @@ private slots:
     void declaredInOrder();
     void fields_data();
     void fields();
+    void listColumns();
 };
 
 void TestRecordFields::declaredInOrder() {
@@ -71,11 +72,27 @@ void TestRecordFields::fields() {
              {ChannelRecord(image, band, 3), VfoRecord(band), HomeRecord(band)}) {
             WriteRecord(image, record, changed);
             const bool kept = declared.value(ReadRecord(image, record)) == declared.value(changed);
+            // The codec's own getter reads what RecordValues carries.
+            if (declared.holdsIn(record.kind, band))
+                QCOMPARE(declared.read(image, record), declared.value(ReadRecord(image, record)));
             QVERIFY2(kept == declared.holdsIn(record.kind, band),
                      qPrintable(
                          QStringLiteral("%1 in record at %2").arg(declared.name).arg(record.base)));
         }
     }
+}
+
+// The list shows each listed field once, in columns without a gap, and each
+// of them is entered by a control of the channel editor.
+void TestRecordFields::listColumns() {
+    const QList<const RecordFieldSpec *> columns = ListColumnFields();
+    QCOMPARE(columns.size(), 10);
+    for (int column = 0; column < columns.size(); ++column) {
+        QCOMPARE(columns[column]->list.position, column);
+        QVERIFY(columns[column]->entry && columns[column]->control);
+    }
+    QCOMPARE(QLatin1String(columns.first()->list.title), QLatin1String("Tag"));
+    QCOMPARE(QLatin1String(columns.last()->list.title), QLatin1String("Packet"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFields)
