@@ -4,6 +4,7 @@
 #include "edit/text_entry.h"
 #include "image/radio_config.h"
 #include "image/settings_codec.h"
+#include "schema/setting_fields.h"
 #include "text/settings_texts.h"
 
 namespace {
@@ -14,33 +15,28 @@ constexpr int kLastPlacedDimmer = kDimmerPositions;
 
 const KeyRule kCwIdKeys{CwIdKeyFilter, true};
 
-struct ListInfo {
-    CommonControl control;
-    QStringList (*items)();
-};
-
 // clang-format off
-const ListInfo kListInfo[kCommonLists] = {
-    {{"cmbComAPO", -1, "APO", CommonTab::Common}, ApoTexts},
-    {{"cmbComDspMode", -1, "Display Mode", CommonTab::Common}, DisplayModeTexts},
-    {{"cmbComDTMFDly", -1, "DTMF Delay", CommonTab::Common}, DtmfDelayTexts},
-    {{"cmbComDTMFSp", -1, "DTMF Speed", CommonTab::Common}, DtmfSpeedTexts},
-    {{"cmbComTlkMode", -1, "Tx Lock Mode", CommonTab::Common}, BandChoiceTexts},
-    {{"cmbComMicSel", -1, "Mic Select", CommonTab::Common}, MicSelectTexts},
-    {{"cmbComMute", -1, "Mute Mode select", CommonTab::Common}, MuteModeTexts},
-    {{"cmbComSpeacker", -1, "Speaker Control", CommonTab::Common}, BandChoiceTexts},
-    {{"cmbComTOT", -1, "T.O.T Time", CommonTab::Common}, TotTimeTexts},
-    {{"cmbComPKey", 0, "[P1]", CommonTab::Common}, ProgramKeyTexts},
-    {{"cmbComPKey", 1, "[P2]", CommonTab::Common}, ProgramKeyTexts},
-    {{"cmbComPKey", 2, "[P3]", CommonTab::Common}, ProgramKeyTexts},
-    {{"cmbComPKey", 3, "[P4]", CommonTab::Common}, ProgramKeyTexts},
-    {{"cmbRFSQL", 0, "RF SQL", CommonTab::Vhf}, RfSqlTexts},
-    {{"cmbRFSQL", 1, "RF SQL", CommonTab::Uhf}, RfSqlTexts},
-    {{"cmbScanMode", 0, "Scan Mode", CommonTab::Vhf}, ScanModeTexts},
-    {{"cmbScanMode", 1, "Scan Mode", CommonTab::Uhf}, ScanModeTexts},
-    {{"cmbDCSRev", 0, "DCS Reverse", CommonTab::Vhf}, DcsReverseTexts},
-    {{"cmbDCSRev", 1, "DCS Reverse", CommonTab::Uhf}, DcsReverseTexts},
-    {{"cmbAMControl", -1, "AM Control", CommonTab::Vhf}, AmControlTexts},
+const CommonControl kListInfo[kCommonLists] = {
+    {"cmbComAPO", -1, "APO", CommonTab::Common},
+    {"cmbComDspMode", -1, "Display Mode", CommonTab::Common},
+    {"cmbComDTMFDly", -1, "DTMF Delay", CommonTab::Common},
+    {"cmbComDTMFSp", -1, "DTMF Speed", CommonTab::Common},
+    {"cmbComTlkMode", -1, "Tx Lock Mode", CommonTab::Common},
+    {"cmbComMicSel", -1, "Mic Select", CommonTab::Common},
+    {"cmbComMute", -1, "Mute Mode select", CommonTab::Common},
+    {"cmbComSpeacker", -1, "Speaker Control", CommonTab::Common},
+    {"cmbComTOT", -1, "T.O.T Time", CommonTab::Common},
+    {"cmbComPKey", 0, "[P1]", CommonTab::Common},
+    {"cmbComPKey", 1, "[P2]", CommonTab::Common},
+    {"cmbComPKey", 2, "[P3]", CommonTab::Common},
+    {"cmbComPKey", 3, "[P4]", CommonTab::Common},
+    {"cmbRFSQL", 0, "RF SQL", CommonTab::Vhf},
+    {"cmbRFSQL", 1, "RF SQL", CommonTab::Uhf},
+    {"cmbScanMode", 0, "Scan Mode", CommonTab::Vhf},
+    {"cmbScanMode", 1, "Scan Mode", CommonTab::Uhf},
+    {"cmbDCSRev", 0, "DCS Reverse", CommonTab::Vhf},
+    {"cmbDCSRev", 1, "DCS Reverse", CommonTab::Uhf},
+    {"cmbAMControl", -1, "AM Control", CommonTab::Vhf},
 };
 
 const CommonControl kCheckInfo[kCommonChecks] = {
@@ -55,88 +51,62 @@ const CommonControl kCheckInfo[kCommonChecks] = {
 };
 // clang-format on
 
-template <int (*Get)(const CloneImage &, Band), Band B>
-int ofBand(const CloneImage &image) {
-    return Get(image, B);
-}
+enum class Kind { List, Check, Dimmer };
 
-template <void (*Set)(CloneImage &, Band, int), Band B>
-void toBand(CloneImage &image, int code) {
-    Set(image, B, code);
-}
-
-template <int Key>
-int programKey(const CloneImage &image) {
-    return GetProgramKey(image, Key);
-}
-
-template <int Key>
-void toProgramKey(CloneImage &image, int code) {
-    SetProgramKey(image, Key, code);
-}
-
-enum class Kind { List, Check, CwIdText, Dimmer };
-
-struct Setting {
+// A setting bound to its control in this dialog; a band setting once for
+// each band.
+struct BoundSetting {
+    const SettingSpec *setting;
+    Band band;
     Kind kind;
     int control;  // a CommonList or a CommonCheck
-    int (*get)(const CloneImage &);
-    void (*set)(CloneImage &, int);
+
+    int get(const CloneImage &image) const { return setting->get(image, band); }
+    void set(CloneImage &image, int code) const { setting->set(image, band, code); }
 };
 
-constexpr int list(CommonList list) {
-    return int(list);
+int listOf(const SettingSpec &setting, Band band) {
+    for (int i = 0; i < kCommonLists; ++i) {
+        const CommonControl &control = kListInfo[i];
+        if (qstrcmp(control.name, setting.control) == 0 &&
+            control.index == setting.controlIndex(band))
+            return i;
+    }
+    return -1;
 }
 
-constexpr int check(CommonCheck box) {
-    return int(box);
+int checkOf(const SettingSpec &setting, Band band) {
+    for (int i = 0; i < kCommonChecks; ++i) {
+        if (qstrcmp(kCheckInfo[i].name, setting.control) == 0 &&
+            kCheckInfo[i].index == setting.controlIndex(band))
+            return i;
+    }
+    return -1;
 }
 
-// Every setting of the dialog in the order OK stores them. The load reads
-// them in the same order; the rules that depend on loaded controls (the CW
-// ID box's availability, the AM Control list's visibility) run after it.
-const Setting kSettings[] = {
-    {Kind::List, list(CommonList::cmbComAPO), GetApo, SetApo},
-    {Kind::List, list(CommonList::cmbComDspMode), GetDisplayMode, SetDisplayMode},
-    {Kind::List, list(CommonList::cmbComDTMFDly), GetDtmfDelay, SetDtmfDelay},
-    {Kind::List, list(CommonList::cmbComDTMFSp), GetDtmfSpeed, SetDtmfSpeed},
-    {Kind::List, list(CommonList::cmbComTlkMode), GetTxLockMode, SetTxLockMode},
-    {Kind::List, list(CommonList::cmbComMicSel), GetMicSelect, SetMicSelect},
-    {Kind::List, list(CommonList::cmbComMute), GetMuteMode, SetMuteMode},
-    {Kind::List, list(CommonList::cmbComSpeacker), GetSpeakerControl, SetSpeakerControl},
-    {Kind::List, list(CommonList::cmbComTOT), GetTotTime, SetTotTime},
-    {Kind::List, list(CommonList::cmbComPKey0), programKey<0>, toProgramKey<0>},
-    {Kind::List, list(CommonList::cmbComPKey1), programKey<1>, toProgramKey<1>},
-    {Kind::List, list(CommonList::cmbComPKey2), programKey<2>, toProgramKey<2>},
-    {Kind::List, list(CommonList::cmbComPKey3), programKey<3>, toProgramKey<3>},
-    {Kind::Check, check(CommonCheck::chkCWID), GetCwIdSend, SetCwIdSend},
-    {Kind::CwIdText, 0, nullptr, nullptr},
-    {Kind::Check, check(CommonCheck::chkComVFOTrack), GetVfoTracking, SetVfoTracking},
-    {Kind::Check, check(CommonCheck::chkComLkMode), GetLockMode, SetLockMode},
-    {Kind::Check, check(CommonCheck::chkComBeep), GetBeep, SetBeep},
-    {Kind::Dimmer, 0, GetDimmer, SetDimmer},
-    {Kind::List, list(CommonList::cmbRFSQL0), ofBand<GetRfSql, Band::Vhf>,
-     toBand<SetRfSql, Band::Vhf>},
-    {Kind::List, list(CommonList::cmbRFSQL1), ofBand<GetRfSql, Band::Uhf>,
-     toBand<SetRfSql, Band::Uhf>},
-    {Kind::List, list(CommonList::cmbScanMode0), ofBand<GetScanMode, Band::Vhf>,
-     toBand<SetScanMode, Band::Vhf>},
-    {Kind::List, list(CommonList::cmbScanMode1), ofBand<GetScanMode, Band::Uhf>,
-     toBand<SetScanMode, Band::Uhf>},
-    {Kind::List, list(CommonList::cmbAMControl), GetAmControl, SetAmControl},
-    {Kind::Check, check(CommonCheck::chkARS0), ofBand<GetArs, Band::Vhf>,
-     toBand<SetArs, Band::Vhf>},
-    {Kind::Check, check(CommonCheck::chkARS1), ofBand<GetArs, Band::Uhf>,
-     toBand<SetArs, Band::Uhf>},
-    {Kind::List, list(CommonList::cmbDCSRev0), ofBand<GetDcsReverse, Band::Vhf>,
-     toBand<SetDcsReverse, Band::Vhf>},
-    {Kind::List, list(CommonList::cmbDCSRev1), ofBand<GetDcsReverse, Band::Uhf>,
-     toBand<SetDcsReverse, Band::Uhf>},
-    {Kind::Check, check(CommonCheck::chkTxNarrow0), ofBand<GetTxNarrow, Band::Vhf>,
-     toBand<SetTxNarrow, Band::Vhf>},
-    {Kind::Check, check(CommonCheck::chkTxNarrow1), ofBand<GetTxNarrow, Band::Uhf>,
-     toBand<SetTxNarrow, Band::Uhf>},
-};
+// Every setting the dialog shows, in the order OK stores them. The load
+// reads them in the same order; the rules that depend on loaded controls
+// (the CW ID box's availability, the AM Control list's visibility) run
+// after it.
+const QList<BoundSetting> &boundSettings() {
+    static const QList<BoundSetting> bound = [] {
+        QList<BoundSetting> settings;
+        for (const SettingSpec &setting : SettingFields()) {
+            for (Band band : {Band::Vhf, Band::Uhf}) {
+                if (band == Band::Uhf && !setting.perBand)
+                    break;
+                if (const int list = listOf(setting, band); list >= 0)
+                    settings.append({&setting, band, Kind::List, list});
+                else if (const int box = checkOf(setting, band); box >= 0)
+                    settings.append({&setting, band, Kind::Check, box});
+                else if (qstrcmp(setting.control, kDimmerName) == 0)
+                    settings.append({&setting, band, Kind::Dimmer, 0});
+            }
+        }
+        return settings;
+    }();
+    return bound;
+}
 }  // namespace
 
 QString CommonTabText(CommonTab tab) {
@@ -145,7 +115,7 @@ QString CommonTabText(CommonTab tab) {
 }
 
 const CommonControl &Control(CommonList list) {
-    return kListInfo[int(list)].control;
+    return kListInfo[int(list)];
 }
 
 const CommonControl &Control(CommonCheck box) {
@@ -161,26 +131,23 @@ int DimmerPosition(int level) {
 }
 
 CommonSettingsCore::CommonSettingsCore(const CloneImage &image) {
-    for (int i = 0; i < kCommonLists; ++i)
-        m_lists[i].items = ListItems(kListInfo[i].items());
     m_cwId.maxLength = kCwIdLength;
     m_dimmer.maximum = kDarkestPosition;
-    for (const Setting &setting : kSettings) {
+    for (const BoundSetting &setting : boundSettings()) {
         switch (setting.kind) {
             case Kind::List:
+                m_lists[setting.control].items = ListItems(SettingItemTexts(setting.setting->text));
                 SelectCode(m_lists[setting.control], setting.get(image));
                 break;
             case Kind::Check:
                 m_checks[setting.control].value = setting.get(image);
-                break;
-            case Kind::CwIdText:
-                ShowText(m_cwId, GetCwIdText(image));
                 break;
             case Kind::Dimmer:
                 loadDimmer(setting.get(image));
                 break;
         }
     }
+    ShowText(m_cwId, GetCwIdText(image));
     ApplyTagCheck();
     ListState &amControl = listBox(CommonList::cmbAMControl);
     const bool wide = GetVhfWideReceive(image) == 1;
@@ -330,7 +297,7 @@ void CommonSettingsCore::showDimmerLevel(int level) {
 }
 
 void CommonSettingsCore::store(CloneImage &image) const {
-    for (const Setting &setting : kSettings) {
+    for (const BoundSetting &setting : boundSettings()) {
         switch (setting.kind) {
             case Kind::List:
                 setting.set(image, m_lists[setting.control].code());
@@ -338,14 +305,12 @@ void CommonSettingsCore::store(CloneImage &image) const {
             case Kind::Check:
                 setting.set(image, m_checks[setting.control].value);
                 break;
-            case Kind::CwIdText:
-                SetCwIdText(image, m_cwId.text);
-                break;
             case Kind::Dimmer:
                 setting.set(image, m_unlistedDimmer.value_or(DimmerLevel(m_dimmer.value)));
                 break;
         }
     }
+    SetCwIdText(image, m_cwId.text);
 }
 
 QString CommonSettingsCore::storeLabel() const {

@@ -57,11 +57,6 @@ Bits probe(const Writer &write, int first, int count) {
     return bits;
 }
 
-QString listText(const QStringList &texts, int code) {
-    return code >= 0 && code < texts.size() ? texts[code]
-                                            : QLatin1Char('?') + QString::number(code);
-}
-
 class Catalogue {
 public:
     explicit Catalogue(const CloneImage &image) : m_image(image) {}
@@ -189,75 +184,26 @@ private:
     }
 
     void addSettings() {
-        const struct {
-            const char *name;
-            int (*get)(const CloneImage &);
-            void (*set)(CloneImage &, int);
-            QStringList texts;  // empty for on/off settings
-        } common[] = {
-            {"APO", GetApo, SetApo, ApoTexts()},
-            {"Beep", GetBeep, SetBeep, {}},
-            {"CW ID", GetCwIdSend, SetCwIdSend, {}},
-            {"Display Mode", GetDisplayMode, SetDisplayMode, DisplayModeTexts()},
-            {"DTMF Delay", GetDtmfDelay, SetDtmfDelay, DtmfDelayTexts()},
-            {"DTMF Speed", GetDtmfSpeed, SetDtmfSpeed, DtmfSpeedTexts()},
-            {"Lock Mode", GetLockMode, SetLockMode, {}},
-            {"Tx Lock Mode", GetTxLockMode, SetTxLockMode, BandChoiceTexts()},
-            {"Mic Select", GetMicSelect, SetMicSelect, MicSelectTexts()},
-            {"Mute Mode select", GetMuteMode, SetMuteMode, MuteModeTexts()},
-            {"Speaker Control", GetSpeakerControl, SetSpeakerControl, BandChoiceTexts()},
-            {"T.O.T Time", GetTotTime, SetTotTime, TotTimeTexts()},
-            {"VFO Tracking", GetVfoTracking, SetVfoTracking, {}},
-            {"AM Control", GetAmControl, SetAmControl, AmControlTexts()},
-        };
-        const auto text = [](const QStringList &texts, int code) {
-            return texts.isEmpty() ? OnOffText(code) : listText(texts, code);
-        };
-        for (const auto &setting : common) {
-            addSetting(QStringLiteral("Common"), QLatin1String(setting.name),
-                       text(setting.texts, setting.get(m_image)),
-                       [&](CloneImage &image, bool high) { setting.set(image, high ? 255 : 0); });
-        }
-        addSetting(QStringLiteral("Common"), QStringLiteral("Dimmer"),
-                   DimmerLevelText(GetDimmer(m_image)),
-                   [](CloneImage &image, bool high) { SetDimmer(image, high ? 255 : 0); });
-        for (int key = 0; key < kProgramKeys; ++key) {
-            addSetting(
-                QStringLiteral("Common"), QStringLiteral("[P%1]").arg(key + 1),
-                listText(ProgramKeyTexts(), GetProgramKey(m_image, key)),
-                [key](CloneImage &image, bool high) { SetProgramKey(image, key, high ? 255 : 0); });
+        for (const SettingSpec &setting : SettingFields()) {
+            if (!setting.perBand)
+                addSetting(QStringLiteral("Common"), setting, Band::Vhf);
         }
         addSetting(QStringLiteral("Common"), QStringLiteral("CW ID Text"), GetCwIdText(m_image),
                    [](CloneImage &image, bool high) {
                        SetCwIdText(image, high ? QStringLiteral("??????") : QString());
                    });
-        addBandSettings();
-    }
-
-    void addBandSettings() {
-        const struct {
-            const char *name;
-            int (*get)(const CloneImage &, Band);
-            void (*set)(CloneImage &, Band, int);
-            QStringList texts;
-        } perBand[] = {
-            {"ARS", GetArs, SetArs, {}},
-            {"DCS Reverse", GetDcsReverse, SetDcsReverse, DcsReverseTexts()},
-            {"RF SQL", GetRfSql, SetRfSql, RfSqlTexts()},
-            {"Scan Mode", GetScanMode, SetScanMode, ScanModeTexts()},
-            {"Tx Narrow", GetTxNarrow, SetTxNarrow, {}},
-        };
         for (Band band : kBands) {
-            for (const auto &setting : perBand) {
-                const int code = setting.get(m_image, band);
-                addSetting(
-                    QLatin1String(BandName(band)), QLatin1String(setting.name),
-                    setting.texts.isEmpty() ? OnOffText(code) : listText(setting.texts, code),
-                    [&](CloneImage &image, bool high) {
-                        setting.set(image, band, high ? 255 : 0);
-                    });
+            for (const SettingSpec &setting : SettingFields()) {
+                if (setting.perBand)
+                    addSetting(QLatin1String(BandName(band)), setting, band);
             }
         }
+    }
+
+    void addSetting(const QString &group, const SettingSpec &setting, Band band) {
+        addSetting(group, QLatin1String(setting.name),
+                   SettingValueText(setting, setting.get(m_image, band)),
+                   [&](CloneImage &image, bool high) { setting.set(image, band, high ? 255 : 0); });
     }
 
     void addDtmf() {

@@ -1,5 +1,7 @@
 #include "text/settings_texts.h"
 
+#include "text/code_texts.h"
+
 namespace {
 constexpr int kApoSteps = 24;  // half hours
 constexpr int kTotMinutes = 30;
@@ -76,4 +78,49 @@ QString DimmerLevelText(int level) {
     if (level >= 0 && level < kDimmerLevels)
         return QString::number(level);
     return QLatin1Char('?') + QString::number(level);
+}
+
+QStringList SettingItemTexts(SettingText text) {
+    switch (text) {
+        case SettingText::Apo:
+            return ApoTexts();
+        case SettingText::DisplayMode:
+            return DisplayModeTexts();
+        case SettingText::DtmfDelay:
+            return DtmfDelayTexts();
+        case SettingText::DtmfSpeed:
+            return DtmfSpeedTexts();
+        case SettingText::BandChoice:
+            return BandChoiceTexts();
+        case SettingText::MicSelect:
+            return MicSelectTexts();
+        case SettingText::MuteMode:
+            return MuteModeTexts();
+        case SettingText::TotTime:
+            return TotTimeTexts();
+        case SettingText::ProgramKey:
+            return ProgramKeyTexts();
+        case SettingText::RfSql:
+            return RfSqlTexts();
+        case SettingText::ScanMode:
+            return ScanModeTexts();
+        case SettingText::DcsReverse:
+            return DcsReverseTexts();
+        case SettingText::AmControl:
+            return AmControlTexts();
+        case SettingText::OnOff:
+        case SettingText::Dimmer:
+            break;
+    }
+    return {};
+}
+
+QString SettingValueText(const SettingSpec &setting, int code) {
+    if (setting.text == SettingText::Dimmer)
+        return DimmerLevelText(code);
+    if (setting.text == SettingText::OnOff)
+        return OnOffText(code);
+    const QStringList items = SettingItemTexts(setting.text);
+    return code >= 0 && code < items.size() ? items[code]
+                                            : QLatin1Char('?') + QString::number(code);
 }

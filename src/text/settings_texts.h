@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/setting_fields.h"
+
 #include <QStringList>
 
 // The items of the common settings dialog's lists, in code order: a list's
@@ -21,3 +23,10 @@ QStringList AmControlTexts();    // "Inhibit", "AM", "Auto"
 // The level a dimmer code stands for, as the slider's tooltip shows it: the
 // level in decimal for 0..7, "?9" for a code outside them.
 QString DimmerLevelText(int level);
+
+// The items a setting's list offers, in code order; empty for a setting
+// that is no list (an on/off box, the dimmer).
+QStringList SettingItemTexts(SettingText text);
+// A setting's code in words, as the image compare lists it: the item, "ON"
+// or "OFF", the dimmer's level; "?" and the number for a code without one.
+QString SettingValueText(const SettingSpec &setting, int code);

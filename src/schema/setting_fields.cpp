@@ -1,0 +1,70 @@
+#include "schema/setting_fields.h"
+
+#include "image/settings_codec.h"
+
+namespace {
+template <int (*Get)(const CloneImage &)>
+int radioWide(const CloneImage &image, Band) {
+    return Get(image);
+}
+
+template <void (*Set)(CloneImage &, int)>
+void toRadio(CloneImage &image, Band, int code) {
+    Set(image, code);
+}
+
+template <int Key>
+int programKey(const CloneImage &image, Band) {
+    return GetProgramKey(image, Key);
+}
+
+template <int Key>
+void toProgramKey(CloneImage &image, Band, int code) {
+    SetProgramKey(image, Key, code);
+}
+
+// In the order the image compare lists them.
+const QList<SettingSpec> kSettings = {
+    {"APO", SettingText::Apo, false, radioWide<GetApo>, toRadio<SetApo>, "cmbComAPO", -1},
+    {"Beep", SettingText::OnOff, false, radioWide<GetBeep>, toRadio<SetBeep>, "chkComBeep", -1},
+    {"CW ID", SettingText::OnOff, false, radioWide<GetCwIdSend>, toRadio<SetCwIdSend>, "chkCWID",
+     -1},
+    {"Display Mode", SettingText::DisplayMode, false, radioWide<GetDisplayMode>,
+     toRadio<SetDisplayMode>, "cmbComDspMode", -1},
+    {"DTMF Delay", SettingText::DtmfDelay, false, radioWide<GetDtmfDelay>, toRadio<SetDtmfDelay>,
+     "cmbComDTMFDly", -1},
+    {"DTMF Speed", SettingText::DtmfSpeed, false, radioWide<GetDtmfSpeed>, toRadio<SetDtmfSpeed>,
+     "cmbComDTMFSp", -1},
+    {"Lock Mode", SettingText::OnOff, false, radioWide<GetLockMode>, toRadio<SetLockMode>,
+     "chkComLkMode", -1},
+    {"Tx Lock Mode", SettingText::BandChoice, false, radioWide<GetTxLockMode>,
+     toRadio<SetTxLockMode>, "cmbComTlkMode", -1},
+    {"Mic Select", SettingText::MicSelect, false, radioWide<GetMicSelect>, toRadio<SetMicSelect>,
+     "cmbComMicSel", -1},
+    {"Mute Mode select", SettingText::MuteMode, false, radioWide<GetMuteMode>, toRadio<SetMuteMode>,
+     "cmbComMute", -1},
+    {"Speaker Control", SettingText::BandChoice, false, radioWide<GetSpeakerControl>,
+     toRadio<SetSpeakerControl>, "cmbComSpeacker", -1},
+    {"T.O.T Time", SettingText::TotTime, false, radioWide<GetTotTime>, toRadio<SetTotTime>,
+     "cmbComTOT", -1},
+    {"VFO Tracking", SettingText::OnOff, false, radioWide<GetVfoTracking>, toRadio<SetVfoTracking>,
+     "chkComVFOTrack", -1},
+    {"AM Control", SettingText::AmControl, false, radioWide<GetAmControl>, toRadio<SetAmControl>,
+     "cmbAMControl", -1},
+    {"Dimmer", SettingText::Dimmer, false, radioWide<GetDimmer>, toRadio<SetDimmer>, "sldComDim",
+     -1},
+    {"[P1]", SettingText::ProgramKey, false, programKey<0>, toProgramKey<0>, "cmbComPKey", 0},
+    {"[P2]", SettingText::ProgramKey, false, programKey<1>, toProgramKey<1>, "cmbComPKey", 1},
+    {"[P3]", SettingText::ProgramKey, false, programKey<2>, toProgramKey<2>, "cmbComPKey", 2},
+    {"[P4]", SettingText::ProgramKey, false, programKey<3>, toProgramKey<3>, "cmbComPKey", 3},
+    {"ARS", SettingText::OnOff, true, GetArs, SetArs, "chkARS", 0},
+    {"DCS Reverse", SettingText::DcsReverse, true, GetDcsReverse, SetDcsReverse, "cmbDCSRev", 0},
+    {"RF SQL", SettingText::RfSql, true, GetRfSql, SetRfSql, "cmbRFSQL", 0},
+    {"Scan Mode", SettingText::ScanMode, true, GetScanMode, SetScanMode, "cmbScanMode", 0},
+    {"Tx Narrow", SettingText::OnOff, true, GetTxNarrow, SetTxNarrow, "chkTxNarrow", 0},
+};
+}  // namespace
+
+const QList<SettingSpec> &SettingFields() {
+    return kSettings;
+}
