@@ -1,5 +1,7 @@
 #include "schema/setting_fields.h"
 
+#include "image/memory_map.h"
+#include "image/radio_config.h"
 #include "image/settings_codec.h"
 
 namespace {
@@ -63,7 +65,23 @@ const QList<SettingSpec> kSettings = {
     {"Scan Mode", SettingText::ScanMode, true, GetScanMode, SetScanMode, "cmbScanMode", 0},
     {"Tx Narrow", SettingText::OnOff, true, GetTxNarrow, SetTxNarrow, "chkTxNarrow", 0},
 };
+
+const QList<ConfigFlagSpec> kConfigFlags = {
+    {"800 MHz range flag", Get800MHzRangeFlag, MemoryMap::k800MHzRangeByte},
+    {"VHF band-plan code", GetVhfBandPlan, MemoryMap::kVhfPlanByte},
+    {"VHF ARS variant flag", GetVhfArsVariant, MemoryMap::kVhfPlanByte},
+    {"VHF wide-receive flag", GetVhfWideReceive, MemoryMap::kVhfWideByte},
+    {"UHF band-plan code", GetUhfBandPlan, MemoryMap::kUhfPlanByte},
+    {"UHF ARS variant flag", GetUhfArsVariant, MemoryMap::kUhfPlanByte},
+    {"UHF wide-receive flag", GetUhfWideReceive, MemoryMap::kUhfWideByte},
+    {"cellular-block variant flag", GetCellularVariant, MemoryMap::kUhfWideByte},
+    {"cellular-block code", GetCellularCode, MemoryMap::kCellularCodeByte},
+};
 }  // namespace
+
+const QList<ConfigFlagSpec> &ConfigFlags() {
+    return kConfigFlags;
+}
 
 const QList<SettingSpec> &SettingFields() {
     return kSettings;

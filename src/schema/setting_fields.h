@@ -46,3 +46,13 @@ struct SettingSpec {
 
 // The settings held once by the radio, then those held per band.
 const QList<SettingSpec> &SettingFields();
+
+// The read-only version bits of the radio's configuration, by the names the
+// compare and qx2480-cli show give them, with the byte that holds each.
+struct ConfigFlagSpec {
+    const char *name;
+    int (*get)(const CloneImage &);
+    int byte;
+};
+
+const QList<ConfigFlagSpec> &ConfigFlags();

@@ -2,10 +2,11 @@
 
 #include "freq/frequency_text.h"
 #include "image/dtmf_codec.h"
-#include "image/radio_config.h"
+#include "image/memory_map.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
 #include "schema/record_fields.h"
+#include "schema/setting_fields.h"
 #include "text/channel_row.h"
 #include "text/code_texts.h"
 #include "text/record_field_text.h"
@@ -109,22 +110,7 @@ private:
     // The read-only version bits: a bit belongs to a flag when flipping it
     // alone changes what the flag's getter reads.
     void addConfig() {
-        const struct {
-            const char *name;
-            int (*get)(const CloneImage &);
-            int byte;
-        } flags[] = {
-            {"800 MHz range flag", Get800MHzRangeFlag, MemoryMap::k800MHzRangeByte},
-            {"VHF band-plan code", GetVhfBandPlan, MemoryMap::kVhfPlanByte},
-            {"VHF ARS variant flag", GetVhfArsVariant, MemoryMap::kVhfPlanByte},
-            {"VHF wide-receive flag", GetVhfWideReceive, MemoryMap::kVhfWideByte},
-            {"UHF band-plan code", GetUhfBandPlan, MemoryMap::kUhfPlanByte},
-            {"UHF ARS variant flag", GetUhfArsVariant, MemoryMap::kUhfPlanByte},
-            {"UHF wide-receive flag", GetUhfWideReceive, MemoryMap::kUhfWideByte},
-            {"cellular-block variant flag", GetCellularVariant, MemoryMap::kUhfWideByte},
-            {"cellular-block code", GetCellularCode, MemoryMap::kCellularCodeByte},
-        };
-        for (const auto &flag : flags) {
+        for (const ConfigFlagSpec &flag : ConfigFlags()) {
             quint8 mask = 0;
             for (int bit = 0; bit < 8; ++bit) {
                 CloneImage probe;
