@@ -70,6 +70,19 @@ void FormWindow::layOutButtons(int okLeft, int cancelLeft, int top, const QSize 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void FormWindow::orderTabStops(const QList<QWidget *> &first) {
+    QList<QWidget *> order = first;
+    for (QWidget *control = m_client->nextInFocusChain(); control != m_client;
+         control = control->nextInFocusChain()) {
+        if (m_client->isAncestorOf(control) && control != m_ok && control != m_cancel &&
+            (control->focusPolicy() & Qt::TabFocus) && !first.contains(control))
+            order << control;
+    }
+    order << m_ok << m_cancel;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void FormWindow::ok() {
     finishEntry();
     if (!confirmStore(m_state.image()))

@@ -49,6 +49,10 @@ protected:
     // client, and fixes the client at `client`; all in twips. The frame
     // follows the client, whatever title bar the area gives it.
     void layOutButtons(int okLeft, int cancelLeft, int top, const QSize &client);
+    // Tab goes through `first`, then the form's other controls in the order
+    // they were made, then OK and Cancel, which were made before them all;
+    // so the form opens with the focus in its first control.
+    void orderTabStops(const QList<QWidget *> &first = {});
 
     // The core's side of OK and Cancel.
     // Ends the entry in progress, as leaving the focused control would.

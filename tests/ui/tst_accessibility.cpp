@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -128,6 +129,17 @@ QStringList accessibilityFaults(QWidget *window) {
     return faults;
 }
 
+// The controls Tab visits from `start` until it comes back.
+QList<QWidget *> tabCycle(QWidget *start) {
+    QList<QWidget *> cycle;
+    for (QWidget *widget = start; widget && !cycle.contains(widget);
+         widget = QApplication::focusWidget()) {
+        cycle << widget;
+        QTest::keyClick(widget, Qt::Key_Tab);
+    }
+    return cycle;
+}
+
 void checkEveryTab(QWidget *window) {
     auto *tabs = window->findChild<QTabWidget *>();
     for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
@@ -148,6 +160,8 @@ private slots:
     void everyControlHasANameOfItsOwn();
     void editSelectedNamesItsControls();
     void listCellsSayTheirColumnAndStatus();
+    void tabFollowsTheScreen_data() { everyControlHasANameOfItsOwn_data(); }
+    void tabFollowsTheScreen();
 };
 
 void TestAccessibility::everyControlHasANameOfItsOwn_data() {
@@ -235,6 +249,41 @@ void TestAccessibility::listCellsSayTheirColumnAndStatus() {
     QVERIFY2(cellText(1, 1).contains(QLatin1String("Masked")), qPrintable(cellText(1, 1)));
     QVERIFY2(cellText(2, 1).contains(QLatin1String("Open")), qPrintable(cellText(2, 1)));
     QVERIFY(!grid->accessibleName().isEmpty());
+}
+
+// Tab takes a user through a window as it reads: each press goes down or to
+// the right (a column beside the last, a button below), and a form opens in
+// its first control, not on OK.
+void TestAccessibility::tabFollowsTheScreen() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    Editor editor;
+    QWidget *window = editor.window.get();
+    if (command == QLatin1String("channel")) {
+        window = editor.openChannel(name == QLatin1String("frmVCh") ? Band::Vhf : Band::Uhf, 1);
+    } else if (!command.isEmpty()) {
+        editor.trigger(command);
+        window = editor.child(name);
+    }
+    QVERIFY2(window, qPrintable(name));
+    QVERIFY(!qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    auto *tabs = window->findChild<QTabWidget *>();
+    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+        if (tabs)
+            tabs->setCurrentIndex(tab);
+        // Once round, Tab goes back up only where it starts over.
+        const QList<QWidget *> cycle = tabCycle(QApplication::focusWidget());
+        QStringList backwards;
+        for (int i = 0; i < cycle.size(); ++i) {
+            QWidget *from = cycle[i];
+            QWidget *to = cycle[(i + 1) % cycle.size()];
+            const QPoint fromAt = from->mapTo(window, QPoint());
+            const QPoint toAt = to->mapTo(window, QPoint());
+            if (toAt.y() <= fromAt.y() && toAt.x() <= fromAt.x())
+                backwards << from->objectName() + QStringLiteral(" -> ") + to->objectName();
+        }
+        QVERIFY2(backwards.size() <= 1, qPrintable(backwards.join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -20,22 +20,6 @@ void DialogWindow::layOut(const char *okName, const char *cancelName, const QSiz
     orderTabStops();
 }
 
-// The buttons were made before the dialog's own controls; Tab reaches them
-// last.
-void DialogWindow::orderTabStops() {
-    QWidget *const form = client();
-    QList<QWidget *> order;
-    for (QWidget *control = form->nextInFocusChain(); control != form;
-         control = control->nextInFocusChain()) {
-        if (form->isAncestorOf(control) && control != okButton() && control != cancelButton() &&
-            (control->focusPolicy() & Qt::TabFocus))
-            order << control;
-    }
-    order << okButton() << cancelButton();
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
 void DialogWindow::settle(const Outcome &outcome) {
     if (outcome.beep)
         dialogs().beep();

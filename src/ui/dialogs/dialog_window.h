@@ -34,8 +34,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void orderTabStops();
-
     int m_shown = -1;  // the core's revision last shown
 };
 

@@ -34,7 +34,10 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
     NameForScreenReaders(m_channels, QStringLiteral("Channel"));
     connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
     connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
-    orderTabStops();
+    // Tab goes from the status and the channel through the fields, as the
+    // window reads; the fields were built before the first two.
+    QList<QWidget *> first(m_statusButtons.begin(), m_statusButtons.end());
+    orderTabStops(first << m_channels);
     layOut(QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight), QPoint(120, 720), 4320);
     engine().loadChannel(channel);
     showLoaded();
@@ -55,21 +58,6 @@ void ChannelEditorWindow::buildStatusFrame() {
         });
         m_statusButtons[status] = button;
     }
-}
-
-// Tab goes from the status and the channel through the fields to OK and
-// Cancel, as the window reads; the fields were built before the first two.
-void ChannelEditorWindow::orderTabStops() {
-    QList<QWidget *> order(m_statusButtons.begin(), m_statusButtons.end());
-    order << m_channels;
-    for (QWidget *control = fields()->nextInFocusChain(); fields()->isAncestorOf(control);
-         control = control->nextInFocusChain()) {
-        if (control->focusPolicy() != Qt::NoFocus)
-            order << control;
-    }
-    order << okButton() << cancelButton();
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // The entry in progress ends inside pickChannel(), before the store.

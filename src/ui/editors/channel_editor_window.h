@@ -22,7 +22,6 @@ signals:
 
 private:
     void buildStatusFrame();
-    void orderTabStops();
     void pickChannel(int index);
     void showOwnControls();
 

@@ -37,6 +37,7 @@ void EditorWindow::layOutRecordEditor() {
     const int buttonsTop = kMargin + fields.height() + kMargin;
     layOut(QSize(kMargin + fields.width() + kMargin, buttonsTop + kButtonHeight + kMargin),
            QPoint(kMargin, kMargin), buttonsTop);
+    orderTabStops();
 }
 
 void EditorWindow::showLoaded() {
