@@ -145,8 +145,8 @@ QString setTarget(ImageDocumentCore &document, const SetArguments &arguments,
 
 void printHelp(QTextStream &out) {
     out << kHelp;
-    for (const RecordFieldName &field : RecordFieldNames())
-        out << "  " << QString::fromLatin1(field.name).leftJustified(12) << ' ' << field.help
+    for (const RecordFieldSpec *field : EnteredFields())
+        out << "  " << QString::fromLatin1(field->entry).leftJustified(12) << ' ' << field->help
             << '\n';
     PrintCommonSetHelp(out);
     PrintDtmfSetHelp(out);

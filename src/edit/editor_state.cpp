@@ -48,6 +48,30 @@ const char *ObjectName(CheckBox box) {
     return "chkTag";
 }
 
+namespace {
+template <typename Control, std::size_t N>
+int indexNamed(const std::array<Control, N> &controls, const char *name) {
+    for (Control control : controls) {
+        if (qstrcmp(ObjectName(control), name) == 0)
+            return int(control);
+    }
+    return -1;
+}
+}  // namespace
+
+std::optional<NamedControl> ControlNamed(const char *name) {
+    const NamedControl controls[] = {
+        {NamedControl::Text, indexNamed(kAllTextBoxes, name)},
+        {NamedControl::List, indexNamed(kAllLists, name)},
+        {NamedControl::Check, indexNamed(kAllCheckBoxes, name)},
+    };
+    for (const NamedControl &control : controls) {
+        if (control.id >= 0)
+            return control;
+    }
+    return std::nullopt;
+}
+
 int ListState::indexOfCode(int code) const {
     for (int i = 0; i < items.size(); ++i) {
         if (items[i].code == code)

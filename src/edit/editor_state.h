@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // What one editor window shows, control by control, without any widget.
 // The enumerators carry the controls' object names, so a window finds the
@@ -38,6 +39,14 @@ constexpr std::array<CheckBox, kCheckBoxes> kAllCheckBoxes = {
 const char *ObjectName(TextBox box);
 const char *ObjectName(List list);
 const char *ObjectName(CheckBox box);
+
+// The control of the record editors whose object name is `name`: a box, a
+// list or a check box, and which one of its kind.
+struct NamedControl {
+    enum Kind { Text, List, Check } kind;
+    int id;  // a TextBox, List or CheckBox
+};
+std::optional<NamedControl> ControlNamed(const char *name);
 
 // The option buttons `optUsed`(0..2) in the frame `fraUsed`, and the frame
 // `fraNoUsed` that holds every field control but them.

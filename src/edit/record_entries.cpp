@@ -1,6 +1,7 @@
 #include "edit/record_entries.h"
 
 #include "freq/frequency_text.h"
+#include "schema/record_fields.h"
 #include "text/code_texts.h"
 
 namespace {
@@ -13,33 +14,48 @@ struct Field {
     const char *help;
 };
 
-const Field kFields[] = {
-    {"rx", FieldKind::Text, int(TextBox::txtRxFreq), "receive frequency in MHz as typed: 145.5"},
-    {"tx", FieldKind::Text, int(TextBox::txtTxFreq),
-     "transmit frequency in MHz (after offset-mode=Transmit)"},
-    {"offset", FieldKind::Text, int(TextBox::txtRptSftFreq),
-     "repeater offset in MHz: 0.6 (offset-mode Plus or Minus)"},
-    {"offset-mode", FieldKind::List, int(List::cmbTxOffset),
-     "None Plus Minus; Home and channels also Transmit"},
-    {"rx-step", FieldKind::List, int(List::cmbRxStep),
-     "5KHz 10kHz 12.5kHz 15kHz 20kHz 25kHz 50kHz (below 800 MHz)"},
-    {"tx-step", FieldKind::List, int(List::cmbTxStep),
-     "as rx-step, for the transmit frequency (after offset-mode=Transmit)"},
-    {"tone-mode", FieldKind::List, int(List::cmbToneMode), "OFF ENC ENC+DEC BELL DCS"},
-    {"ctcss", FieldKind::List, int(List::cmbTSQFreq), "67.0 69.3 ... 254.1 (ENC ENC+DEC BELL)"},
-    {"dcs", FieldKind::List, int(List::cmbDCSCode), "023 025 ... 754 (tone-mode DCS)"},
-    {"power", FieldKind::List, int(List::cmbTxPower), "LOW MID2 MID1 HIGH"},
-    {"packet", FieldKind::List, int(List::cmbPacketSpeed), "1200bps 9600bps"},
-    {"am", FieldKind::Check, int(CheckBox::chkAMRx), "0 1; VHF, on radios that show the AM Rx box"},
-    {"status", FieldKind::Status, 0, "Used Masked Open; channels (channel 1: Used)"},
-    {"skip", FieldKind::Check, int(CheckBox::chkScanSkip), "0 1; channels but channel 1"},
-    {"tag-display", FieldKind::Check, int(CheckBox::chkTag), "0 1; channels"},
-    {"tag", FieldKind::Text, int(TextBox::txtTag),
-     "up to 6 characters; channels, after tag-display=1"},
+// The entries in the order set --help names them and a set reports what
+// they changed: the frequencies, the lists, then the channel's own boxes.
+constexpr RecordField kEntryOrder[] = {
+    RecordField::RxFrequency,
+    RecordField::TxFrequency,
+    RecordField::RepeaterOffset,
+    RecordField::OffsetDirection,
+    RecordField::RxStep,
+    RecordField::TxStep,
+    RecordField::ToneMode,
+    RecordField::Ctcss,
+    RecordField::Dcs,
+    RecordField::TxPower,
+    RecordField::PacketSpeed,
+    RecordField::Am,
+    RecordField::Status,
+    RecordField::ScanSkip,
+    RecordField::TagDisplay,
+    RecordField::Tag,
 };
 
+Field fieldOf(const RecordFieldSpec &spec) {
+    const std::optional<NamedControl> control =
+        spec.control ? ControlNamed(spec.control) : std::nullopt;
+    if (!control)
+        return {spec.entry, FieldKind::Status, 0, spec.help};
+    constexpr FieldKind kinds[] = {FieldKind::Text, FieldKind::List, FieldKind::Check};
+    return {spec.entry, kinds[control->kind], control->id, spec.help};
+}
+
+const QList<Field> &fields() {
+    static const QList<Field> entries = [] {
+        QList<Field> made;
+        for (RecordField field : kEntryOrder)
+            made << fieldOf(RecordFieldSpecOf(field));
+        return made;
+    }();
+    return entries;
+}
+
 const Field *fieldNamed(const QString &name) {
-    for (const Field &field : kFields) {
+    for (const Field &field : fields()) {
         if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
             return &field;
     }
@@ -138,7 +154,7 @@ bool rewrittenValue(const Field &field, const FieldEntry &entry, const QString &
 
 QStringList shownValues(const EditorEngine &engine) {
     QStringList values;
-    for (const Field &field : kFields)
+    for (const Field &field : fields())
         values << (hasField(engine, field) ? shownValue(engine, field) : QString());
     return values;
 }
@@ -146,7 +162,7 @@ QStringList shownValues(const EditorEngine &engine) {
 void noteChanges(const Field &entered, const FieldEntry &entry, const QStringList &before,
                  const QStringList &after, QStringList &changes) {
     for (int i = 0; i < after.size(); ++i) {
-        const Field &field = kFields[i];
+        const Field &field = fields()[i];
         const QString name = QLatin1String(field.name) + QStringLiteral(": ");
         if (&field == &entered && rewrittenValue(field, entry, after[i]))
             changes << name + entry.value + QStringLiteral(" -> ") + after[i];
@@ -156,11 +172,11 @@ void noteChanges(const Field &entered, const FieldEntry &entry, const QStringLis
 }
 }  // namespace
 
-QList<RecordFieldName> RecordFieldNames() {
-    QList<RecordFieldName> names;
-    for (const Field &field : kFields)
-        names.append(RecordFieldName{field.name, field.help});
-    return names;
+QList<const RecordFieldSpec *> EnteredFields() {
+    QList<const RecordFieldSpec *> entered;
+    for (RecordField field : kEntryOrder)
+        entered << &RecordFieldSpecOf(field);
+    return entered;
 }
 
 QString EntryResult::line(const QList<FieldEntry> &entries) const {

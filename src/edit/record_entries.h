@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/editor_engine.h"
+#include "schema/record_fields.h"
 
 #include <QList>
 #include <QString>
@@ -18,12 +19,8 @@ struct FieldEntry {
     QString value;
 };
 
-struct RecordFieldName {
-    const char *name;
-    const char *help;  // the values it takes, for a command's help
-};
-
-QList<RecordFieldName> RecordFieldNames();
+// The fields entered by name, in the order a command's help names them.
+QList<const RecordFieldSpec *> EnteredFields();
 
 struct EntryResult {
     int refused = -1;  // the first refused entry; -1 when every entry was taken

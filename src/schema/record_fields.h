@@ -76,9 +76,12 @@ struct RecordFieldSpec {
     // where the field lies is found by what this changes.
     void (*fill)(CloneImage &, const RecordRef &, bool widest);
     ListColumn list;
-    // Its name in qx2480-cli set and the list's cell editing, and the
-    // channel editor's control that enters it; null when none enters it.
+    // Its name in qx2480-cli set and the list's cell editing, the values
+    // it takes as set --help names them, and the editor's control that
+    // enters it (null for the status, which its buttons enter); `entry` is
+    // null when nothing enters the field.
     const char *entry;
+    const char *help;
     const char *control;
 
     bool holdsIn(RecordKind kind, Band band) const;

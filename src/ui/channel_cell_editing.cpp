@@ -15,43 +15,25 @@
 #include <optional>
 
 namespace {
-enum class CellControl { Text, List, Check };
-
 // A list column's field and the channel editor's control that enters it.
 struct CellField {
     const RecordFieldSpec *field;
-    CellControl control;
+    NamedControl::Kind control;
     int id;  // the TextBox, List or CheckBox
 
     QString title() const { return QLatin1String(field->list.title); }
 };
-
-template <typename Control, std::size_t N>
-int controlNamed(const std::array<Control, N> &controls, const char *name) {
-    for (Control control : controls) {
-        if (qstrcmp(ObjectName(control), name) == 0)
-            return int(control);
-    }
-    return -1;
-}
 
 std::optional<CellField> fieldOf(const QModelIndex &index) {
     const QList<const RecordFieldSpec *> columns = ListColumnFields();
     if (index.column() < 0 || index.column() >= columns.size())
         return std::nullopt;
     const RecordFieldSpec *field = columns[index.column()];
-    if (!field->control)
+    const std::optional<NamedControl> control =
+        field->control ? ControlNamed(field->control) : std::nullopt;
+    if (!control)
         return std::nullopt;
-    const std::pair<CellControl, int> controls[] = {
-        {CellControl::Text, controlNamed(kAllTextBoxes, field->control)},
-        {CellControl::List, controlNamed(kAllLists, field->control)},
-        {CellControl::Check, controlNamed(kAllCheckBoxes, field->control)},
-    };
-    for (const auto &[control, id] : controls) {
-        if (id >= 0)
-            return CellField{field, control, id};
-    }
-    return std::nullopt;
+    return CellField{field, control->kind, control->id};
 }
 
 int channelOf(const QModelIndex &index) {
@@ -60,11 +42,11 @@ int channelOf(const QModelIndex &index) {
 
 bool isAvailable(const EditorEngine &engine, const CellField &field) {
     switch (field.control) {
-        case CellControl::Text:
+        case NamedControl::Text:
             return engine.isAvailable(TextBox(field.id));
-        case CellControl::List:
+        case NamedControl::List:
             return engine.isAvailable(List(field.id));
-        case CellControl::Check:
+        case NamedControl::Check:
             return engine.isAvailable(CheckBox(field.id));
     }
     return false;
@@ -74,7 +56,7 @@ bool isAvailable(const EditorEngine &engine, const CellField &field) {
 // check box as the column shows them.
 QStringList itemsOf(const EditorEngine &engine, const CellField &field) {
     QStringList items;
-    if (field.control == CellControl::Check)
+    if (field.control == NamedControl::Check)
         return {SkipText(0), SkipText(1)};
     for (const ListItem &item : engine.list(List(field.id)).items)
         items << item.text;
@@ -82,8 +64,8 @@ QStringList itemsOf(const EditorEngine &engine, const CellField &field) {
 }
 
 int selectedOf(const EditorEngine &engine, const CellField &field) {
-    return field.control == CellControl::Check ? engine.check(CheckBox(field.id)).value
-                                               : engine.list(List(field.id)).selected;
+    return field.control == NamedControl::Check ? engine.check(CheckBox(field.id)).value
+                                                : engine.list(List(field.id)).selected;
 }
 
 // The entry a cell's editor holds, as qx2480-cli set would be given it.
@@ -91,8 +73,8 @@ QString entryValue(QWidget *editor, const CellField &field) {
     if (auto *box = qobject_cast<QLineEdit *>(editor))
         return box->text();
     auto *list = qobject_cast<QComboBox *>(editor);
-    return field.control == CellControl::Check ? QString::number(list->currentIndex())
-                                               : list->currentText();
+    return field.control == NamedControl::Check ? QString::number(list->currentIndex())
+                                                : list->currentText();
 }
 }  // namespace
 
@@ -122,7 +104,7 @@ QWidget *ChannelCellEditing::createEditor(QWidget *parent, const QStyleOptionVie
     const CellField field = *fieldOf(index);
     EditorEngine engine(m_document.image(), EditorKind::Channel, m_band);
     engine.loadChannel(channelOf(index));
-    if (field.control == CellControl::Text) {
+    if (field.control == NamedControl::Text) {
         auto *box = new QLineEdit(parent);
         box->setMaxLength(engine.text(TextBox(field.id)).maxLength);
         box->setProperty("tagKeys", field.id == int(TextBox::txtTag));
@@ -152,7 +134,7 @@ void ChannelCellEditing::setModelData(QWidget *editor, QAbstractItemModel *,
     engine.loadChannel(channelOf(index));
     const QString value = entryValue(editor, field);
     const bool unchanged =
-        field.control == CellControl::Text
+        field.control == NamedControl::Text
             ? value.trimmed() == engine.text(TextBox(field.id)).text.trimmed()
             : qobject_cast<QComboBox *>(editor)->currentIndex() == selectedOf(engine, field);
     if (unchanged)

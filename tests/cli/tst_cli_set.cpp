@@ -438,6 +438,14 @@ void TestCliSet::help() {
         QVERIFY2(run.out.contains(QLatin1String(word)), word);
     QVERIFY(runCli({"--help"}).out.contains("set FILE.eep TARGET NAME=VALUE"));
     QVERIFY(run.out.contains("Every TARGET, NAME and list item is matched in any case"));
+    // Every field a record declares an entry for is named, with its values.
+    for (const RecordFieldSpec &field : RecordFields()) {
+        if (field.entry) {
+            const QString line = QStringLiteral("  %1 ").arg(QLatin1String(field.entry), -12) +
+                                 QLatin1String(field.help);
+            QVERIFY2(run.out.contains(line), field.entry);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliSet)
