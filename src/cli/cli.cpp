@@ -4,7 +4,7 @@
 #include "image/image_dump.h"
 #include "image/image_file.h"
 
-#include <QIODevice>
+#include <QFileDevice>
 
 namespace {
 struct CliCommand {
@@ -179,8 +179,28 @@ std::optional<Band> CliBand(const QString &text) {
 }
 
 void PrintFileHeader(QTextStream &out, const QStringList &files, const QString &file) {
+    QByteArray header;
+    AppendFileHeader(header, files, file);
+    out << QString::fromUtf8(header);
+}
+
+void AppendFileHeader(QByteArray &text, const QStringList &files, const QString &file) {
     if (files.size() > 1)
-        out << "==> " << file << " <==\n";
+        text += "==> " + file.toUtf8() + " <==\n";
+}
+
+void WriteOutput(QTextStream &out, QByteArrayView text) {
+    QIODevice *device = out.device();
+    if (!device) {
+        out << QString::fromUtf8(text);
+        return;
+    }
+    // The stream may still hold text written before; a file device buffers
+    // too, and a failure shows only once it is flushed.
+    out.flush();
+    auto *file = qobject_cast<QFileDevice *>(device);
+    if (device->write(text.data(), text.size()) != text.size() || (file && !file->flush()))
+        out.setStatus(QTextStream::WriteFailed);
 }
 
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err) {
@@ -190,15 +210,15 @@ int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         return kCliUsageError;
     }
     int result = 0;
+    QByteArray text;
     for (const QString &file : arguments) {
-        PrintFileHeader(out, arguments, file);
-        const std::optional<CloneImage> image = LoadImageForCli(file, err);
-        if (!image) {
+        text.resize(0);  // keeps its room for the next file's text
+        AppendFileHeader(text, arguments, file);
+        if (const std::optional<CloneImage> image = LoadImageForCli(file, err))
+            AppendImageDump(text, *image);
+        else
             result = kCliFailure;
-            continue;
-        }
-        for (const QString &line : ImageDumpLines(*image))
-            out << line << '\n';
+        WriteOutput(out, text);
     }
     return result;
 }

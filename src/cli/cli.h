@@ -39,6 +39,11 @@ std::optional<Band> CliBand(const QString &text);
 // Commands that take several image files mark where each file's part of the
 // output begins: "==> FILE <==" before it, when there is more than one file.
 void PrintFileHeader(QTextStream &out, const QStringList &files, const QString &file);
+void AppendFileHeader(QByteArray &text, const QStringList &files, const QString &file);
+// Writes `text`, UTF-8 already, to `out` as it stands: the long listings are
+// built as bytes, which the stream would only decode and encode again. A
+// failed write leaves `out` failed, as one through the stream does.
+void WriteOutput(QTextStream &out, QByteArrayView text);
 
 // One command each: the arguments exclude the program and command names.
 int CliDump(const QStringList &arguments, QTextStream &out, QTextStream &err);

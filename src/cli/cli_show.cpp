@@ -1,5 +1,5 @@
 #include "cli/cli.h"
-#include "cli/compact_json.h"
+#include "cli/json_writer.h"
 #include "image/dtmf_codec.h"
 #include "image/radio_config.h"
 #include "image/record_codec.h"
@@ -7,161 +7,245 @@
 #include "schema/record_fields.h"
 #include "text/channel_row.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <algorithm>
+#include <functional>
+
+// The JSON of show keeps every object's keys sorted, as QJsonObject held them
+// when show built a document first: scripts compare the output of versions.
 
 namespace {
-constexpr Band kBands[] = {Band::Vhf, Band::Uhf};
+// In the order of their keys.
+constexpr Band kBands[] = {Band::Uhf, Band::Vhf};
 
-QString bandKey(Band band) {
-    return QString::fromLatin1(BandName(band));
+using ValueWriter = std::function<void(JsonWriter &, const CloneImage &)>;
+
+struct Member {
+    QByteArray key;
+    ValueWriter write;
+};
+
+template <typename T>
+bool keyBefore(const T &a, const T &b) {
+    return a.key < b.key;
 }
 
-// Every field the record holds, under its key.
-void setFields(QJsonObject &fields, const RecordValues &record, RecordKind kind, Band band) {
-    for (const RecordFieldSpec &field : RecordFields()) {
-        if (!field.key || !field.holdsIn(kind, band))
-            continue;
-        const QVariant value = field.value(record);
-        fields[QLatin1String(field.key)] = value.typeId() == QMetaType::QString
-                                               ? QJsonValue(value.toString())
-                                               : QJsonValue(value.toLongLong());
+QList<Member> sortedByKey(QList<Member> members) {
+    std::sort(members.begin(), members.end(), keyBefore<Member>);
+    return members;
+}
+
+void writeObject(JsonWriter &json, const QList<Member> &members, const CloneImage &image) {
+    json.beginObject();
+    for (const Member &member : members) {
+        json.key(member.key);
+        member.write(json, image);
     }
+    json.endObject();
 }
 
-// A channel's object starts as a copy of one that already holds every key,
-// so filling it in replaces values instead of growing the object key by key:
-// a folder of backups holds many thousand channels.
-QJsonObject channelTemplate(Band band) {
-    QJsonObject fields;
-    setFields(fields, RecordValues{}, RecordKind::Channel, band);
-    fields.insert(QLatin1String("label"), 0);
-    return fields;
-}
-
-QJsonArray bandChannels(const CloneImage &image, Band band) {
-    const int regular = RegularChannels(image, band);
-    const QJsonObject blank = channelTemplate(band);
-    QJsonArray channels;
-    for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
-        const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
-        QJsonObject fields = blank;
-        setFields(fields, record, RecordKind::Channel, band);
-        fields[QLatin1String("label")] = ChannelLabel(regular, channel);
-        channels.append(fields);
-    }
-    return channels;
-}
-
-QJsonValue channels(const CloneImage &image) {
-    if (!IsValidMemoryDivide(image))
-        return QJsonValue::Null;
-    return QJsonObject{{"VHF", bandChannels(image, Band::Vhf)},
-                       {"UHF", bandChannels(image, Band::Uhf)}};
-}
-
-QJsonObject records(const CloneImage &image, RecordRef (*record)(Band)) {
-    QJsonObject perBand;
+void writePerBand(JsonWriter &json, const std::function<void(Band)> &write) {
+    json.beginObject();
     for (Band band : kBands) {
-        QJsonObject fields;
-        setFields(fields, ReadRecord(image, record(band)), record(band).kind, band);
-        perBand.insert(bandKey(band), fields);
+        json.key(BandName(band));
+        write(band);
     }
-    return perBand;
+    json.endObject();
 }
 
-QJsonObject config(const CloneImage &image) {
-    return {
-        {"800 MHz range flag", Get800MHzRangeFlag(image)},
-        {"VHF band-plan code", GetVhfBandPlan(image)},
-        {"VHF ARS variant flag", GetVhfArsVariant(image)},
-        {"VHF wide-receive flag", GetVhfWideReceive(image)},
-        {"UHF band-plan code", GetUhfBandPlan(image)},
-        {"UHF ARS variant flag", GetUhfArsVariant(image)},
-        {"UHF wide-receive flag", GetUhfWideReceive(image)},
-        {"cellular-block variant flag", GetCellularVariant(image)},
-        {"cellular-block code", GetCellularCode(image)},
+ValueWriter number(int (*get)(const CloneImage &)) {
+    return [get](JsonWriter &json, const CloneImage &image) { json.number(get(image)); };
+}
+
+ValueWriter perBand(int (*get)(const CloneImage &, Band)) {
+    return [get](JsonWriter &json, const CloneImage &image) {
+        writePerBand(json, [&](Band band) { json.number(get(image, band)); });
     };
 }
 
-struct RadioSetting {
-    const char *label;
-    int (*get)(const CloneImage &);
+// A member of a record's object: a field the record holds, or a channel's
+// label.
+struct RecordMember {
+    QByteArray key;
+    const RecordFieldSpec *field;  // null for the label
+    int type;                      // of the field's value
 };
 
-struct BandSetting {
-    const char *label;
-    int (*get)(const CloneImage &, Band);
-};
-
-const RadioSetting kRadioSettings[] = {
-    {"APO", GetApo},
-    {"Beep", GetBeep},
-    {"CW ID", GetCwIdSend},
-    {"Dimmer", GetDimmer},
-    {"Display Mode", GetDisplayMode},
-    {"DTMF Delay", GetDtmfDelay},
-    {"DTMF Speed", GetDtmfSpeed},
-    {"Lock Mode", GetLockMode},
-    {"Tx Lock Mode", GetTxLockMode},
-    {"Mic Select", GetMicSelect},
-    {"Mute Mode select", GetMuteMode},
-    {"Speaker Control", GetSpeakerControl},
-    {"T.O.T Time", GetTotTime},
-    {"VFO Tracking", GetVfoTracking},
-    {"AM Control", GetAmControl},
-};
-
-const BandSetting kBandSettings[] = {
-    {"ARS", GetArs},
-    {"DCS Reverse", GetDcsReverse},
-    {"RF SQL", GetRfSql},
-    {"Scan Mode", GetScanMode},
-    {"Tx Narrow", GetTxNarrow},
-};
-
-QJsonObject settings(const CloneImage &image) {
-    QJsonObject result;
-    for (const RadioSetting &setting : kRadioSettings)
-        result.insert(setting.label, setting.get(image));
-    for (const BandSetting &setting : kBandSettings) {
-        QJsonObject perBand;
-        for (Band band : kBands)
-            perBand.insert(bandKey(band), setting.get(image, band));
-        result.insert(setting.label, perBand);
+QList<RecordMember> recordMembers(RecordKind kind, Band band) {
+    QList<RecordMember> members;
+    for (const RecordFieldSpec &field : RecordFields()) {
+        if (field.key && field.holdsIn(kind, band))
+            members.append({field.key, &field, field.value(RecordValues{}).typeId()});
     }
-    for (int key = 0; key < kProgramKeys; ++key)
-        result.insert(QStringLiteral("[P%1]").arg(key + 1), GetProgramKey(image, key));
-    return result;
+    if (kind == RecordKind::Channel)
+        members.append({"label", nullptr, QMetaType::QString});
+    std::sort(members.begin(), members.end(), keyBefore<RecordMember>);
+    return members;
 }
 
-QJsonArray dtmf(const CloneImage &image) {
-    QJsonArray memories;
+// Each kind of record's members per band, sorted once for every file.
+const QList<RecordMember> &membersOf(RecordKind kind, Band band) {
+    static const auto all = [] {
+        QMap<QPair<RecordKind, Band>, QList<RecordMember>> members;
+        for (RecordKind kind : {RecordKind::Channel, RecordKind::Vfo, RecordKind::Home}) {
+            for (Band band : kBands)
+                members.insert({kind, band}, recordMembers(kind, band));
+        }
+        return members;
+    }();
+    return all.find({kind, band}).value();
+}
+
+void writeRecord(JsonWriter &json, const RecordValues &record, RecordKind kind, Band band,
+                 const QString &label = {}) {
+    json.beginObject();
+    for (const RecordMember &member : membersOf(kind, band)) {
+        json.key(member.key);
+        if (!member.field) {
+            json.string(label);
+            continue;
+        }
+        // Read as the type it is, which takes no conversion.
+        const QVariant value = member.field->value(record);
+        switch (member.type) {
+            case QMetaType::QString:
+                json.string(value.toString());
+                break;
+            case QMetaType::Int:
+                json.number(value.toInt());
+                break;
+            default:
+                json.number(value.toLongLong());
+        }
+    }
+    json.endObject();
+}
+
+void writeChannels(JsonWriter &json, const CloneImage &image) {
+    if (!IsValidMemoryDivide(image)) {
+        json.null();
+        return;
+    }
+    writePerBand(json, [&](Band band) {
+        const int regular = RegularChannels(image, band);
+        json.beginArray();
+        for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
+            const RecordRef ref = ChannelRecord(image, band, channel);
+            writeRecord(json, ReadRecord(image, ref), ref.kind, band,
+                        ChannelLabel(regular, channel));
+        }
+        json.endArray();
+    });
+}
+
+void writeRecords(JsonWriter &json, const CloneImage &image, RecordRef (*record)(Band)) {
+    writePerBand(json, [&](Band band) {
+        const RecordRef ref = record(band);
+        writeRecord(json, ReadRecord(image, ref), ref.kind, band);
+    });
+}
+
+const QList<Member> &configMembers() {
+    static const QList<Member> members = sortedByKey({
+        {"800 MHz range flag", number(Get800MHzRangeFlag)},
+        {"VHF band-plan code", number(GetVhfBandPlan)},
+        {"VHF ARS variant flag", number(GetVhfArsVariant)},
+        {"VHF wide-receive flag", number(GetVhfWideReceive)},
+        {"UHF band-plan code", number(GetUhfBandPlan)},
+        {"UHF ARS variant flag", number(GetUhfArsVariant)},
+        {"UHF wide-receive flag", number(GetUhfWideReceive)},
+        {"cellular-block variant flag", number(GetCellularVariant)},
+        {"cellular-block code", number(GetCellularCode)},
+    });
+    return members;
+}
+
+const QList<Member> &settingsMembers() {
+    static const QList<Member> members = [] {
+        QList<Member> settings{
+            {"APO", number(GetApo)},
+            {"Beep", number(GetBeep)},
+            {"CW ID", number(GetCwIdSend)},
+            {"Dimmer", number(GetDimmer)},
+            {"Display Mode", number(GetDisplayMode)},
+            {"DTMF Delay", number(GetDtmfDelay)},
+            {"DTMF Speed", number(GetDtmfSpeed)},
+            {"Lock Mode", number(GetLockMode)},
+            {"Tx Lock Mode", number(GetTxLockMode)},
+            {"Mic Select", number(GetMicSelect)},
+            {"Mute Mode select", number(GetMuteMode)},
+            {"Speaker Control", number(GetSpeakerControl)},
+            {"T.O.T Time", number(GetTotTime)},
+            {"VFO Tracking", number(GetVfoTracking)},
+            {"AM Control", number(GetAmControl)},
+            {"ARS", perBand(GetArs)},
+            {"DCS Reverse", perBand(GetDcsReverse)},
+            {"RF SQL", perBand(GetRfSql)},
+            {"Scan Mode", perBand(GetScanMode)},
+            {"Tx Narrow", perBand(GetTxNarrow)},
+        };
+        for (int key = 0; key < kProgramKeys; ++key) {
+            settings.append({"[P" + QByteArray::number(key + 1) + ']',
+                             [key](JsonWriter &json, const CloneImage &image) {
+                                 json.number(GetProgramKey(image, key));
+                             }});
+        }
+        return sortedByKey(settings);
+    }();
+    return members;
+}
+
+void writeDivide(JsonWriter &json, const CloneImage &image) {
+    const MemoryDivide divide = GetMemoryDivide(image);
+    writePerBand(json,
+                 [&](Band band) { json.number(band == Band::Vhf ? divide.vhf : divide.uhf); });
+}
+
+void writeDtmf(JsonWriter &json, const CloneImage &image) {
+    json.beginArray();
     for (int memory = 0; memory < kDtmfMemories; ++memory)
-        memories.append(GetDtmfMemory(image, memory));
-    return memories;
+        json.string(GetDtmfMemory(image, memory));
+    json.endArray();
 }
 
-std::optional<QJsonObject> showFile(const QString &path, QTextStream &err) {
+// The whole image as one JSON object, its members in key order; `file` names
+// it when not null.
+void writeImage(JsonWriter &json, const CloneImage &image, const QString *file) {
+    json.beginObject();
+    json.key("channels");
+    writeChannels(json, image);
+    json.key("config");
+    writeObject(json, configMembers(), image);
+    json.key("cwId");
+    json.string(GetCwIdText(image));
+    json.key("divide");
+    writeDivide(json, image);
+    json.key("dtmf");
+    writeDtmf(json, image);
+    if (file) {
+        json.key("file");
+        json.string(*file);
+    }
+    json.key("home");
+    writeRecords(json, image, HomeRecord);
+    json.key("settings");
+    writeObject(json, settingsMembers(), image);
+    json.key("vfo");
+    writeRecords(json, image, VfoRecord);
+    json.endObject();
+}
+
+// Writes the file's document and ends its line.
+bool showFile(JsonWriter &json, const QString &path, bool named, QTextStream &err) {
     const std::optional<CloneImage> image = LoadImageForCli(path, err);
     if (!image)
-        return std::nullopt;
+        return false;
     if (!IsValidMemoryDivide(*image)) {
         err << "Warning: the memory divide words of " << path
             << " hold no valid split; channels shown as null\n";
     }
-    const MemoryDivide divide = GetMemoryDivide(*image);
-    return QJsonObject{
-        {"divide", QJsonObject{{"VHF", divide.vhf}, {"UHF", divide.uhf}}},
-        {"config", config(*image)},
-        {"channels", channels(*image)},
-        {"vfo", records(*image, VfoRecord)},
-        {"home", records(*image, HomeRecord)},
-        {"settings", settings(*image)},
-        {"cwId", GetCwIdText(*image)},
-        {"dtmf", dtmf(*image)},
-    };
+    writeImage(json, *image, named ? &path : nullptr);
+    json.endLine();
+    return true;
 }
 }  // namespace
 
@@ -173,24 +257,15 @@ int CliShow(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         err << "Usage: qx2480-cli show FILE.eep...\n";
         return kCliUsageError;
     }
-    if (arguments.size() == 1) {
-        const std::optional<QJsonObject> shown = showFile(arguments.first(), err);
-        if (!shown)
-            return kCliFailure;
-        out << QString::fromUtf8(QJsonDocument(*shown).toJson());
-        return 0;
-    }
+    const bool several = arguments.size() > 1;
+    JsonWriter json(several ? JsonWriter::Format::Compact : JsonWriter::Format::Indented);
     int result = 0;
     for (const QString &path : arguments) {
-        std::optional<QJsonObject> shown = showFile(path, err);
-        if (!shown) {
+        json.clear();
+        if (showFile(json, path, several, err))
+            WriteOutput(out, json.text());
+        else
             result = kCliFailure;
-            continue;
-        }
-        shown->insert("file", path);
-        QString line;
-        AppendCompactJson(line, *shown);
-        out << line << '\n';
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include "recording_gauge.h"
 #include "scripted_dialogs.h"
 #include "simulated_radio.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

@@ -1,5 +1,5 @@
 #include "cli_run.h"
-#include "image/image_file_format.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,10 +25,7 @@ void TestCli::dumpPrintsEveryLine() {
     image.setByte(0, 0x0A);
     image.setByte(8191, 0xFF);
     const QString file = m_dir.filePath("radio.eep");
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(EncodeImageFile(image));
-    f.close();
+    QVERIFY(WriteImage(file, image));
 
     const CliRun run = runCli({"dump", file});
     QCOMPARE(run.exitCode, 0);
@@ -56,9 +53,7 @@ void TestCli::invalidImageFile() {
     QFETCH(QString, reason);
     const QString path = m_dir.filePath(kind + ".eep");
     if (kind == "short") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(8191, '\0'));
+        writeFile(path, QByteArray(8191, '\0'));
     } else if (kind == "fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }

@@ -2,6 +2,7 @@
 #include "cli_run.h"
 #include "image/upload_fixup.h"
 #include "simulated_radio.h"
+#include "test_files.h"
 #include "text/image_diff.h"
 
 #include <QStandardPaths>

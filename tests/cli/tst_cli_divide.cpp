@@ -1,10 +1,8 @@
 #include "cli_run.h"
 #include "edit/memory_divide_core.h"
 #include "image/channel_records.h"
-#include "image/image_file_format.h"
 #include "test_files.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 // qx2480-cli divide re-partitions as the memory divide dialog's OK does
@@ -36,21 +34,11 @@ private slots:
     void help();
 
 private:
-    void writeImage(const CloneImage &image);
-    QTemporaryDir m_dir;
-    QString m_file;
-    QByteArray m_original;
+    ImageFileFixture m_radio;
 };
 
 void TestCliDivide::init() {
-    m_file = m_dir.filePath("radio.eep");
-    QFile::remove(m_dir.filePath("out.eep"));
-    writeImage(split120());
-}
-
-void TestCliDivide::writeImage(const CloneImage &image) {
-    m_original = EncodeImageFile(image);
-    writeFile(m_file, m_original);
+    m_radio.write(split120());
 }
 
 void TestCliDivide::dividesAsTheDialog_data() {
@@ -79,35 +67,35 @@ void TestCliDivide::dividesAsTheDialog() {
     CloneImage expected = split120();
     MemoryDivideCore core(expected);
     QVERIFY(!core.enter(count).refused());
-    const CliRun run = runCli({"divide", m_file, count});
+    const CliRun run = runCli({"divide", m_radio.file, count});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out), out);
     core.store(expected);
-    QVERIFY(DecodeImageFile(fileBytes(m_file)).value_or(CloneImage()) == expected);
+    QVERIFY(ReadImage(m_radio.file).value_or(CloneImage()) == expected);
 }
 
 void TestCliDivide::outputFile() {
-    const QString out = m_dir.filePath("out.eep");
-    const CliRun run = runCli({"divide", m_file, "1", "-o", out});
+    const QString out = m_radio.out;
+    const CliRun run = runCli({"divide", m_radio.file, "1", "-o", out});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
     CloneImage expected = split120();
     QVERIFY(ReDivideMemory(expected, 1, 239));
-    QVERIFY(DecodeImageFile(fileBytes(out)).value_or(CloneImage()) == expected);
+    QVERIFY(ReadImage(out).value_or(CloneImage()) == expected);
 }
 
 // The count is a number: 0120 is 120, whatever the box would take.
 void TestCliDivide::countWithLeadingZeros() {
-    const QString out = m_dir.filePath("out.eep");
-    const CliRun run = runCli({"divide", m_file, "00000130", "-o", out});
+    const QString out = m_radio.out;
+    const CliRun run = runCli({"divide", m_radio.file, "00000130", "-o", out});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out).value(0),
              QStringLiteral("VHF 120 -> 130 channels, UHF 120 -> 110 channels"));
     CloneImage expected = split120();
     QVERIFY(ReDivideMemory(expected, 130, 110));
-    QVERIFY(DecodeImageFile(fileBytes(out)).value_or(CloneImage()) == expected);
+    QVERIFY(ReadImage(out).value_or(CloneImage()) == expected);
 }
 
 void TestCliDivide::refusals_data() {
@@ -131,23 +119,23 @@ void TestCliDivide::refusals_data() {
 void TestCliDivide::refusals() {
     QFETCH(QString, count);
     QFETCH(QString, err);
-    const QString out = m_dir.filePath("out.eep");
-    const CliRun run = runCli({"divide", m_file, count, "-o", out});
+    const QString out = m_radio.out;
+    const CliRun run = runCli({"divide", m_radio.file, count, "-o", out});
     QCOMPARE(run.err, err + '\n');
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY(!QFile::exists(out));
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
 }
 
 void TestCliDivide::invalidSplit() {
     CloneImage image = split120();
     image.setWord(264, 100);
-    writeImage(image);
-    const CliRun run = runCli({"divide", m_file, "120"});
+    m_radio.write(image);
+    const CliRun run = runCli({"divide", m_radio.file, "120"});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QString("Memory Divide Data Error\n"));
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
 }
 
 void TestCliDivide::usageErrors_data() {
@@ -168,12 +156,12 @@ void TestCliDivide::usageErrors_data() {
 
 void TestCliDivide::usageErrors() {
     QFETCH(QStringList, arguments);
-    arguments.replaceInStrings(QStringLiteral("radio.eep"), m_file);
+    arguments.replaceInStrings(QStringLiteral("radio.eep"), m_radio.file);
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith("Usage: qx2480-cli divide"));
     QCOMPARE(run.out, QString());
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
 }
 
 void TestCliDivide::help() {

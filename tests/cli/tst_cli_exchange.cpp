@@ -7,7 +7,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -59,33 +58,30 @@ private slots:
     void showSeveralFilesGivesOneDocumentPerLine();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_image;
-    QString m_csv;
+    ImageFileFixture m_radio;
+    QString m_csv = m_radio.dir.filePath("list.csv");
 };
 
 void TestCliExchange::init() {
-    QVERIFY(m_dir.isValid());
-    m_image = m_dir.filePath("radio.eep");
-    m_csv = m_dir.filePath("list.csv");
-    QVERIFY(SaveImageFile(m_image, fixture()).ok());
+    QVERIFY(m_radio.dir.isValid());
+    m_radio.write(fixture());
 }
 
 void TestCliExchange::exportedListImportsBackIntoEmptiedChannels() {
-    const CliRun exported = runCli({"export", m_image, "--band", "vhf", "-o", m_csv});
+    const CliRun exported = runCli({"export", m_radio.file, "--band", "vhf", "-o", m_csv});
     QCOMPARE(exported.err, QString());
     QCOMPARE(exported.exitCode, 0);
     QCOMPARE(lines(QString::fromUtf8(fileBytes(m_csv))).size(), 3);
 
     CloneImage emptied = fixture();
     SetChannelStatus(emptied, ChannelRecord(emptied, Band::Vhf, 5), ChannelStatus::Open);
-    const QString target = m_dir.filePath("emptied.eep");
-    QVERIFY(SaveImageFile(target, emptied).ok());
+    const QString target = m_radio.dir.filePath("emptied.eep");
+    QVERIFY(WriteImage(target, emptied));
     const CliRun imported = runCli({"import", target, m_csv, "--band", "vhf"});
     QCOMPARE(imported.err, QString());
     QCOMPARE(imported.out, "rows: 2 stored, 0 refused\n");
     QCOMPARE(imported.exitCode, 0);
-    QCOMPARE(fileBytes(target), fileBytes(m_image));
+    QCOMPARE(fileBytes(target), fileBytes(m_radio.file));
 }
 
 void TestCliExchange::refusedRows_data() {
@@ -106,16 +102,17 @@ void TestCliExchange::refusedRows() {
     QFETCH(bool, stored);
     QFETCH(QString, summary);
     writeFile(m_csv, "Location,Frequency,Name\n7,146.55,SIMPLX\n8,440.0,WRONG\n");
-    const QByteArray before = fileBytes(m_image);
-    const CliRun run = runCli(QStringList{"import", m_image, m_csv, "--band", "vhf"} + options);
+    const QByteArray before = fileBytes(m_radio.file);
+    const CliRun run =
+        runCli(QStringList{"import", m_radio.file, m_csv, "--band", "vhf"} + options);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, m_csv +
                           ": line 3, Frequency: 440.0 is outside the VHF band "
                           "144.0 – 148.0 MHz\n");
     QCOMPARE(run.out, summary + "\n");
-    const LoadedImage after = LoadImageFile(m_image);
+    const LoadedImage after = LoadImageFile(m_radio.file);
     QVERIFY(after.image);
-    QCOMPARE(fileBytes(m_image) != before, stored);
+    QCOMPARE(fileBytes(m_radio.file) != before, stored);
     if (stored) {
         const RecordRef channel7 = ChannelRecord(*after.image, Band::Vhf, 7);
         QCOMPARE(GetRxFrequency(*after.image, channel7), 146550000);
@@ -156,36 +153,36 @@ void TestCliExchange::usageAndFileErrors() {
     QFETCH(int, exitCode);
     QFETCH(QString, error);
     writeFile(m_csv, "Name,Location\nA,1\n");
-    const QString missing = m_dir.filePath("missing.csv");
+    const QString missing = m_radio.dir.filePath("missing.csv");
     for (QString &argument : arguments)
-        argument.replace("IMAGE", m_image).replace("MISSING", missing).replace("CSV", m_csv);
+        argument.replace("IMAGE", m_radio.file).replace("MISSING", missing).replace("CSV", m_csv);
     error.replace("MISSING", missing).replace("CSV", m_csv);
-    const QByteArray before = fileBytes(m_image);
+    const QByteArray before = fileBytes(m_radio.file);
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.startsWith(error), qPrintable(run.err));
-    QCOMPARE(fileBytes(m_image), before);
+    QCOMPARE(fileBytes(m_radio.file), before);
 }
 
 // The summary used to say "stored" before the save failed.
 void TestCliExchange::fullDiskStoresNothing() {
     writeFile(m_csv, "Location,Frequency,Name\n7,146.55,SIMPLX\n");
-    const QByteArray before = fileBytes(m_image);
+    const QByteArray before = fileBytes(m_radio.file);
     CliRun run{};
     {
         const FileSizeLimit full(4096);
-        run = runCli({"import", m_image, m_csv, "--band", "vhf"});
+        run = runCli({"import", m_radio.file, m_csv, "--band", "vhf"});
     }
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, "File Write Error: " + m_image + ": File too large\n");
+    QCOMPARE(run.err, "File Write Error: " + m_radio.file + ": File too large\n");
     QCOMPARE(run.out, QStringLiteral("rows: 1 taken but none stored, 0 refused\n"));
-    QCOMPARE(fileBytes(m_image), before);
+    QCOMPARE(fileBytes(m_radio.file), before);
 }
 
 void TestCliExchange::diffExitCodes() {
-    const QString other = m_dir.filePath("other.eep");
-    QVERIFY(SaveImageFile(other, fixture()).ok());
-    const CliRun same = runCli({"diff", m_image, other});
+    const QString other = m_radio.dir.filePath("other.eep");
+    QVERIFY(WriteImage(other, fixture()));
+    const CliRun same = runCli({"diff", m_radio.file, other});
     QCOMPARE(same.exitCode, 0);
     QCOMPARE(same.out, QString());
 
@@ -194,17 +191,17 @@ void TestCliExchange::diffExitCodes() {
     SetTxPower(changed, ChannelRecord(changed, Band::Vhf, 5), 1);
     SetApo(changed, 2);
     changed.setByte(0x1F00, 0x12);
-    QVERIFY(SaveImageFile(other, changed).ok());
-    const CliRun different = runCli({"diff", m_image, other});
+    QVERIFY(WriteImage(other, changed));
+    const CliRun different = runCli({"diff", m_radio.file, other});
     QCOMPARE(different.exitCode, 1);
     QCOMPARE(lines(different.out),
              (QStringList{"VHF Ch 5 Rx Frequency: 146.5200 -> 146.5250",
                           "VHF Ch 5 Tx Power: MID1 -> MID2", "Common APO: OFF -> 1.0H",
                           "byte 0x1F00: 00 -> 12"}));
-    const CliRun missing = runCli({"diff", m_image, m_dir.filePath("missing.eep")});
+    const CliRun missing = runCli({"diff", m_radio.file, m_radio.dir.filePath("missing.eep")});
     QCOMPARE(missing.exitCode, 2);
     QVERIFY(missing.err.startsWith("File Read Error"));
-    QCOMPARE(runCli({"diff", m_image}).exitCode, 2);
+    QCOMPARE(runCli({"diff", m_radio.file}).exitCode, 2);
 }
 
 void TestCliExchange::severalFilesInOneCall_data() {
@@ -220,15 +217,15 @@ void TestCliExchange::severalFilesInOneCall_data() {
 void TestCliExchange::severalFilesInOneCall() {
     QFETCH(QStringList, command);
     QFETCH(QString, firstLineAfterHeader);
-    const QString second = m_dir.filePath("second.eep");
-    const QString missing = m_dir.filePath("missing.eep");
-    QVERIFY(SaveImageFile(second, fixture()).ok());
-    const CliRun run = runCli(command + QStringList{m_image, missing, second});
+    const QString second = m_radio.dir.filePath("second.eep");
+    const QString missing = m_radio.dir.filePath("missing.eep");
+    QVERIFY(WriteImage(second, fixture()));
+    const CliRun run = runCli(command + QStringList{m_radio.file, missing, second});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.startsWith("File Read Error: " + missing));
     const QStringList out = lines(run.out);
     const QStringList headers = out.filter("==> ");
-    QCOMPARE(headers, (QStringList{"==> " + m_image + " <==", "==> " + missing + " <==",
+    QCOMPARE(headers, (QStringList{"==> " + m_radio.file + " <==", "==> " + missing + " <==",
                                    "==> " + second + " <=="}));
     QVERIFY2(out.value(1).startsWith(firstLineAfterHeader), qPrintable(out.value(1)));
     const int secondAt = int(out.indexOf(headers[2]));
@@ -236,13 +233,13 @@ void TestCliExchange::severalFilesInOneCall() {
 }
 
 void TestCliExchange::showSeveralFilesGivesOneDocumentPerLine() {
-    const QString second = m_dir.filePath("second.eep");
+    const QString second = m_radio.dir.filePath("second.eep");
     CloneImage other = fixture();
     SetApo(other, 3);
     // Characters JSON must escape, as a damaged image may hold them.
     SetTag(other, ChannelRecord(other, Band::Vhf, 2), QStringLiteral("A\"\\B12"));
-    QVERIFY(SaveImageFile(second, other).ok());
-    const CliRun run = runCli({"show", m_image, second});
+    QVERIFY(WriteImage(second, other));
+    const CliRun run = runCli({"show", m_radio.file, second});
     QCOMPARE(run.exitCode, 0);
     const QStringList documents = lines(run.out);
     QCOMPARE(documents.size(), 2);
@@ -252,11 +249,11 @@ void TestCliExchange::showSeveralFilesGivesOneDocumentPerLine() {
     QCOMPARE(documents[0].toUtf8(), QJsonDocument(first).toJson(QJsonDocument::Compact));
     QCOMPARE(documents[1].toUtf8(), QJsonDocument(last).toJson(QJsonDocument::Compact));
     QCOMPARE(last["channels"]["VHF"][1]["Tag"].toString(), QStringLiteral("A\"\\B12"));
-    QCOMPARE(first["file"].toString(), m_image);
+    QCOMPARE(first["file"].toString(), m_radio.file);
     QCOMPARE(last["file"].toString(), second);
     QCOMPARE(last["settings"].toObject()["APO"].toInt(), 3);
     const QJsonObject single =
-        QJsonDocument::fromJson(runCli({"show", m_image}).out.toUtf8()).object();
+        QJsonDocument::fromJson(runCli({"show", m_radio.file}).out.toUtf8()).object();
     QVERIFY(!single.contains("file"));
     QCOMPARE(single["settings"], first["settings"]);
 }

@@ -1,13 +1,11 @@
 #include "cli_run.h"
 #include "file_size_limit.h"
-#include "image/image_file_format.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
 #include "ordinary_user.h"
 #include "schema/record_fields.h"
 #include "test_files.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -82,19 +80,11 @@ private slots:
 
 private:
     RecordValues stored(const QString &path, RecordRef (*record)(const CloneImage &));
-    QTemporaryDir m_dir;
-    QString m_file;
-    QByteArray m_original;
+    ImageFileFixture m_radio;
 };
 
 void TestCliSet::init() {
-    m_file = m_dir.filePath("radio.eep");
-    QFile::remove(m_file);
-    QFile::remove(m_dir.filePath("out.eep"));
-    m_original = EncodeImageFile(fixture());
-    QFile file(m_file);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(m_original);
+    m_radio.write(fixture());
 }
 
 using RecordOf = RecordRef (*)(const CloneImage &);
@@ -102,7 +92,7 @@ Q_DECLARE_METATYPE(RecordOf)
 Q_DECLARE_METATYPE(RecordValues)
 
 RecordValues TestCliSet::stored(const QString &path, RecordOf record) {
-    const CloneImage image = DecodeImageFile(fileBytes(path)).value_or(CloneImage());
+    const CloneImage image = ReadImage(path).value_or(CloneImage());
     return ReadRecord(image, record(image));
 }
 
@@ -166,10 +156,10 @@ void TestCliSet::storesWhatTheWindowStores() {
     QFETCH(QStringList, arguments);
     QFETCH(RecordOf, record);
     QFETCH(RecordValues, expected);
-    const CliRun run = runCli(QStringList{"set", m_file} + arguments);
+    const CliRun run = runCli(QStringList{"set", m_radio.file} + arguments);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
-    const RecordValues values = stored(m_file, record);
+    const RecordValues values = stored(m_radio.file, record);
     QCOMPARE(values.status, expected.status);
     QCOMPARE(values.rxFrequency, expected.rxFrequency);
     QCOMPARE(values.txFrequency, expected.txFrequency);
@@ -182,10 +172,10 @@ void TestCliSet::storesWhatTheWindowStores() {
 }
 
 void TestCliSet::knownBytesAndNothingElse() {
-    const CliRun run = runCli({"set", m_file, "uhf:pms1l", "rx=433", "power=MID1"});
+    const CliRun run = runCli({"set", m_radio.file, "uhf:pms1l", "rx=433", "power=MID1"});
     QCOMPARE(run.exitCode, 0);
-    const QByteArray after = fileBytes(m_file);
-    QCOMPARE(after.size(), m_original.size());
+    const QByteArray after = fileBytes(m_radio.file);
+    QCOMPARE(after.size(), m_radio.original.size());
     const int base = 800 + (110 + 140) * 26;  // UHF PMS1L under a 100/140 split
     // 433.000 MHz is 40 0E CF 19; MID1 is power 2; the 800 MHz flag goes.
     const QByteArray rx = QByteArray::fromHex("400ECF19");
@@ -193,7 +183,7 @@ void TestCliSet::knownBytesAndNothingElse() {
         QCOMPARE(quint8(~after[base + 2 + i]), quint8(rx[i]));
     QCOMPARE(quint8(~after[base + 16]) & 0x4F, 0x02);
     for (int offset = 0; offset < after.size(); ++offset) {
-        if ((offset < base || offset >= base + 26) && after[offset] != m_original[offset])
+        if ((offset < base || offset >= base + 26) && after[offset] != m_radio.original[offset])
             QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(offset)));
     }
 }
@@ -220,7 +210,7 @@ void TestCliSet::automaticChanges_data() {
 void TestCliSet::automaticChanges() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, out);
-    const CliRun run = runCli(QStringList{"set", m_file} + arguments);
+    const CliRun run = runCli(QStringList{"set", m_radio.file} + arguments);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out), out);
@@ -229,24 +219,21 @@ void TestCliSet::automaticChanges() {
 void TestCliSet::amSwitchedOnIsReported() {
     CloneImage image = fixture();
     SetAmControl(image, 1);
-    QFile file(m_file);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(EncodeImageFile(image));
-    file.close();
+    m_radio.write(image);
     // The box is hidden on this radio, but the record gets the flag.
-    const CliRun run = runCli({"set", m_file, "vhf-vfo", "rx=145"});
+    const CliRun run = runCli({"set", m_radio.file, "vhf-vfo", "rx=145"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out), QStringList{"am: 0 -> 1"});
-    const CloneImage written = DecodeImageFile(fileBytes(m_file)).value_or(CloneImage());
+    const CloneImage written = ReadImage(m_radio.file).value_or(CloneImage());
     QCOMPARE(GetAmReceive(written, VfoRecord(Band::Vhf)), 1);
 }
 
 void TestCliSet::outputFile() {
-    const QString out = m_dir.filePath("out.eep");
-    const CliRun run = runCli({"set", m_file, "uhf-vfo", "rx=438", "-o", out});
+    const QString out = m_radio.out;
+    const CliRun run = runCli({"set", m_radio.file, "uhf-vfo", "rx=438", "-o", out});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(fileBytes(m_file), m_original);
-    const CloneImage written = DecodeImageFile(fileBytes(out)).value_or(CloneImage());
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
+    const CloneImage written = ReadImage(out).value_or(CloneImage());
     QCOMPARE(GetRxFrequency(written, VfoRecord(Band::Uhf)), qint64(438000000));
 }
 
@@ -258,19 +245,19 @@ void TestCliSet::fullDiskKeepsTheFile_data() {
 
 void TestCliSet::fullDiskKeepsTheFile() {
     QFETCH(bool, readOnlyFolder);
-    QString file = m_file;
-    const QString folder = m_dir.filePath("locked");
+    QString file = m_radio.file;
+    const QString folder = m_radio.dir.filePath("locked");
     if (readOnlyFolder) {
         file = folder + QStringLiteral("/radio.eep");
         QVERIFY(QDir().mkpath(folder));
         QFile::remove(file);
-        QVERIFY(QFile::copy(m_file, file));
+        QVERIFY(QFile::copy(m_radio.file, file));
         QVERIFY(QFile::setPermissions(
             file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
         QVERIFY(QFile::setPermissions(
             folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ExeOwner | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(m_radio.dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ExeOther));
     }
     CliRun run{};
     {
@@ -284,7 +271,7 @@ void TestCliSet::fullDiskKeepsTheFile() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, "File Write Error: " + file + ": File too large\n");
-    QCOMPARE(fileBytes(file), m_original);
+    QCOMPARE(fileBytes(file), m_radio.original);
 }
 
 void TestCliSet::refusals_data() {
@@ -352,26 +339,24 @@ void TestCliSet::refusals_data() {
 void TestCliSet::refusals() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
-    const QString out = m_dir.filePath("out.eep");
-    const CliRun run = runCli(QStringList{"set", m_file} + arguments + QStringList{"-o", out});
+    const QString out = m_radio.out;
+    const CliRun run =
+        runCli(QStringList{"set", m_radio.file} + arguments + QStringList{"-o", out});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, err + '\n');
     QCOMPARE(run.out, QString());
     QVERIFY(!QFile::exists(out));
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
 }
 
 void TestCliSet::invalidSplit() {
     CloneImage image = fixture();
     image.setWord(256, 200);
-    QFile file(m_file);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(EncodeImageFile(image));
-    file.close();
-    const CliRun channel = runCli({"set", m_file, "vhf:4", "rx=145"});
+    m_radio.write(image);
+    const CliRun channel = runCli({"set", m_radio.file, "vhf:4", "rx=145"});
     QCOMPARE(channel.exitCode, 1);
     QCOMPARE(channel.err, QString("Memory Divide Data Error\n"));
-    QCOMPARE(runCli({"set", m_file, "vhf-vfo", "rx=145"}).exitCode, 0);
+    QCOMPARE(runCli({"set", m_radio.file, "vhf-vfo", "rx=145"}).exitCode, 0);
 }
 
 void TestCliSet::usageErrors_data() {
@@ -390,11 +375,11 @@ void TestCliSet::usageErrors_data() {
 
 void TestCliSet::usageErrors() {
     QFETCH(QStringList, arguments);
-    arguments.replaceInStrings(QStringLiteral("radio.eep"), m_file);
+    arguments.replaceInStrings(QStringLiteral("radio.eep"), m_radio.file);
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith("Usage: qx2480-cli set"));
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
 }
 
 void TestCliSet::targetsAndNamesInAnyCase_data() {
@@ -415,17 +400,17 @@ void TestCliSet::targetsAndNamesInAnyCase_data() {
 void TestCliSet::targetsAndNamesInAnyCase() {
     QFETCH(QStringList, mixed);
     QFETCH(QStringList, lower);
-    const QString mixedOut = m_dir.filePath("mixed.eep");
-    const QString lowerOut = m_dir.filePath("lower.eep");
+    const QString mixedOut = m_radio.dir.filePath("mixed.eep");
+    const QString lowerOut = m_radio.dir.filePath("lower.eep");
     const CliRun mixedRun =
-        runCli(QStringList{"set", m_file} + mixed + QStringList{"-o", mixedOut});
+        runCli(QStringList{"set", m_radio.file} + mixed + QStringList{"-o", mixedOut});
     const CliRun lowerRun =
-        runCli(QStringList{"set", m_file} + lower + QStringList{"-o", lowerOut});
+        runCli(QStringList{"set", m_radio.file} + lower + QStringList{"-o", lowerOut});
     QCOMPARE(mixedRun.err, QString());
     QCOMPARE(lowerRun.err, QString());
     QCOMPARE(mixedRun.exitCode, 0);
     QCOMPARE(mixedRun.out, lowerRun.out);
-    QVERIFY(fileBytes(lowerOut) != m_original);
+    QVERIFY(fileBytes(lowerOut) != m_radio.original);
     QCOMPARE(fileBytes(mixedOut), fileBytes(lowerOut));
 }
 

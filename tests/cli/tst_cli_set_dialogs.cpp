@@ -1,11 +1,9 @@
 #include "cli_run.h"
 #include "edit/common_settings_core.h"
 #include "edit/dtmf_core.h"
-#include "image/image_file_format.h"
 #include "image/settings_codec.h"
 #include "test_files.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 // qx2480-cli set common and set dtmf store what their dialogs store when a
@@ -26,10 +24,6 @@ CloneImage fixture() {
     image.setBytes(7584 + 16 * 9, QByteArray::fromHex("0a0b0c"));
     image.setByte(8000, 0x77);
     return image;
-}
-
-CloneImage fileImage(const QString &path) {
-    return DecodeImageFile(fileBytes(path)).value_or(CloneImage());
 }
 
 int indexOf(const ListState &list, const QString &text) {
@@ -55,28 +49,18 @@ private slots:
     void help();
 
 private:
-    void writeImage(const CloneImage &image);
-    QTemporaryDir m_dir;
-    QString m_file;
-    QByteArray m_original;
+    ImageFileFixture m_radio;
 };
 
 void TestCliSetDialogs::init() {
-    m_file = m_dir.filePath("radio.eep");
-    QFile::remove(m_dir.filePath("out.eep"));
-    writeImage(fixture());
-}
-
-void TestCliSetDialogs::writeImage(const CloneImage &image) {
-    m_original = EncodeImageFile(image);
-    writeFile(m_file, m_original);
+    m_radio.write(fixture());
 }
 
 void TestCliSetDialogs::commonStoresWhatTheDialogStores() {
-    const CliRun run =
-        runCli({"set", m_file, "common", "apo=12.0h", "tot=30M", "p3=vfo/mr", "tx-lock-mode=band a",
-                "cw-id=1", "cw-id-text=ja1", "dimmer=0", "beep=1", "uhf-dcs-reverse=TRX Reverse",
-                "vhf-ars=1", "uhf-tx-narrow=1", "vhf-rf-sql=s-full"});
+    const CliRun run = runCli({"set", m_radio.file, "common", "apo=12.0h", "tot=30M", "p3=vfo/mr",
+                               "tx-lock-mode=band a", "cw-id=1", "cw-id-text=ja1", "dimmer=0",
+                               "beep=1", "uhf-dcs-reverse=TRX Reverse", "vhf-ars=1",
+                               "uhf-tx-narrow=1", "vhf-rf-sql=s-full"});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
@@ -102,16 +86,16 @@ void TestCliSetDialogs::commonStoresWhatTheDialogStores() {
     core.click(CommonCheck::chkTxNarrow1);
     pick(CommonList::cmbRFSQL0, "S-Full");
     core.store(expected);
-    QVERIFY(fileImage(m_file) == expected);
+    QVERIFY(ReadImage(m_radio.file).value_or(CloneImage()) == expected);
 }
 
 void TestCliSetDialogs::commonKnownBytes() {
-    const QString out = m_dir.filePath("out.eep");
-    const CliRun run = runCli(
-        {"set", m_file, "common", "cw-id=1", "cw-id-text=ab", "cw-id=0", "dimmer=4", "-o", out});
+    const QString out = m_radio.out;
+    const CliRun run = runCli({"set", m_radio.file, "common", "cw-id=1", "cw-id-text=ab", "cw-id=0",
+                               "dimmer=4", "-o", out});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(fileBytes(m_file), m_original);
-    const CloneImage written = fileImage(out);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
+    const CloneImage written = ReadImage(out).value_or(CloneImage());
     QCOMPARE(written.bytes(352, 6), QByteArray("AB    "));
     QCOMPARE(GetCwIdSend(written), 0);
     QCOMPARE(GetDimmer(written), 4);
@@ -151,18 +135,18 @@ void TestCliSetDialogs::commonRefusals_data() {
 void TestCliSetDialogs::commonRefusals() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
-    const QString out = m_dir.filePath("out.eep");
+    const QString out = m_radio.out;
     const CliRun run =
-        runCli(QStringList{"set", m_file, "common"} + arguments + QStringList{"-o", out});
+        runCli(QStringList{"set", m_radio.file, "common"} + arguments + QStringList{"-o", out});
     QCOMPARE(run.err, err + '\n');
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY(!QFile::exists(out));
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
 }
 
 void TestCliSetDialogs::dtmfStoresWhatTheDialogStores() {
-    const CliRun run = runCli({"set", m_file, "DTMF", "CH-01=123a", "ch-16=0", "CH-10="});
+    const CliRun run = runCli({"set", m_radio.file, "DTMF", "CH-01=123a", "ch-16=0", "CH-10="});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
 
@@ -177,7 +161,7 @@ void TestCliSetDialogs::dtmfStoresWhatTheDialogStores() {
     core.typeKey(9, '\b');
     core.focusOut();
     core.store(expected);
-    const CloneImage written = fileImage(m_file);
+    const CloneImage written = ReadImage(m_radio.file).value_or(CloneImage());
     QVERIFY(written == expected);
     QCOMPARE(written.bytes(7584, 16), QByteArray::fromHex("0102030a") + QByteArray(12, char(0xFF)));
     QCOMPARE(written.bytes(7584 + 16 * 9, 16), QByteArray(16, char(0xFF)));
@@ -198,10 +182,10 @@ void TestCliSetDialogs::dtmfRefusals_data() {
 void TestCliSetDialogs::dtmfRefusals() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
-    const CliRun run = runCli(QStringList{"set", m_file, "dtmf"} + arguments);
+    const CliRun run = runCli(QStringList{"set", m_radio.file, "dtmf"} + arguments);
     QCOMPARE(run.err, err + '\n');
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(fileBytes(m_file), m_original);
+    QCOMPARE(fileBytes(m_radio.file), m_radio.original);
 }
 
 void TestCliSetDialogs::help() {

@@ -6,6 +6,7 @@
 #include "link/clone_stream.h"
 #include "link/port_lock.h"
 #include "simulated_radio.h"
+#include "test_files.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "cli_run.h"
 #include "image/dtmf_codec.h"
-#include "image/image_file_format.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "test_files.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -93,11 +93,7 @@ private:
 
 QString TestCliViews::write(const CloneImage &image, const QString &name) {
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(EncodeImageFile(image));
-    return path;
+    return WriteImage(path, image) ? path : QString();
 }
 
 void TestCliViews::channelsListsEveryChannel() {
@@ -273,11 +269,8 @@ void TestCliViews::invalidImageFile() {
     QFETCH(QString, command);
     QFETCH(int, size);
     const QString path = m_dir.filePath(QStringLiteral("size%1.eep").arg(size));
-    if (size >= 0) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(size, '\xff'));
-    }
+    if (size >= 0)
+        writeFile(path, QByteArray(size, '\xff'));
     const CliRun run = runCli({command, path});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());

@@ -4,6 +4,7 @@
 #include "recording_gauge.h"
 #include "recording_observer.h"
 #include "simulated_radio.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

@@ -1,7 +1,5 @@
 #include "simulated_radio.h"
 
-#include "image/image_file.h"
-
 SimulatedRadio::~SimulatedRadio() {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
@@ -29,12 +27,4 @@ CloneImage PatternImage(int seed) {
     const int vhf = 100 + seed % 40;
     SetMemoryDivide(image, vhf, MemoryMap::kRegularChannels - vhf);
     return image;
-}
-
-bool WriteImage(const QString &path, const CloneImage &image) {
-    return SaveImageFile(path, image).ok();
-}
-
-std::optional<CloneImage> ReadImage(const QString &path) {
-    return LoadImageFile(path).image;
 }

@@ -5,8 +5,6 @@
 #include <QProcess>
 #include <QStringList>
 
-#include <optional>
-
 // The simulated radio `qx2480-sim` on a pseudo-terminal of its own.
 class SimulatedRadio {
 public:
@@ -30,5 +28,3 @@ private:
 // misplaced block cannot pass for the right one; its memory divide words
 // describe a valid split (which one depends on `seed`).
 CloneImage PatternImage(int seed);
-bool WriteImage(const QString &path, const CloneImage &image);
-std::optional<CloneImage> ReadImage(const QString &path);

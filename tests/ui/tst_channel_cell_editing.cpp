@@ -1,11 +1,9 @@
-#include "app/app_state.h"
 #include "cli_run.h"
+#include "editor_fixture.h"
 #include "image/channel_records.h"
 #include "image/image_file.h"
 #include "image/record_codec.h"
-#include "scripted_dialogs.h"
 #include "ui/channel_list_window.h"
-#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,11 +11,8 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
-
-#include <memory>
 
 // Editing a channel list's cells in place, as a user does with the keys, and
 // the same entry made with qx2480-cli set.
@@ -43,22 +38,11 @@ CloneImage fixture() {
     return image;
 }
 
-struct Editor {
-    QTemporaryDir dir;
-    AppState state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+struct Editor : EditorFixture {
     QTableView *grid = nullptr;
 
-    Editor() {
-        state.document().replace(fixture());
-        state.document().setImagePresent(true);
-        window = std::make_unique<MainWindow>(state, dialogs,
-                                              dir.filePath(QStringLiteral("QX2480.INI")));
-        state.EnableImageCommands();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->findChild<QAction *>(QStringLiteral("mnuMemoryVHF"))->trigger();
+    Editor() : EditorFixture(fixture()) {
+        action(QStringLiteral("mnuMemoryVHF"))->trigger();
         grid = window->channelList(Band::Vhf)->grid();
         grid->setFocus();
     }
@@ -276,7 +260,7 @@ void TestChannelCellEditing::statusFromTheContextMenu() {
         return GetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel));
     };
     const auto trigger = [&editor](const char *name) {
-        editor.window->findChild<QAction *>(QLatin1String(name))->trigger();
+        editor.action(QLatin1String(name))->trigger();
     };
     select({1, 5});
     trigger("mnuListStatusMasked");

@@ -7,6 +7,7 @@
 #include "link/clone_stream.h"
 #include "scripted_dialogs.h"
 #include "simulated_radio.h"
+#include "test_files.h"
 #include "ui/gauge_dialog.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
