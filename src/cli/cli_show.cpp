@@ -1,10 +1,10 @@
 #include "cli/cli.h"
 #include "cli/json_writer.h"
 #include "image/dtmf_codec.h"
-#include "image/radio_config.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
 #include "schema/record_fields.h"
+#include "schema/setting_fields.h"
 #include "text/channel_row.h"
 
 #include <algorithm>
@@ -145,49 +145,25 @@ void writeRecords(JsonWriter &json, const CloneImage &image, RecordRef (*record)
 }
 
 const QList<Member> &configMembers() {
-    static const QList<Member> members = sortedByKey({
-        {"800 MHz range flag", number(Get800MHzRangeFlag)},
-        {"VHF band-plan code", number(GetVhfBandPlan)},
-        {"VHF ARS variant flag", number(GetVhfArsVariant)},
-        {"VHF wide-receive flag", number(GetVhfWideReceive)},
-        {"UHF band-plan code", number(GetUhfBandPlan)},
-        {"UHF ARS variant flag", number(GetUhfArsVariant)},
-        {"UHF wide-receive flag", number(GetUhfWideReceive)},
-        {"cellular-block variant flag", number(GetCellularVariant)},
-        {"cellular-block code", number(GetCellularCode)},
-    });
+    static const QList<Member> members = [] {
+        QList<Member> flags;
+        for (const ConfigFlagSpec &flag : ConfigFlags())
+            flags.append({flag.name, number(flag.get)});
+        return sortedByKey(flags);
+    }();
     return members;
 }
 
 const QList<Member> &settingsMembers() {
     static const QList<Member> members = [] {
-        QList<Member> settings{
-            {"APO", number(GetApo)},
-            {"Beep", number(GetBeep)},
-            {"CW ID", number(GetCwIdSend)},
-            {"Dimmer", number(GetDimmer)},
-            {"Display Mode", number(GetDisplayMode)},
-            {"DTMF Delay", number(GetDtmfDelay)},
-            {"DTMF Speed", number(GetDtmfSpeed)},
-            {"Lock Mode", number(GetLockMode)},
-            {"Tx Lock Mode", number(GetTxLockMode)},
-            {"Mic Select", number(GetMicSelect)},
-            {"Mute Mode select", number(GetMuteMode)},
-            {"Speaker Control", number(GetSpeakerControl)},
-            {"T.O.T Time", number(GetTotTime)},
-            {"VFO Tracking", number(GetVfoTracking)},
-            {"AM Control", number(GetAmControl)},
-            {"ARS", perBand(GetArs)},
-            {"DCS Reverse", perBand(GetDcsReverse)},
-            {"RF SQL", perBand(GetRfSql)},
-            {"Scan Mode", perBand(GetScanMode)},
-            {"Tx Narrow", perBand(GetTxNarrow)},
-        };
-        for (int key = 0; key < kProgramKeys; ++key) {
-            settings.append({"[P" + QByteArray::number(key + 1) + ']',
-                             [key](JsonWriter &json, const CloneImage &image) {
-                                 json.number(GetProgramKey(image, key));
-                             }});
+        QList<Member> settings;
+        for (const SettingSpec &setting : SettingFields()) {
+            const auto get = setting.get;
+            settings.append({setting.name, setting.perBand
+                                               ? perBand(get)
+                                               : [get](JsonWriter &json, const CloneImage &image) {
+                                                     json.number(get(image, Band::Vhf));
+                                                 }});
         }
         return sortedByKey(settings);
     }();
