@@ -4,6 +4,7 @@
 #include "edit/editor_engine.h"
 #include "edit/key_filters.h"
 #include "edit/record_entries.h"
+#include "text/channel_row.h"
 #include "text/code_texts.h"
 
 #include <QComboBox>
@@ -36,8 +37,9 @@ constexpr CellField kCellFields[] = {
     {"Packet", "packet", CellControl::List, int(List::cmbPacketSpeed)},
 };
 
+// By the title's English source: the header shows it translated.
 const CellField *fieldOf(const QModelIndex &index) {
-    const QString title = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+    const QString title = ChannelListTitles().value(index.column() + 1);  // after "Ch"
     for (const CellField &field : kCellFields) {
         if (title == QLatin1String(field.title))
             return &field;
