@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Skip</source>
-        <translation>Übspr</translation>
+        <translation>Ausl</translation>
     </message>
     <message>
         <source>Packet</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Programable Key</source>
-        <translation>Programmierbare Tasten</translation>
+        <translation>Funktionstasten</translation>
     </message>
     <message>
         <source>Dimmer</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Offset Fre&amp;q. [MHz]</source>
-        <translation>Ablage&amp;frequenz[MHz]</translation>
+        <translation>Ablage&amp;freq.[MHz]</translation>
     </message>
     <message>
         <source>TSQ/DCS</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>Sca&amp;n Skip</source>
-        <translation>&amp;Nicht scannen</translation>
+        <translation>Auslasse&amp;n</translation>
     </message>
     <message>
         <source>AM R&amp;x</source>
