@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <iterator>
+
 namespace {
 const char *const kProperties[] = {"qxText", "qxToolTip", "qxWindowTitle", "qxPlaceholder",
                                    "qxAccessibleName"};
