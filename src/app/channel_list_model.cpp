@@ -18,17 +18,8 @@ constexpr Qt::Alignment kAlignment = Qt::AlignCenter;
 
 constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
 
-// The titles as the text floor writes them, for lupdate: the list shows them
-// in the interface language, qx2480-cli and the CSV files keep them English.
-[[maybe_unused]] const char *const kTitleSources[] = {
-    QT_TRANSLATE_NOOP("ChannelList", "Ch"),     QT_TRANSLATE_NOOP("ChannelList", "Tag"),
-    QT_TRANSLATE_NOOP("ChannelList", "Freq"),   QT_TRANSLATE_NOOP("ChannelList", "Shift"),
-    QT_TRANSLATE_NOOP("ChannelList", "Step"),   QT_TRANSLATE_NOOP("ChannelList", "Tone"),
-    QT_TRANSLATE_NOOP("ChannelList", "CTCSS"),  QT_TRANSLATE_NOOP("ChannelList", "DCS"),
-    QT_TRANSLATE_NOOP("ChannelList", "TxPwr"),  QT_TRANSLATE_NOOP("ChannelList", "Skip"),
-    QT_TRANSLATE_NOOP("ChannelList", "Packet"),
-};
-
+// The titles are declared in English; the list shows them in the interface
+// language, qx2480-cli and the CSV files keep them English.
 QString shownTitle(const QString &title) {
     return QCoreApplication::translate("ChannelList", title.toLatin1().constData());
 }

@@ -58,9 +58,9 @@ enum class FieldText {
 // A field's column in a channel list (and the printout and `channels`,
 // which show the same columns).
 struct ListColumn {
-    int position;  // counted from 0 after the labels; -1: not in the list
-    const char *title;
-    int twips;  // the column's width at first
+    int position;       // counted from 0 after the labels; -1: not in the list
+    const char *title;  // English; the windows show it translated ("ChannelList")
+    int twips;          // the column's width at first
 };
 
 struct RecordFieldSpec {

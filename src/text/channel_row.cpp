@@ -6,6 +6,8 @@
 #include "text/code_texts.h"
 #include "text/record_field_text.h"
 
+#include <QCoreApplication>
+
 QString PmsLabel(int pmsChannel) {
     const QChar limit = pmsChannel % 2 ? QLatin1Char('L') : QLatin1Char('H');
     return QStringLiteral("PMS%1%2").arg((pmsChannel + 1) / 2).arg(limit);
@@ -31,7 +33,7 @@ QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency) {
 }
 
 QStringList ChannelListTitles() {
-    QStringList titles = {QStringLiteral("Ch")};
+    QStringList titles = {QLatin1String(QT_TRANSLATE_NOOP("ChannelList", "Ch"))};
     for (const RecordFieldSpec *field : ListColumnFields())
         titles << QLatin1String(field->list.title);
     return titles;
