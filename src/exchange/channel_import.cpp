@@ -1,4 +1,4 @@
-#include "edit/record_entries.h"
+#include "edit/channel_draft.h"
 #include "exchange/channel_csv.h"
 #include "exchange/channel_csv_format.h"
 #include "exchange/csv_text.h"
@@ -13,18 +13,10 @@
 #include <algorithm>
 #include <optional>
 
-// A row becomes the entries a user would make in the band's channel editor;
-// the engine judges them exactly as it judges typing in the window.
+// A row becomes the values a user would give the band's channel editor; the
+// channel's draft holds them to the window's rules, value by value.
 
 namespace {
-// An entry and the cell its value came from, so that a refusal names the
-// column and the text the user wrote.
-struct Step {
-    FieldEntry entry;
-    QString column;
-    QString cell;
-};
-
 struct Refusal {
     QString column;
     QString reason;
@@ -104,9 +96,8 @@ public:
     }
 
     const std::optional<Refusal> &refusal() const { return m_refusal; }
-    QList<Step> fieldSteps() const;
-    QList<Step> checkSteps(const EditorEngine &engine) const;
-    QList<Step> statusSteps() const;
+    // Gives the channel the row's values; the first the window would refuse.
+    std::optional<Refusal> enter(ChannelDraft &draft) const;
     QStringList notes(const RecordValues &stored) const;
 
 private:
@@ -119,8 +110,13 @@ private:
     void readFrequencies();
     void readTones();
     void readOptions(const CloneImage &image);
-    Step step(const char *name, const QString &value, const char *column) const {
-        return {{QLatin1String(name), value}, QLatin1String(column), m_row.cell(column)};
+    std::optional<Refusal> enterFrequencies(ChannelDraft &draft) const;
+    std::optional<Refusal> enterOptions(ChannelDraft &draft) const;
+    // The refusal in the words of the row: the value as its cell holds it,
+    // or as the row means it when the cell is empty.
+    Refusal refusalOf(const char *column, const QString &meant, const ValueRefusal &refusal) const {
+        const QString cell = m_row.cell(column);
+        return {QLatin1String(column), refusal.sentence(cell.isEmpty() ? meant : cell)};
     }
 
     const Row &m_row;
@@ -275,65 +271,94 @@ void RowPlan::readOptions(const CloneImage &image) {
         refuse("TagDisplay", QStringLiteral(" is neither 0 nor 1"));
 }
 
-// The fields in an order that leaves every control available when its entry
-// comes: the offset is typed with the Plus shift and the tones with the tone
-// mode that takes them, before the row's own shift and tone mode are chosen.
-// A channel in use keeps its values; an open one starts from the VFO, as in
-// the window.
-QList<Step> RowPlan::fieldSteps() const {
+// The characters the frequency and offset boxes take: a value is written
+// as few keys type it (145.500000 as 145.5), and no longer.
+constexpr int kFrequencyLength = 8;
+constexpr int kOffsetLength = 5;
+
+// The receive side first, with the row's step; the offset is entered under
+// the Plus shift before the row's own shift is chosen, and a split's
+// transmit side after it.
+std::optional<Refusal> RowPlan::enterFrequencies(ChannelDraft &draft) const {
     const bool split = m_direction == OffsetDirectionCode::Split;
-    const char *offsetColumn = split ? "RepeaterOffset" : "Offset";
-    QList<Step> steps{
-        step("status", ChannelStatusText(ChannelStatus::Used), "Status"),
-        step("rx", typedMegahertz(m_rx), "Frequency"),
-    };
-    if (m_rxStep)
-        steps << step("rx-step", StepText(*m_rxStep), "TStep");
+    const QString rx = typedMegahertz(m_rx);
+    if (const ValueCheck refusal = CheckLength(rx, kFrequencyLength))
+        return refusalOf("Frequency", rx, *refusal);
+    // A box left with the text it had runs nothing.
+    if (rx != FormatFrequency(draft.values().rxFrequency)) {
+        if (const ValueCheck refusal = draft.enterRx(m_rx))
+            return refusalOf("Frequency", rx, *refusal);
+    }
+    if (m_rxStep) {
+        if (const ValueCheck refusal = draft.pick(RecordField::RxStep, *m_rxStep))
+            return refusalOf("TStep", StepText(*m_rxStep), *refusal);
+    }
     if (!split || m_splitShift) {
-        steps << step("offset-mode", QStringLiteral("Plus"), "Duplex")
-              << step("offset", typedMegahertz(split ? *m_splitShift : m_offset), offsetColumn);
+        const char *column = split ? "RepeaterOffset" : "Offset";
+        const QString offset = typedMegahertz(split ? *m_splitShift : m_offset);
+        draft.pick(RecordField::OffsetDirection, OffsetDirectionCode::Plus);
+        ValueCheck refusal = CheckLength(offset, kOffsetLength);
+        if (!refusal)
+            refusal = draft.enterOffset(split ? *m_splitShift : m_offset);
+        if (refusal)
+            return refusalOf(column, offset, *refusal);
     }
-    const QStringList shifts{QStringLiteral("None"), QStringLiteral("Plus"),
-                             QStringLiteral("Minus"), QStringLiteral("Transmit")};
-    steps << step("offset-mode", shifts[m_direction], "Duplex");
-    if (split) {
-        steps << step("tx", typedMegahertz(m_offset), "Offset");
-        if (m_txStep)
-            steps << step("tx-step", StepText(*m_txStep),
-                          m_rxStep == m_txStep ? "TStep" : "TxStep");
+    draft.pick(RecordField::OffsetDirection, m_direction);
+    if (!split)
+        return std::nullopt;
+    const QString tx = typedMegahertz(m_offset);
+    if (const ValueCheck refusal = CheckLength(tx, kFrequencyLength))
+        return refusalOf("Offset", tx, *refusal);
+    if (tx != FormatFrequency(draft.values().txFrequency)) {
+        if (const ValueCheck refusal = draft.enterTx(m_offset))
+            return refusalOf("Offset", tx, *refusal);
     }
-    if (m_ctcss >= 0) {
-        steps << step("tone-mode", ToneModeText(ToneModeCode::Enc), "Tone")
-              << step("ctcss", CtcssText(m_ctcss), m_toneColumn);
+    if (m_txStep) {
+        if (const ValueCheck refusal = draft.pick(RecordField::TxStep, *m_txStep)) {
+            return refusalOf(m_rxStep == m_txStep ? "TStep" : "TxStep", StepText(*m_txStep),
+                             *refusal);
+        }
     }
-    if (m_dcs >= 0) {
-        steps << step("tone-mode", ToneModeText(ToneModeCode::Dcs), "Tone")
-              << step("dcs", DcsText(m_dcs), "DtcsCode");
-    }
-    steps << step("tone-mode", ToneModeText(m_toneMode), "Tone")
-          << step("power", TxPowerText(m_power), "Power")
-          << step("packet", PacketText(m_packet), "PacketSpeed")
-          << step("tag-display", QStringLiteral("1"), "TagDisplay")
-          << step("tag", m_row.cell("Name"), "Name")
-          << step("tag-display", QString::number(m_tagDisplay), "TagDisplay");
-    return steps;
+    return std::nullopt;
 }
 
-// Boxes are clicked only when they show otherwise, as a user would: the
-// scan-skip box of channel 1 and a hidden AM box take no click.
-QList<Step> RowPlan::checkSteps(const EditorEngine &engine) const {
-    QList<Step> steps;
-    if (engine.check(CheckBox::chkScanSkip).value != m_skip)
-        steps << step("skip", QString::number(m_skip), "Skip");
-    if (engine.has(CheckBox::chkAMRx) && engine.check(CheckBox::chkAMRx).value != m_am)
-        steps << step("am", QString::number(m_am), "Mode");
-    return steps;
-}
-
-QList<Step> RowPlan::statusSteps() const {
+// A channel in use keeps the values the row leaves out; an open one starts
+// from the VFO, as in the window. The record keeps a tone and a code the
+// tone mode does not use, and the tag whether shown or not.
+std::optional<Refusal> RowPlan::enterOptions(ChannelDraft &draft) const {
+    if (m_ctcss >= 0)
+        draft.pick(RecordField::Ctcss, m_ctcss);
+    if (m_dcs >= 0)
+        draft.pick(RecordField::Dcs, m_dcs);
+    draft.pick(RecordField::ToneMode, m_toneMode);
+    draft.pick(RecordField::TxPower, m_power);
+    draft.pick(RecordField::PacketSpeed, m_packet);
+    if (const ValueCheck refusal = draft.setTag(m_row.cell("Name")))
+        return refusalOf("Name", m_row.cell("Name"), *refusal);
+    draft.tick(RecordField::TagDisplay, m_tagDisplay);
+    // Channel 1's scan skip and a hidden AM box take no change.
+    if (draft.values().scanSkip != m_skip) {
+        if (const ValueCheck refusal = draft.tick(RecordField::ScanSkip, m_skip))
+            return refusalOf("Skip", QString::number(m_skip), *refusal);
+    }
+    if (m_band == Band::Vhf && draft.values().amReceive != m_am) {
+        if (const ValueCheck refusal = draft.tick(RecordField::Am, m_am))
+            return refusalOf("Mode", QString::number(m_am), *refusal);
+    }
     if (m_status == ChannelStatus::Used)
-        return {};
-    return {step("status", ChannelStatusText(m_status), "Status")};
+        return std::nullopt;
+    if (ValueCheck refusal = draft.setStatus(m_status)) {
+        refusal->text += QStringLiteral(" (channel 1 is always Used)");
+        return refusalOf("Status", ChannelStatusText(m_status), *refusal);
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> RowPlan::enter(ChannelDraft &draft) const {
+    draft.setStatus(ChannelStatus::Used);
+    if (std::optional<Refusal> refusal = enterFrequencies(draft))
+        return refusal;
+    return enterOptions(draft);
 }
 
 QStringList RowPlan::notes(const RecordValues &stored) const {
@@ -354,25 +379,6 @@ QStringList RowPlan::notes(const RecordValues &stored) const {
     } else if (m_direction != OffsetDirectionCode::None)
         note("Offset", m_offset, stored.repeaterOffset, FormatOffset(stored.repeaterOffset));
     return notes;
-}
-
-// A refusal in the words of the row: the typed text of a frequency is shown
-// as the cell holds it.
-Refusal refusalOf(const Step &step, const EntryResult &result) {
-    QString reason = result.reason;
-    if (!step.cell.isEmpty() && reason.startsWith(step.entry.value))
-        reason = step.cell + reason.mid(step.entry.value.size());
-    return {step.column, reason};
-}
-
-std::optional<Refusal> enter(EditorEngine &engine, const QList<Step> &steps) {
-    QList<FieldEntry> entries;
-    for (const Step &step : steps)
-        entries << step.entry;
-    const EntryResult result = EnterRecordFields(engine, entries);
-    if (result.ok())
-        return std::nullopt;
-    return refusalOf(steps[result.refused], result);
 }
 
 class Importer {
@@ -461,21 +467,15 @@ private:
             refuse(row, *plan.refusal());
             return;
         }
-        EditorEngine engine(m_result.image, EditorKind::Channel, m_band);
-        engine.loadChannel(*channel);
-        std::optional<Refusal> refusal = enter(engine, plan.fieldSteps());
-        if (!refusal)
-            refusal = enter(engine, plan.checkSteps(engine));
-        if (!refusal)
-            refusal = enter(engine, plan.statusSteps());
-        if (refusal) {
+        ChannelDraft draft(m_result.image, m_band, *channel);
+        if (const std::optional<Refusal> refusal = plan.enter(draft)) {
             refuse(row, *refusal);
             return;
         }
-        engine.focusOut();
-        engine.store(m_result.image);
+        draft.store(m_result.image);
         m_result.channels.append(*channel);
-        m_result.notes << plan.notes(ReadRecord(m_result.image, engine.record()));
+        m_result.notes << plan.notes(
+            ReadRecord(m_result.image, ChannelRecord(m_result.image, m_band, *channel)));
     }
 
     const Band m_band;
