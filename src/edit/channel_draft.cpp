@@ -220,6 +220,28 @@ ValueCheck ChannelDraft::enterRx(qint64 hertz) {
     return std::nullopt;
 }
 
+ValueCheck ChannelDraft::enterRx(qint64 hertz, int stepCode) {
+    if (!takes(RecordField::RxFrequency))
+        return unavailable(RecordField::RxFrequency);
+    const int step = m_values.rxStep;
+    m_values.rxStep = stepCode;
+    const ValueCheck refusal = enterRx(hertz);
+    if (refusal)
+        m_values.rxStep = step;
+    return refusal;
+}
+
+ValueCheck ChannelDraft::enterTx(qint64 hertz, int stepCode) {
+    if (!takes(RecordField::TxFrequency))
+        return unavailable(RecordField::TxFrequency);
+    const int step = m_values.txStep;
+    m_values.txStep = stepCode;
+    const ValueCheck refusal = enterTx(hertz);
+    if (refusal)
+        m_values.txStep = step;
+    return refusal;
+}
+
 // TxFreqLostFocus.
 ValueCheck ChannelDraft::enterTx(qint64 hertz) {
     if (!takes(RecordField::TxFrequency))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/channel_csv_format.h"
 #include "image/band.h"
 #include "image/clone_image.h"
 
@@ -18,11 +19,15 @@
 //   TxStep          the transmit step in kHz, when it differs from TStep
 //   RepeaterOffset  a split channel's repeater offset in MHz (its Offset
 //                   column holds the transmit frequency, as the format does)
+//   PowerLevel      "Low", "Mid2", "Mid1" or "High": the level the Power
+//                   column's watts stand for, exactly
 QStringList ChannelCsvColumns();
 
 // The band's Used and Masked channels, one row each, PMS channels after the
-// regular ones. The image must hold a valid memory divide.
-QString ExportChannelsCsv(const CloneImage &image, Band band);
+// regular ones; Power in the nominal watts of `watts`, Mode "NFM" for a band
+// set to Tx Narrow, DtcsPolarity as the band's DCS Reverse runs it. The
+// image must hold a valid memory divide.
+QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &watts = {});
 
 struct ImportRefusal {
     int line = 0;
@@ -56,4 +61,4 @@ struct ImportResult {
 // Location take the channel after the previous row's, the first one
 // `firstChannel`. The image must hold a valid memory divide.
 ImportResult ImportChannelsCsv(const CloneImage &image, Band band, const QString &csv,
-                               int firstChannel = 1);
+                               int firstChannel = 1, const PowerWatts &watts = {});
