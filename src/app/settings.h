@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/channel_csv_format.h"
 #include "image/band.h"
 
 #include <QString>
@@ -69,3 +70,6 @@ struct TraceSettings {
 QString DefaultTracePath();
 TraceSettings ReadTraceSettings(const SettingsLocation &file);
 bool WriteTraceSettings(const SettingsLocation &file, const TraceSettings &settings);
+
+// The nominal watts of the Tx power levels in channel lists, from [Power].
+PowerWatts ReadPowerWatts(const SettingsLocation &file);

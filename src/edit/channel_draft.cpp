@@ -49,6 +49,37 @@ const FixedList *fixedList(RecordField field) {
     }
     return nullptr;
 }
+// The value of a list or box field in the record.
+template <typename Values>
+auto &fieldOf(Values &values, RecordField field) {
+    switch (field) {
+        case RecordField::OffsetDirection:
+            return values.offsetDirection;
+        case RecordField::RxStep:
+            return values.rxStep;
+        case RecordField::TxStep:
+            return values.txStep;
+        case RecordField::ToneMode:
+            return values.toneMode;
+        case RecordField::Ctcss:
+            return values.ctcssIndex;
+        case RecordField::Dcs:
+            return values.dcsIndex;
+        case RecordField::TxPower:
+            return values.txPower;
+        case RecordField::PacketSpeed:
+            return values.packetSpeed;
+        case RecordField::ScanSkip:
+            return values.scanSkip;
+        case RecordField::Am:
+            return values.amReceive;
+        case RecordField::TagDisplay:
+            return values.tagDisplay;
+        default:
+            break;
+    }
+    return values.status;
+}
 }  // namespace
 
 ChannelDraft::ChannelDraft(const CloneImage &image, Band band, int channel)
@@ -100,33 +131,11 @@ void ChannelDraft::txFollowsRx() {
 }
 
 int &ChannelDraft::valueOf(RecordField field) {
-    switch (field) {
-        case RecordField::OffsetDirection:
-            return m_values.offsetDirection;
-        case RecordField::RxStep:
-            return m_values.rxStep;
-        case RecordField::TxStep:
-            return m_values.txStep;
-        case RecordField::ToneMode:
-            return m_values.toneMode;
-        case RecordField::Ctcss:
-            return m_values.ctcssIndex;
-        case RecordField::Dcs:
-            return m_values.dcsIndex;
-        case RecordField::TxPower:
-            return m_values.txPower;
-        case RecordField::PacketSpeed:
-            return m_values.packetSpeed;
-        case RecordField::ScanSkip:
-            return m_values.scanSkip;
-        case RecordField::Am:
-            return m_values.amReceive;
-        case RecordField::TagDisplay:
-            return m_values.tagDisplay;
-        default:
-            break;
-    }
-    return m_values.status;
+    return fieldOf(m_values, field);
+}
+
+int ChannelDraft::shown(RecordField field) const {
+    return fieldOf(m_values, field);
 }
 
 bool ChannelDraft::takes(RecordField field) const {

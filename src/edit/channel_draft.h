@@ -29,6 +29,9 @@ public:
     bool takes(RecordField field) const;
     // Whether the field's list holds an item for the code.
     bool offers(RecordField field, int code) const;
+    // The code a list shows, or the state of a box (scan skip, AM receive,
+    // tag display).
+    int shown(RecordField field) const;
 
     ValueCheck setStatus(int status);
     // A frequency or offset entered as its box takes it when it is left.

@@ -316,7 +316,7 @@ ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
                                  RecordField::TxPower, RecordField::PacketSpeed};
     const int codes[] = {values.dcsIndex, values.ctcssIndex, values.toneMode, values.txPower,
                          values.packetSpeed};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < int(std::size(lists)); ++i) {
         if (const ValueCheck refusal = draft.pick(lists[i], codes[i]))
             return refusal;
     }
@@ -324,13 +324,7 @@ ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
                                              {RecordField::ScanSkip, values.scanSkip},
                                              {RecordField::TagDisplay, values.tagDisplay}};
     for (const auto &[field, value] : boxes) {
-        if (field == RecordField::Am && !draft.takes(field))
-            continue;
-        RecordValues shown = draft.values();
-        const int now = field == RecordField::Am         ? shown.amReceive
-                        : field == RecordField::ScanSkip ? shown.scanSkip
-                                                         : shown.tagDisplay;
-        if (now == value)
+        if ((field == RecordField::Am && !draft.takes(field)) || draft.shown(field) == value)
             continue;
         if (const ValueCheck refusal = draft.tick(field, value))
             return refusal;

@@ -25,9 +25,11 @@ QStringList ChannelCsvColumns();
 
 // The band's Used and Masked channels, one row each, PMS channels after the
 // regular ones; Power in the nominal watts of `watts`, Mode "NFM" for a band
-// set to Tx Narrow, DtcsPolarity as the band's DCS Reverse runs it. The
-// image must hold a valid memory divide.
-QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &watts = {});
+// set to Tx Narrow, DtcsPolarity as the band's DCS Reverse runs it; cells
+// separated by commas, or by tabs for a spreadsheet. The image must hold a
+// valid memory divide.
+QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &watts = {},
+                          QChar separator = QLatin1Char(','));
 
 struct ImportRefusal {
     int line = 0;

@@ -102,15 +102,16 @@ QStringList ChannelCsvColumns() {
 }
 
 // Lines end in CRLF, as the channel-list tools write them.
-QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &watts) {
+QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &watts,
+                          QChar separator) {
     const BandWays ways{band, GetTxNarrow(image, band) == 1,
                         CsvDtcsPolarity(GetDcsReverse(image, band)), watts};
     const QString end = QStringLiteral("\r\n");
-    QString text = CsvLine(ChannelCsvColumns()) + end;
+    QString text = CsvLine(ChannelCsvColumns(), separator) + end;
     for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         if (record.status == ChannelStatus::Used || record.status == ChannelStatus::Masked)
-            text += CsvLine(row(channel, record, ways)) + end;
+            text += CsvLine(row(channel, record, ways), separator) + end;
     }
     return text;
 }

@@ -315,11 +315,11 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
     if (const ValueCheck refusal = draft.setTag(name))
         return refusalOf("Name", name, *refusal);
     draft.tick(RecordField::TagDisplay, m_tagDisplay);
-    if (draft.values().scanSkip != m_skip && !draft.takes(RecordField::ScanSkip)) {
+    const int skip = draft.shown(RecordField::ScanSkip);
+    if (skip != m_skip && !draft.takes(RecordField::ScanSkip)) {
         note("Skip", plain(m_row.cell("Skip")) +
                          QStringLiteral(" not stored: channel 1 cannot change its scan skip (") +
-                         (draft.values().scanSkip ? QStringLiteral("S") : QStringLiteral("empty")) +
-                         QLatin1Char(')'));
+                         (skip ? QStringLiteral("S") : QStringLiteral("empty")) + QLatin1Char(')'));
     } else {
         draft.tick(RecordField::ScanSkip, m_skip);
     }

@@ -1,5 +1,4 @@
-#include "../edit/radio_fixture.h"
-#include "exchange/channel_csv.h"
+#include "csv_fixture.h"
 #include "image/record_codes.h"
 #include "schema/record_fields.h"
 
@@ -11,22 +10,6 @@
 
 namespace {
 constexpr int kLastVhf = 110;  // Radio() splits 100 / 140
-
-// VHF 144-148 MHz (plan 3), UHF 430-450 MHz with the 800 MHz range; every
-// channel open and zeroed, the VFOs on plain simplex frequencies.
-CloneImage blankRadio() {
-    CloneImage image = Radio("vhf-plan=3 uhf-plan=3 800=1");
-    WriteRecord(image, VfoRecord(Band::Vhf), Tuned(145000000));
-    WriteRecord(image, VfoRecord(Band::Uhf), Tuned(435000000));
-    RecordValues open;
-    open.status = ChannelStatus::Open;
-    for (Band band : {Band::Vhf, Band::Uhf}) {
-        const int last = (band == Band::Vhf ? 100 : 140) + 10;
-        for (int channel = 1; channel <= last; ++channel)
-            WriteRecord(image, ChannelRecord(image, band, channel), open);
-    }
-    return image;
-}
 
 // The same radio whose channels hold something else: other steps, shifts,
 // AM, a tag, scan skip (channel 1 too).
@@ -49,16 +32,6 @@ RecordValues storedAt(const ImportResult &result, int channel, Band band = Band:
     return ReadRecord(result.image, ChannelRecord(result.image, band, channel));
 }
 
-QString csv(const QStringList &lines) {
-    return lines.join('\n') + '\n';
-}
-
-QStringList refusalTexts(const ImportResult &result) {
-    QStringList texts;
-    for (const ImportRefusal &refusal : result.refusals)
-        texts << refusal.text();
-    return texts;
-}
 }  // namespace
 
 class TestChannelCsvReadings : public QObject {
@@ -179,12 +152,8 @@ void TestChannelCsvReadings::sameRowSameRecordAnywhere_data() {
 void TestChannelCsvReadings::sameRowSameRecordAnywhere() {
     QFETCH(QString, row);
     const QString header = "Frequency,Skip,TStep,Duplex,Offset";
-    CloneImage wide = blankRadio();
-    wide.setByte(37, quint8(wide.byte(37) | 0x04));  // 108-180 MHz
-    CloneImage wideUsed = usedRadio();
-    wideUsed.setByte(37, quint8(wideUsed.byte(37) | 0x04));
     QList<RecordValues> records;
-    for (const CloneImage &image : {wide, wideUsed}) {
+    for (const CloneImage &image : {blankRadio(), usedRadio()}) {
         for (int channel : {6, 10, 104}) {
             const ImportResult result =
                 ImportChannelsCsv(image, Band::Vhf, csv({header, row}), channel);
