@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/channel_csv_format.h"
+#include "exchange/csv_text.h"
 #include "image/band.h"
 #include "image/clone_image.h"
 
@@ -64,3 +65,6 @@ struct ImportResult {
 // `firstChannel`. The image must hold a valid memory divide.
 ImportResult ImportChannelsCsv(const CloneImage &image, Band band, const QString &csv,
                                int firstChannel = 1, const PowerWatts &watts = {});
+// The same for records already read; refusals and notes name their lines.
+ImportResult ImportChannelRecords(const CloneImage &image, Band band, const CsvText &text,
+                                  int firstChannel = 1, const PowerWatts &watts = {});

@@ -5,12 +5,13 @@
 #include "image/record_codec.h"
 
 namespace {
-bool namesFrequency(const QStringList &header) {
-    for (const QString &column : header) {
-        if (column.trimmed().compare(QLatin1String("Frequency"), Qt::CaseInsensitive) == 0)
-            return true;
+// The column a header names, in any case; -1 when it names none.
+int columnOf(const QStringList &header, const char *name) {
+    for (int i = 0; i < header.size(); ++i) {
+        if (header[i].trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return i;
     }
-    return false;
+    return -1;
 }
 }  // namespace
 
@@ -32,20 +33,16 @@ ImportResult PasteChannelsCsv(const CloneImage &image, Band band, const QString 
         csv.section(QLatin1Char('\n'), 0, 0).contains(kCsvTab) ? kCsvTab : kCsvComma;
     CsvText text = ReadCsv(csv, separator);
     if (!text.error.isEmpty() || text.records.isEmpty())
-        return ImportChannelsCsv(image, band, csv, firstChannel);
-    if (!namesFrequency(text.records.first().fields))
+        return ImportChannelRecords(image, band, text, firstChannel);
+    // Cells without a header stand in the export's order; the header put
+    // in front of them has no line of the text.
+    if (columnOf(text.records.first().fields, "Frequency") < 0)
         text.records.prepend(CsvRecord{0, ChannelCsvColumns()});
-    const QStringList header = text.records.first().fields;
-    int location = -1;
-    for (int i = 0; i < header.size(); ++i) {
-        if (header[i].trimmed().compare(QLatin1String("Location"), Qt::CaseInsensitive) == 0)
-            location = i;
+    const int location = columnOf(text.records.first().fields, "Location");
+    for (int i = 1; i < text.records.size(); ++i) {
+        QStringList &fields = text.records[i].fields;
+        if (location >= 0 && location < fields.size())
+            fields[location].clear();
     }
-    QString placed;
-    for (CsvRecord &record : text.records) {
-        if (location >= 0 && location < record.fields.size() && &record != &text.records.first())
-            record.fields[location].clear();
-        placed += CsvLine(record.fields) + QLatin1Char('\n');
-    }
-    return ImportChannelsCsv(image, band, placed, firstChannel);
+    return ImportChannelRecords(image, band, text, firstChannel);
 }

@@ -18,8 +18,7 @@ public:
         m_last = LastChannel(image, band);
     }
 
-    ImportResult run(const QString &csv) {
-        const CsvText text = ReadCsv(csv);
+    ImportResult run(const CsvText &text) {
         m_result.error = text.error;
         if (!m_result.error.isEmpty())
             return m_result;
@@ -151,5 +150,10 @@ QString ImportRefusal::text() const {
 
 ImportResult ImportChannelsCsv(const CloneImage &image, Band band, const QString &csv,
                                int firstChannel, const PowerWatts &watts) {
-    return Importer(image, band, firstChannel, watts).run(csv);
+    return ImportChannelRecords(image, band, ReadCsv(csv), firstChannel, watts);
+}
+
+ImportResult ImportChannelRecords(const CloneImage &image, Band band, const CsvText &text,
+                                  int firstChannel, const PowerWatts &watts) {
+    return Importer(image, band, firstChannel, watts).run(text);
 }

@@ -45,6 +45,7 @@ private slots:
     void spreadsheetCells_data();
     void spreadsheetCells();
     void copiedCellsPasteBack();
+    void refusedCellsNameTheirLine();
 };
 
 void TestChannelCsvClip::copiedRowsPasteWhereThePointerIs() {
@@ -99,6 +100,15 @@ void TestChannelCsvClip::spreadsheetCells() {
     QCOMPARE(pasted.channels.size(), frequencies.size());
     for (int i = 0; i < frequencies.size(); ++i)
         QCOMPARE(valuesOf(pasted.image, 30 + i).rxFrequency, frequencies[i]);
+}
+
+// A refused row of cells without a header is named by its own line.
+void TestChannelCsvClip::refusedCellsNameTheirLine() {
+    const ImportResult pasted =
+        PasteChannelsCsv(radio(), Band::Vhf, "1\tA\t145.5\r\n2\tB\t433.0\r\n", 30);
+    QCOMPARE(pasted.refusals.size(), 1);
+    QCOMPARE(pasted.refusals.first().line, 2);
+    QCOMPARE(pasted.channels, QList<int>{30});
 }
 
 // Copied as cells for a spreadsheet, the rows paste back as they were.
