@@ -49,9 +49,10 @@ struct ImportResult {
     CloneImage image;
     QList<int> channels;  // the channels stored, in the order of their rows
     QList<ImportRefusal> refusals;
-    // Taken rows whose frequency or offset the radio keeps otherwise than
-    // written (fitted to the step, rounded to 10 kHz): "line 7, Frequency:
-    // 145.512300 stored as 145.5100".
+    // For taken rows, each reading that changed or dropped what the row says
+    // ("line 7, Power: 8.0W stored as MID2 (10W)") and each frequency or
+    // offset the radio keeps otherwise than written ("line 7, Frequency:
+    // 145.512300 stored as 145.5100"); one for a file counting from 0.
     QStringList notes;
 
     bool refused() const { return !error.isEmpty() || !refusals.isEmpty(); }

@@ -107,9 +107,13 @@ int RowPlan::fittedStep(qint64 frequency, std::optional<int> wanted, const char 
     const qint64 lower =
         m_band == Band::Vhf ? GetVhfLimits(m_image).lower : GetUhfLimits(m_image).lower;
     const QList<int> offered = OfferedSteps(hertz);
-    if (wanted && offered.contains(*wanted) && RoundToStep(hertz, *wanted, lower) == hertz)
+    const auto fits = [&](int code) { return RoundToStep(hertz, code, lower) == hertz; };
+    if (wanted && offered.contains(*wanted) && fits(*wanted))
         return *wanted;
-    int code = FitToStep(hertz, wanted.value_or(kPlainStep), lower).code;
+    // Without a step of its own, a frequency off every grid goes down to the
+    // finest one, the nearest.
+    const int plain = fits(kPlainStep) ? kPlainStep : StepCode::k5kHz;
+    int code = FitToStep(hertz, wanted.value_or(plain), lower).code;
     if (!offered.contains(code))
         code = offered.first();
     if (!m_row.cell(column).isEmpty() && wanted != code)

@@ -85,12 +85,15 @@ void TestChannelCsvReadings::readings_data() {
     QTest::newRow("off every step")
         << basic << "5,,145.452,,,5.00,," << qint64(145450000) << 0 << 0 << 3 << QString()
         << QStringList{"line 2, Frequency: 145.452 stored as 145.4500"};
+    QTest::newRow("off every grid, no step: the nearest below")
+        << basic << "5,,130.167,,,,," << qint64(130165000) << 0 << 0 << 3 << QString()
+        << QStringList{"line 2, Frequency: 130.167 stored as 130.1650"};
     QTest::newRow("trailing zeros") << basic << "5,,146.012500,,,12.50,," << qint64(146012500) << 2
                                     << 0 << 3 << QString() << QStringList{};
     QTest::newRow("a 6.25 kHz channel")
-        << basic << "5,,146.006250,,,6.25,," << qint64(146000000) << 2 << 0 << 3 << QString()
-        << QStringList{"line 2, TStep: 6.25 stored as 12.50",
-                       "line 2, Frequency: 146.006250 stored as 146.0000"};
+        << basic << "5,,146.006250,,,6.25,," << qint64(146005000) << 0 << 0 << 3 << QString()
+        << QStringList{"line 2, TStep: 6.25 stored as 5.00",
+                       "line 2, Frequency: 146.006250 stored as 146.0050"};
     QTest::newRow("duplex off") << basic << "5,,145.5,off,0.6,12.50,," << qint64(145500000) << 2
                                 << 0 << 3 << QString()
                                 << QStringList{
@@ -142,7 +145,7 @@ void TestChannelCsvReadings::fiveKilohertzAbove800() {
 void TestChannelCsvReadings::sameRowSameRecordAnywhere_data() {
     QTest::addColumn<QString>("row");
     QTest::newRow("off the step's grid") << "154.4525,S,12.50";
-    QTest::newRow("a step that does not fit") << "130.167,,";
+    QTest::newRow("off every grid, no step") << "130.167,,";
     QTest::newRow("simplex, no step") << "145.5,,";
     QTest::newRow("a split") << "146.0,,10.00,split,147.015";
 }
