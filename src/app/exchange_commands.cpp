@@ -68,7 +68,8 @@ int channelsInUse(const CloneImage &image, Band band) {
 }
 }  // namespace
 
-QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band) {
+QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
+                              const PowerWatts &watts) {
     const QString title = Texts::tr("Export Channels");
     if (!IsValidMemoryDivide(state.image())) {
         ShowInvalidDivideMsg(dialogs);
@@ -81,7 +82,7 @@ QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
                                                FirstDialogFolder(state), QStringLiteral("csv")});
     if (path.isEmpty())
         return QString();
-    const QByteArray csv = ExportChannelsCsv(state.image(), *band).toUtf8();
+    const QByteArray csv = ExportChannelsCsv(state.image(), *band, watts).toUtf8();
     while (!WriteWholeFile(path, csv).ok()) {
         if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return QString();
@@ -91,7 +92,7 @@ QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
 }
 
 QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
-                              int firstChannel) {
+                              int firstChannel, const PowerWatts &watts) {
     const QString title = Texts::tr("Import Channels");
     // The lists follow the image; an editor or dialog holds a working copy
     // the import would pull the image from under.
@@ -113,8 +114,8 @@ QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
         ShowMsg(dialogs, MsgFileReadError, path);
         return QString();
     }
-    const ImportResult result =
-        ImportChannelsCsv(state.image(), *band, QString::fromUtf8(contents.data), firstChannel);
+    const ImportResult result = ImportChannelsCsv(
+        state.image(), *band, QString::fromUtf8(contents.data), firstChannel, watts);
     if (!result.error.isEmpty()) {
         showNotice(dialogs, title,
                    QDir::toNativeSeparators(path) + QStringLiteral(": ") + result.error);

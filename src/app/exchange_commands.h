@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "exchange/channel_csv_format.h"
 #include "image/band.h"
 
 #include <optional>
@@ -12,14 +13,16 @@
 // empty text when nothing was.
 
 // File > Export Channels...: the band's Used and Masked channels to a CSV file.
-QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band);
+// Power is written in the watts of `watts`.
+QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
+                              const PowerWatts &watts = {});
 
 // File > Import Channels...: every row of a CSV file entered into the band
 // as the channel editor would; rows without a Location fill the band from
 // `firstChannel`. The rows taken are one undoable edit; a report lists
 // what was stored, refused or kept otherwise than written.
 QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
-                              int firstChannel = 1);
+                              int firstChannel = 1, const PowerWatts &watts = {});
 
 // File > Open Backup...: Files > Open of a copy chosen from the backup
 // folder's list, newest first, with its time, purpose and differences from

@@ -162,3 +162,21 @@ bool WriteLanguage(const SettingsLocation &file, const QString &language) {
     ini.setValue(kMain, kLanguage, language);
     return ini.save();
 }
+
+// [Power] LOW=5, MID2=10, MID1=20, HIGH=50: the watts a level stands for in
+// a channel list's Power column; a key missing or no positive number keeps
+// its default.
+PowerWatts ReadPowerWatts(const SettingsLocation &file) {
+    const IniFile ini = iniFile(file);
+    PowerWatts table;
+    const char *keys[] = {"LOW", "MID2", "MID1", "HIGH"};
+    for (int level = 0; level < int(table.watts.size()); ++level) {
+        bool number = false;
+        const double watts = ini.value(QStringLiteral("Power"), QLatin1String(keys[level]))
+                                 .value_or(QString())
+                                 .toDouble(&number);
+        if (number && watts > 0)
+            table.watts[level] = watts;
+    }
+    return table;
+}

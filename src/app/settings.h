@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/channel_csv_format.h"
 #include "image/band.h"
 
 #include <QString>
@@ -74,3 +75,6 @@ bool WriteTraceSettings(const SettingsLocation &file, const TraceSettings &setti
 // while the editor follows the system's.
 QString ReadLanguage(const SettingsLocation &file);
 bool WriteLanguage(const SettingsLocation &file, const QString &language);
+
+// The nominal watts of the Tx power levels in channel lists, from [Power].
+PowerWatts ReadPowerWatts(const SettingsLocation &file);

@@ -1,6 +1,6 @@
 #include "edit/channel_operations.h"
 
-#include "edit/editor_engine.h"
+#include "edit/channel_draft.h"
 #include "freq/frequency_text.h"
 #include "image/channel_records.h"
 #include "image/memory_map.h"
@@ -260,59 +260,98 @@ OperationResult SortChannelsByFrequency(CloneImage &image, Band band, const QLis
 }
 
 namespace {
-// One record entered into the other band's channel as the editor takes it.
-// Empty when every field was taken, else the engine's reason.
-QString enterRecord(EditorEngine &engine, const RecordValues &values) {
-    Outcome outcome;
-    const auto pick = [&engine, &outcome](List list, int code) {
-        if (!outcome.refused() && engine.isAvailable(list))
-            outcome.add(engine.select(list, engine.list(list).indexOfCode(code)));
-    };
-    const auto type = [&engine, &outcome](TextBox box, const QString &text) {
-        if (!outcome.refused())
-            outcome.add(engine.enter(box, text));
-    };
-    const auto tick = [&engine, &outcome](CheckBox box, int value) {
-        if (!outcome.refused() && engine.has(box) && engine.check(box).value != value)
-            outcome.add(engine.click(box));
-    };
-    if (values.status == ChannelStatus::Open) {
-        outcome.add(engine.clickStatus(ChannelStatus::Open));
-        return outcome.reason;
-    }
-    outcome.add(engine.clickStatus(ChannelStatus::Used));
-    type(TextBox::txtRxFreq, FormatFrequency(values.rxFrequency));
-    pick(List::cmbRxStep, values.rxStep);
-    // A new step may round the frequency; the entry then fits it again.
-    type(TextBox::txtRxFreq, FormatFrequency(values.rxFrequency));
-    pick(List::cmbTxOffset, values.offsetDirection);
+constexpr int kFrequencyLength = 8;  // the characters a frequency box takes
+constexpr int kOffsetLength = 5;
+
+// A frequency as its box shows it, entered unless the box shows it already:
+// a box left with the text it had runs nothing.
+ValueCheck enterFrequency(ChannelDraft &draft, RecordField field, qint64 hertz, QString &written) {
+    written = FormatFrequency(hertz);
+    const RecordValues &shown = draft.values();
+    const bool rx = field == RecordField::RxFrequency;
+    if (const ValueCheck refusal = CheckLength(written, kFrequencyLength))
+        return refusal;
+    if (written == FormatFrequency(rx ? shown.rxFrequency : shown.txFrequency))
+        return std::nullopt;
+    const qint64 value = ParseMegahertz(written).value_or(0);
+    return rx ? draft.enterRx(value) : draft.enterTx(value);
+}
+
+ValueCheck enterOffset(ChannelDraft &draft, qint64 hertz, QString &written) {
+    written = FormatOffset(hertz);
+    if (const ValueCheck refusal = CheckLength(written, kOffsetLength))
+        return refusal;
+    return draft.enterOffset(ParseMegahertz(written).value_or(0));
+}
+
+// The frequencies of a record from the other band, as its channel editor
+// would take them: the receive frequency before and after its step (a new
+// step may round it; entered again, it is fitted once more).
+ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QString &written) {
+    ValueCheck refusal =
+        enterFrequency(draft, RecordField::RxFrequency, values.rxFrequency, written);
+    if (!refusal)
+        refusal = draft.pick(RecordField::RxStep, values.rxStep);
+    if (!refusal)
+        refusal = enterFrequency(draft, RecordField::RxFrequency, values.rxFrequency, written);
+    if (!refusal)
+        refusal = draft.pick(RecordField::OffsetDirection, values.offsetDirection);
+    if (refusal)
+        return refusal;
     if (values.offsetDirection == OffsetDirectionCode::Plus ||
         values.offsetDirection == OffsetDirectionCode::Minus)
-        type(TextBox::txtRptSftFreq, FormatOffset(values.repeaterOffset));
-    if (values.offsetDirection == OffsetDirectionCode::Split) {
-        pick(List::cmbTxStep, values.txStep);
-        type(TextBox::txtTxFreq, FormatFrequency(values.txFrequency));
+        return enterOffset(draft, values.repeaterOffset, written);
+    if (values.offsetDirection != OffsetDirectionCode::Split)
+        return std::nullopt;
+    refusal = draft.pick(RecordField::TxStep, values.txStep);
+    if (!refusal)
+        refusal = enterFrequency(draft, RecordField::TxFrequency, values.txFrequency, written);
+    return refusal;
+}
+
+// The lists and boxes; a hidden AM box keeps its state, and the tag is
+// written only where it is shown.
+ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
+    const RecordField lists[] = {RecordField::Dcs, RecordField::Ctcss, RecordField::ToneMode,
+                                 RecordField::TxPower, RecordField::PacketSpeed};
+    const int codes[] = {values.dcsIndex, values.ctcssIndex, values.toneMode, values.txPower,
+                         values.packetSpeed};
+    for (int i = 0; i < int(std::size(lists)); ++i) {
+        if (const ValueCheck refusal = draft.pick(lists[i], codes[i]))
+            return refusal;
     }
-    // The tone and the code lists show only under their tone modes; both
-    // are set, as a user would, so the record keeps both.
-    pick(List::cmbToneMode, ToneModeCode::Dcs);
-    pick(List::cmbDCSCode, values.dcsIndex);
-    pick(List::cmbToneMode, ToneModeCode::Enc);
-    pick(List::cmbTSQFreq, values.ctcssIndex);
-    pick(List::cmbToneMode, values.toneMode);
-    pick(List::cmbTxPower, values.txPower);
-    pick(List::cmbPacketSpeed, values.packetSpeed);
-    if (engine.isAvailable(CheckBox::chkAMRx))
-        tick(CheckBox::chkAMRx, values.amReceive);
-    tick(CheckBox::chkScanSkip, values.scanSkip);
-    tick(CheckBox::chkTag, values.tagDisplay);
-    if (engine.isAvailable(TextBox::txtTag))
-        type(TextBox::txtTag, values.tag.trimmed());
-    if (!outcome.refused() && values.status == ChannelStatus::Masked)
-        outcome.add(engine.clickStatus(ChannelStatus::Masked));
-    if (!outcome.refused())
-        outcome.add(engine.focusOut());
-    return outcome.reason;
+    const QPair<RecordField, int> boxes[] = {{RecordField::Am, values.amReceive},
+                                             {RecordField::ScanSkip, values.scanSkip},
+                                             {RecordField::TagDisplay, values.tagDisplay}};
+    for (const auto &[field, value] : boxes) {
+        if ((field == RecordField::Am && !draft.takes(field)) || draft.shown(field) == value)
+            continue;
+        if (const ValueCheck refusal = draft.tick(field, value))
+            return refusal;
+    }
+    if (draft.values().tagDisplay == 1) {
+        if (const ValueCheck refusal = draft.setTag(values.tag.trimmed()))
+            return refusal;
+    }
+    if (values.status == ChannelStatus::Masked)
+        return draft.setStatus(ChannelStatus::Masked);
+    return std::nullopt;
+}
+
+// One record entered into the other band's channel as the editor takes it.
+// Empty when every field was taken, else the editor's reason.
+QString enterRecord(ChannelDraft &draft, const RecordValues &values) {
+    QString written;
+    ValueCheck refusal;
+    if (values.status == ChannelStatus::Open) {
+        refusal = draft.setStatus(ChannelStatus::Open);
+    } else {
+        draft.setStatus(ChannelStatus::Used);
+        refusal = enterFrequencies(draft, values, written);
+        if (!refusal)
+            refusal = enterOptions(draft, values);
+    }
+    return refusal ? refusal->said(written) : QString();
 }
 
 }  // namespace
@@ -348,11 +387,10 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
             ++result.changedChannels;
             continue;
         }
-        EditorEngine engine(work, EditorKind::Channel, band);
-        engine.loadChannel(channel);
-        const QString reason = enterRecord(engine, ReadChannelBytes(clip.records[i], clip.band));
+        ChannelDraft draft(work, band, channel);
+        const QString reason = enterRecord(draft, ReadChannelBytes(clip.records[i], clip.band));
         if (reason.isEmpty()) {
-            engine.store(work);
+            draft.store(work);
             ++result.changedChannels;
         } else {
             result.rejected << channelName(band, regular, channel) + QStringLiteral(": ") + reason;

@@ -1,4 +1,5 @@
 #include "edit/editor_engine.h"
+#include "edit/value_rules.h"
 #include "freq/am_rule.h"
 #include "freq/band_rules.h"
 #include "freq/frequency_text.h"
@@ -31,29 +32,6 @@ QString shown(const QString &text) {
     return text.isEmpty() ? QStringLiteral("the empty text") : text;
 }
 
-// What the band's frequency boxes take, outside the excluded blocks:
-// "430.0 – 450.0 MHz and 810.0 MHz to below 1000.0 MHz".
-QString bandRange(const CloneImage &image, Band band) {
-    const FrequencyLimits limits = band == Band::Vhf ? GetVhfLimits(image) : GetUhfLimits(image);
-    QString text = FrequencyRangeText(limits.lower, limits.upper);
-    const Range800 range800 = Get800Limits(image);
-    if (band == Band::Uhf && range800.enabled) {
-        text += QStringLiteral(" and ") + ShortMegahertz(range800.lower) +
-                QStringLiteral(" MHz to below ") + ShortMegahertz(range800.upperExclusive) +
-                QStringLiteral(" MHz");
-    }
-    return text;
-}
-
-// "823.0 – 850.0 MHz", the excluded UHF block that holds `frequency`.
-QString excludedBlockOf(const CloneImage &image, qint64 frequency) {
-    for (const FrequencyLimits &block : ExcludedUhfBlocks(image)) {
-        if (frequency > block.lower && frequency < block.upper)
-            return FrequencyRangeText(block.lower, block.upper);
-    }
-    return QString();
-}
-
 QString offsetRange() {
     return FrequencyRangeText(0, kMaxRepeaterOffset);
 }
@@ -64,7 +42,7 @@ QString EditorEngine::acceptedRange(TextBox box) const {
         return offsetRange();
     if (box == TextBox::txtTag)
         return QString();
-    QString text = bandRange(m_image, m_band);
+    QString text = BandRangeText(m_image, m_band);
     const QList<FrequencyLimits> excluded =
         m_band == Band::Uhf ? ExcludedUhfBlocks(m_image) : QList<FrequencyLimits>();
     for (int i = 0; i < excluded.size(); ++i) {
@@ -87,21 +65,12 @@ bool EditorEngine::CheckEntry(TextBox box, Outcome &outcome) {
         outcome = refuseEntry(box, shown(typed) + QStringLiteral(" is not a frequency"));
         return false;
     }
-    const bool vhf = m_band == Band::Vhf;
-    const FrequencyLimits limits = vhf ? GetVhfLimits(m_image) : GetUhfLimits(m_image);
-    const Range800 range800 = Get800Limits(m_image);
-    const bool inBand = limits.lower <= *frequency && *frequency <= limits.upper;
-    // The 800 MHz range excludes its upper end, unlike the band limits.
-    const bool in800 = !vhf && range800.enabled && range800.lower <= *frequency &&
-                       *frequency < range800.upperExclusive;
-    if (inBand || in800) {
+    const ValueCheck refusal = CheckBandFrequency(m_image, m_band, *frequency);
+    if (!refusal) {
         setText(box, FormatFrequency(*frequency));
         return true;
     }
-    const QString reason = typed + QStringLiteral(" is outside the ") +
-                           QLatin1String(BandName(m_band)) + QStringLiteral(" band ") +
-                           bandRange(m_image, m_band);
-    outcome = refuseEntry(box, reason);
+    outcome = refuseEntry(box, refusal->said(typed));
     return false;
 }
 
@@ -119,12 +88,8 @@ std::optional<SteppedFrequency> EditorEngine::FitEntry(TextBox box, List stepLis
     if (!CheckEntry(box, outcome))
         return std::nullopt;
     const qint64 frequency = frequencyOf(box);
-    const bool excluded =
-        m_band == Band::Vhf ? IsExcludedVhf(frequency) : IsExcludedUhf(m_image, frequency);
-    if (excluded) {
-        outcome = refuseEntry(box, typed + QStringLiteral(" lies in ") +
-                                       excludedBlockOf(m_image, frequency) +
-                                       QStringLiteral(", which this radio excludes"));
+    if (const ValueCheck excluded = CheckExcluded(m_image, m_band, frequency)) {
+        outcome = refuseEntry(box, excluded->said(typed));
         return std::nullopt;
     }
     return SteppedFrequency{frequency, fitted.code};
@@ -170,10 +135,8 @@ Outcome EditorEngine::OffsetLostFocus() {
     if (!offset)
         return refuseEntry(TextBox::txtRptSftFreq,
                            shown(typed) + QStringLiteral(" is not an offset"));
-    if (!IsValidOffset(*offset)) {
-        return refuseEntry(TextBox::txtRptSftFreq,
-                           typed + QStringLiteral(" is outside the offsets ") + offsetRange());
-    }
+    if (const ValueCheck refusal = CheckOffset(*offset))
+        return refuseEntry(TextBox::txtRptSftFreq, refusal->said(typed));
     setText(TextBox::txtRptSftFreq, FormatOffset(RoundOffset(*offset)));
     return {};
 }

@@ -1,6 +1,6 @@
 #include "edit/editor_engine.h"
 #include "edit/text_entry.h"
-#include "freq/band_rules.h"
+#include "edit/value_rules.h"
 #include "freq/frequency_text.h"
 #include "freq/steps.h"
 #include "image/record_codes.h"
@@ -12,8 +12,6 @@
 namespace {
 // From here on a UHF step list lacks the 5 kHz and 15 kHz steps.
 constexpr qint64 kUpperStepsFrom = 800 * kMHz;
-// Above this a UHF frequency rounds against the 800 MHz range's lower limit.
-constexpr qint64 kUpperRangeAbove = 810 * kMHz;
 
 // The fields that the channel status greys or brings back as a group.
 constexpr TextBox kStatusTexts[] = {TextBox::txtRxFreq, TextBox::txtTxFreq, TextBox::txtRptSftFreq};
@@ -82,13 +80,8 @@ void EditorEngine::SetStepList(TextBox box, List list, int code) {
 }
 
 QString EditorEngine::RoundTextToStep(TextBox box, List list) const {
-    const qint64 frequency = frequencyOf(box);
-    qint64 lower = GetVhfLimits(m_image).lower;
-    if (m_band == Band::Uhf) {
-        lower = frequency > kUpperRangeAbove ? Get800Limits(m_image).lower
-                                             : GetUhfLimits(m_image).lower;
-    }
-    return FormatFrequency(RoundToStep(frequency, this->list(list).code(), lower));
+    return FormatFrequency(
+        RoundFrequencyToStep(m_image, m_band, frequencyOf(box), this->list(list).code()));
 }
 
 void EditorEngine::RxStepChanged() {

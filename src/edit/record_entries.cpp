@@ -1,5 +1,6 @@
 #include "edit/record_entries.h"
 
+#include "edit/value_rules.h"
 #include "freq/frequency_text.h"
 #include "schema/record_fields.h"
 #include "text/code_texts.h"
@@ -235,14 +236,9 @@ int ItemNamed(const ListState &list, const QString &text) {
 
 QString ItemTexts(const ListState &list) {
     QStringList texts;
-    for (const ListItem &item : list.items) {
-        const bool quoted = item.text.contains(QLatin1Char(' '));
-        texts << (quoted ? QLatin1Char('"') + item.text + QLatin1Char('"') : item.text);
-    }
-    constexpr int kShownInFull = 12;
-    if (texts.size() > kShownInFull)
-        texts = texts.mid(0, 3) + QStringList{QStringLiteral("..."), texts.last()};
-    return texts.join(QLatin1Char(' '));
+    for (const ListItem &item : list.items)
+        texts << item.text;
+    return ItemListText(texts);
 }
 
 QString NotAnItemReason(const FieldEntry &entry, const ListState &list, const QString &helpNote) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/channel_csv_format.h"
+#include "exchange/csv_text.h"
 #include "image/band.h"
 #include "image/clone_image.h"
 
@@ -18,11 +20,17 @@
 //   TxStep          the transmit step in kHz, when it differs from TStep
 //   RepeaterOffset  a split channel's repeater offset in MHz (its Offset
 //                   column holds the transmit frequency, as the format does)
+//   PowerLevel      "Low", "Mid2", "Mid1" or "High": the level the Power
+//                   column's watts stand for, exactly
 QStringList ChannelCsvColumns();
 
 // The band's Used and Masked channels, one row each, PMS channels after the
-// regular ones. The image must hold a valid memory divide.
-QString ExportChannelsCsv(const CloneImage &image, Band band);
+// regular ones; Power in the nominal watts of `watts`, Mode "NFM" for a band
+// set to Tx Narrow, DtcsPolarity as the band's DCS Reverse runs it; cells
+// separated by commas, or by tabs for a spreadsheet. The image must hold a
+// valid memory divide.
+QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &watts = {},
+                          QChar separator = QLatin1Char(','));
 
 struct ImportRefusal {
     int line = 0;
@@ -41,9 +49,10 @@ struct ImportResult {
     CloneImage image;
     QList<int> channels;  // the channels stored, in the order of their rows
     QList<ImportRefusal> refusals;
-    // Taken rows whose frequency or offset the radio keeps otherwise than
-    // written (fitted to the step, rounded to 10 kHz): "line 7, Frequency:
-    // 145.512300 stored as 145.5100".
+    // For taken rows, each reading that changed or dropped what the row says
+    // ("line 7, Power: 8.0W stored as MID2 (10W)") and each frequency or
+    // offset the radio keeps otherwise than written ("line 7, Frequency:
+    // 145.512300 stored as 145.5100"); one for a file counting from 0.
     QStringList notes;
 
     bool refused() const { return !error.isEmpty() || !refusals.isEmpty(); }
@@ -56,4 +65,7 @@ struct ImportResult {
 // Location take the channel after the previous row's, the first one
 // `firstChannel`. The image must hold a valid memory divide.
 ImportResult ImportChannelsCsv(const CloneImage &image, Band band, const QString &csv,
-                               int firstChannel = 1);
+                               int firstChannel = 1, const PowerWatts &watts = {});
+// The same for records already read; refusals and notes name their lines.
+ImportResult ImportChannelRecords(const CloneImage &image, Band band, const CsvText &text,
+                                  int firstChannel = 1, const PowerWatts &watts = {});

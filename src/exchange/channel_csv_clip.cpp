@@ -4,7 +4,19 @@
 #include "image/memory_map.h"
 #include "image/record_codec.h"
 
-QString CopyChannelsCsv(const CloneImage &image, Band band, const QList<int> &channels) {
+namespace {
+// The column a header names, in any case; -1 when it names none.
+int columnOf(const QStringList &header, const char *name) {
+    for (int i = 0; i < header.size(); ++i) {
+        if (header[i].trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+}  // namespace
+
+QString CopyChannelsCsv(const CloneImage &image, Band band, const QList<int> &channels,
+                        QChar separator) {
     // The export writes every Used and Masked channel; the others are left
     // out by making them Open in a scratch copy.
     CloneImage selected = image;
@@ -12,25 +24,25 @@ QString CopyChannelsCsv(const CloneImage &image, Band band, const QList<int> &ch
         if (!channels.contains(channel))
             SetChannelStatus(selected, ChannelRecord(selected, band, channel), ChannelStatus::Open);
     }
-    return ExportChannelsCsv(selected, band);
+    return ExportChannelsCsv(selected, band, PowerWatts(), separator);
 }
 
 ImportResult PasteChannelsCsv(const CloneImage &image, Band band, const QString &csv,
                               int firstChannel) {
-    CsvText text = ReadCsv(csv);
+    const QChar separator =
+        csv.section(QLatin1Char('\n'), 0, 0).contains(kCsvTab) ? kCsvTab : kCsvComma;
+    CsvText text = ReadCsv(csv, separator);
     if (!text.error.isEmpty() || text.records.isEmpty())
-        return ImportChannelsCsv(image, band, csv, firstChannel);
-    const QStringList header = text.records.first().fields;
-    int location = -1;
-    for (int i = 0; i < header.size(); ++i) {
-        if (header[i].trimmed().compare(QLatin1String("Location"), Qt::CaseInsensitive) == 0)
-            location = i;
+        return ImportChannelRecords(image, band, text, firstChannel);
+    // Cells without a header stand in the export's order; the header put
+    // in front of them has no line of the text.
+    if (columnOf(text.records.first().fields, "Frequency") < 0)
+        text.records.prepend(CsvRecord{0, ChannelCsvColumns()});
+    const int location = columnOf(text.records.first().fields, "Location");
+    for (int i = 1; i < text.records.size(); ++i) {
+        QStringList &fields = text.records[i].fields;
+        if (location >= 0 && location < fields.size())
+            fields[location].clear();
     }
-    QString placed;
-    for (CsvRecord &record : text.records) {
-        if (location >= 0 && location < record.fields.size() && &record != &text.records.first())
-            record.fields[location].clear();
-        placed += CsvLine(record.fields) + QLatin1Char('\n');
-    }
-    return ImportChannelsCsv(image, band, placed, firstChannel);
+    return ImportChannelRecords(image, band, text, firstChannel);
 }

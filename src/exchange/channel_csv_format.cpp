@@ -3,7 +3,10 @@
 #include "freq/frequency_text.h"
 #include "freq/steps.h"
 
+#include <QRegularExpression>
+
 #include <array>
+#include <cmath>
 
 namespace {
 constexpr std::array<qint64, StepCode::kCount> kStepHertz = {5000,  10000, 12500, 15000,
@@ -42,4 +45,45 @@ QString CsvPowerText(int code) {
     if (code < 0 || code >= int(kPowerTexts.size()))
         return unknown(code);
     return QLatin1String(kPowerTexts[code]);
+}
+
+QString CsvWattsText(const PowerWatts &table, int code) {
+    if (code < 0 || code >= int(table.watts.size()))
+        return unknown(code);
+    return QString::number(table.watts[code]) + QLatin1Char('W');
+}
+
+std::optional<double> CsvWatts(const QString &text) {
+    static const QRegularExpression watts(QStringLiteral("^(\\d+(\\.\\d*)?)\\s*W$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = watts.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+int NearestPowerLevel(const PowerWatts &table, double watts) {
+    int nearest = 0;
+    for (int code = 1; code < int(table.watts.size()); ++code) {
+        if (std::abs(table.watts[code] - watts) < std::abs(table.watts[nearest] - watts))
+            nearest = code;
+    }
+    return nearest;
+}
+
+std::optional<int> CsvPowerLevel(const QString &text) {
+    if (text.compare(QLatin1String("Mid"), Qt::CaseInsensitive) == 0)
+        return 2;
+    for (int code = 0; code < int(kPowerTexts.size()); ++code) {
+        if (text.compare(QLatin1String(kPowerTexts[code]), Qt::CaseInsensitive) == 0)
+            return code;
+    }
+    return std::nullopt;
+}
+
+QString CsvDtcsPolarity(int dcsReverse) {
+    const bool rx = dcsReverse == 1 || dcsReverse == 3;
+    const bool tx = dcsReverse == 2 || dcsReverse == 3;
+    return QString(tx ? QLatin1Char('R') : QLatin1Char('N')) +
+           (rx ? QLatin1Char('R') : QLatin1Char('N'));
 }

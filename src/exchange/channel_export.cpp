@@ -3,6 +3,7 @@
 #include "exchange/csv_text.h"
 #include "image/record_codec.h"
 #include "image/record_codes.h"
+#include "image/settings_codec.h"
 #include "text/code_texts.h"
 
 namespace {
@@ -39,7 +40,21 @@ QString flag(int value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QStringList row(int channel, const RecordValues &record, Band band) {
+// What the band's Common settings say about every channel of it.
+struct BandWays {
+    Band band;
+    bool narrow;       // Tx Narrow: FM is written NFM
+    QString polarity;  // DCS Reverse
+    PowerWatts watts;
+};
+
+QString modeText(const RecordValues &record, const BandWays &ways) {
+    if (ways.band == Band::Vhf && record.amReceive)
+        return QStringLiteral("AM");
+    return ways.narrow ? QStringLiteral("NFM") : QStringLiteral("FM");
+}
+
+QStringList row(int channel, const RecordValues &record, const BandWays &ways) {
     const bool split = record.offsetDirection == OffsetDirectionCode::Split;
     const QString tone = CtcssText(record.ctcssIndex);
     const QString dcs = DcsText(record.dcsIndex);
@@ -56,13 +71,13 @@ QStringList row(int channel, const RecordValues &record, Band band) {
         tone,
         tone,
         dcs,
-        QStringLiteral("NN"),
+        ways.polarity,
         dcs,
         QStringLiteral("Tone->Tone"),
-        band == Band::Vhf && record.amReceive ? QStringLiteral("AM") : QStringLiteral("FM"),
+        modeText(record, ways),
         CsvStepText(record.rxStep),
         record.scanSkip ? QStringLiteral("S") : QString(),
-        CsvPowerText(record.txPower),
+        CsvWattsText(ways.watts, record.txPower),
         QString(),
         QString(),
         QString(),
@@ -74,6 +89,7 @@ QStringList row(int channel, const RecordValues &record, Band band) {
         record.toneMode == ToneModeCode::Bell ? QStringLiteral("1") : QString(),
         record.txStep != record.rxStep ? CsvStepText(record.txStep) : QString(),
         split ? CsvMegahertz(record.repeaterOffset) : QString(),
+        CsvPowerText(record.txPower),
     };
 }
 }  // namespace
@@ -85,12 +101,17 @@ QStringList ChannelCsvColumns() {
     return columns;
 }
 
-QString ExportChannelsCsv(const CloneImage &image, Band band) {
-    QString text = CsvLine(ChannelCsvColumns()) + QLatin1Char('\n');
+// Lines end in CRLF, as the channel-list tools write them.
+QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &watts,
+                          QChar separator) {
+    const BandWays ways{band, GetTxNarrow(image, band) == 1,
+                        CsvDtcsPolarity(GetDcsReverse(image, band)), watts};
+    const QString end = QStringLiteral("\r\n");
+    QString text = CsvLine(ChannelCsvColumns(), separator) + end;
     for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         if (record.status == ChannelStatus::Used || record.status == ChannelStatus::Masked)
-            text += CsvLine(row(channel, record, band)) + QLatin1Char('\n');
+            text += CsvLine(row(channel, record, ways), separator) + end;
     }
     return text;
 }

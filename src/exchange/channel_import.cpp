@@ -1,390 +1,24 @@
-#include "edit/record_entries.h"
 #include "exchange/channel_csv.h"
-#include "exchange/channel_csv_format.h"
-#include "exchange/csv_text.h"
-#include "freq/frequency_text.h"
-#include "image/radio_config.h"
+#include "exchange/channel_row_plan.h"
 #include "image/record_codec.h"
-#include "image/record_codes.h"
-#include "text/code_texts.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <optional>
 
-// A row becomes the entries a user would make in the band's channel editor;
-// the engine judges them exactly as it judges typing in the window.
+// Rows become channels: where each goes, then what it holds (RowPlan).
 
 namespace {
-// An entry and the cell its value came from, so that a refusal names the
-// column and the text the user wrote.
-struct Step {
-    FieldEntry entry;
-    QString column;
-    QString cell;
-};
-
-struct Refusal {
-    QString column;
-    QString reason;
-};
-
-// The cells of one record by column name.
-class Row {
-public:
-    Row(const QHash<QString, int> &columns, const CsvRecord &record)
-        : m_columns(columns), m_record(record) {}
-
-    int line() const { return m_record.line; }
-    bool has(const char *column) const { return m_columns.contains(key(column)); }
-    QString cell(const char *column) const {
-        return m_record.fields.value(m_columns.value(key(column), -1)).trimmed();
-    }
-
-private:
-    static QString key(const char *column) { return QString::fromLatin1(column).toLower(); }
-
-    const QHash<QString, int> &m_columns;
-    const CsvRecord &m_record;
-};
-
-// A frequency as few keys type it: 145.500000 as 145.5, 146.000000 as 146.
-QString typedMegahertz(qint64 hertz) {
-    QString text = CsvMegahertz(hertz);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
-template <typename TextOf>
-QString namesOf(TextOf textOf, int count) {
-    QStringList texts;
-    for (int code = 0; code < count; ++code)
-        texts << textOf(code);
-    if (texts.size() > 8)
-        texts = texts.mid(0, 3) + QStringList{QStringLiteral("..."), texts.last()};
-    return texts.join(QLatin1Char(' '));
-}
-
-// The index whose text means the same number: "88.50" finds "88.5".
-template <typename TextOf>
-int indexOfNumber(TextOf textOf, int count, const QString &text) {
-    const std::optional<qint64> wanted = ParseMegahertz(text);
-    for (int index = 0; wanted && index < count; ++index) {
-        if (ParseMegahertz(textOf(index)) == wanted)
-            return index;
-    }
-    return -1;
-}
-
-template <typename TextOf>
-int indexOfText(TextOf textOf, int count, const QString &text) {
-    for (int index = 0; index < count; ++index) {
-        if (textOf(index).compare(text, Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    return -1;
-}
-
-// "23" and "023" both name the first code.
-int DcsIndexOf(const QString &text) {
-    return indexOfText(DcsText, kDcsCodeCount, text.rightJustified(3, QLatin1Char('0')));
-}
-
-// What one row asks for, read from its cells; the engine judges the rest.
-class RowPlan {
-public:
-    RowPlan(const Row &row, Band band, const CloneImage &image) : m_row(row), m_band(band) {
-        readFrequencies();
-        readTones();
-        readOptions(image);
-    }
-
-    const std::optional<Refusal> &refusal() const { return m_refusal; }
-    QList<Step> fieldSteps() const;
-    QList<Step> checkSteps(const EditorEngine &engine) const;
-    QList<Step> statusSteps() const;
-    QStringList notes(const RecordValues &stored) const;
-
-private:
-    void refuse(const char *column, const QString &reason) {
-        if (!m_refusal)
-            m_refusal = Refusal{QLatin1String(column), m_row.cell(column) + reason};
-    }
-    std::optional<qint64> megahertz(const char *column, const QString &fallback);
-    std::optional<int> readStep(const char *column);
-    void readFrequencies();
-    void readTones();
-    void readOptions(const CloneImage &image);
-    Step step(const char *name, const QString &value, const char *column) const {
-        return {{QLatin1String(name), value}, QLatin1String(column), m_row.cell(column)};
-    }
-
-    const Row &m_row;
-    const Band m_band;
-    std::optional<Refusal> m_refusal;
-    qint64 m_rx = 0;
-    int m_direction = OffsetDirectionCode::None;
-    qint64 m_offset = 0;  // the transmit frequency of a split channel
-    std::optional<qint64> m_splitShift;
-    std::optional<int> m_rxStep;
-    std::optional<int> m_txStep;
-    int m_toneMode = ToneModeCode::Off;
-    const char *m_toneColumn = "rToneFreq";
-    int m_ctcss = -1;
-    int m_dcs = -1;
-    int m_power = 3;
-    int m_packet = 0;
-    int m_skip = 0;
-    int m_am = 0;
-    int m_status = ChannelStatus::Used;
-    int m_tagDisplay = 0;
-};
-
-std::optional<qint64> RowPlan::megahertz(const char *column, const QString &fallback) {
-    const QString text = m_row.cell(column).isEmpty() ? fallback : m_row.cell(column);
-    const std::optional<qint64> hertz = ParseMegahertz(text);
-    if (!hertz || *hertz < 0)
-        refuse(column, QStringLiteral(" is not a frequency in MHz"));
-    return hertz;
-}
-
-std::optional<int> RowPlan::readStep(const char *column) {
-    if (m_row.cell(column).isEmpty())
-        return std::nullopt;
-    const std::optional<int> code = CsvStepCode(m_row.cell(column));
-    if (!code) {
-        refuse(column, QStringLiteral(" is not a step of this radio (") +
-                           namesOf(CsvStepText, StepCode::kCount) + QStringLiteral(" kHz)"));
-    }
-    return code;
-}
-
-void RowPlan::readFrequencies() {
-    if (m_row.cell("Frequency").isEmpty()) {
-        m_refusal = Refusal{QStringLiteral("Frequency"), QStringLiteral("no frequency given")};
-        return;
-    }
-    m_rx = megahertz("Frequency", QString()).value_or(0);
-    const QString duplex = m_row.cell("Duplex").toLower();
-    const QStringList directions{QString(), QStringLiteral("+"), QStringLiteral("-"),
-                                 QStringLiteral("split")};
-    m_direction = int(directions.indexOf(duplex));
-    if (m_direction < 0) {
-        refuse("Duplex", QStringLiteral(" is not a shift this radio has (empty, +, -, split)"));
-        m_direction = OffsetDirectionCode::None;
-    }
-    m_offset = megahertz("Offset", QStringLiteral("0")).value_or(0);
-    if (!m_row.cell("RepeaterOffset").isEmpty())
-        m_splitShift = megahertz("RepeaterOffset", QString());
-    m_rxStep = readStep("TStep");
-    m_txStep = m_row.cell("TxStep").isEmpty() ? m_rxStep : readStep("TxStep");
-}
-
-void RowPlan::readTones() {
-    const QString tone = m_row.cell("Tone").toLower();
-    const QStringList modes{QString(), QStringLiteral("tone"), QStringLiteral("tsql"),
-                            QStringLiteral("dtcs")};
-    const int mode = int(modes.indexOf(tone));
-    const int toneModes[] = {ToneModeCode::Off, ToneModeCode::Enc, ToneModeCode::EncDec,
-                             ToneModeCode::Dcs};
-    if (mode < 0)
-        refuse("Tone",
-               QStringLiteral(" is not a tone mode this radio has (empty, Tone, TSQL, DTCS)"));
-    m_toneMode = toneModes[qMax(mode, 0)];
-    const QString bell = m_row.cell("Bell");
-    if (bell == QLatin1String("1") && m_toneMode != ToneModeCode::EncDec)
-        refuse("Bell", QStringLiteral(": the bell needs Tone TSQL"));
-    else if (bell == QLatin1String("1"))
-        m_toneMode = ToneModeCode::Bell;
-    else if (!bell.isEmpty() && bell != QLatin1String("0"))
-        refuse("Bell", QStringLiteral(" is neither 0 nor 1"));
-
-    m_toneColumn = m_toneMode == ToneModeCode::EncDec || m_toneMode == ToneModeCode::Bell
-                       ? "cToneFreq"
-                       : "rToneFreq";
-    const QString ctcss = m_row.cell(m_toneColumn);
-    m_ctcss =
-        indexOfNumber(CtcssText, kCtcssToneCount, ctcss.isEmpty() ? QStringLiteral("88.5") : ctcss);
-    if (m_ctcss < 0 && ToneModeCode::UsesCtcss(m_toneMode)) {
-        refuse(m_toneColumn, QStringLiteral(" is not a CTCSS tone of this radio (") +
-                                 namesOf(CtcssText, kCtcssToneCount) + QLatin1Char(')'));
-    }
-
-    const QString dcs = m_row.cell("DtcsCode");
-    m_dcs = dcs.isEmpty() ? 0 : DcsIndexOf(dcs);
-    if (m_toneMode != ToneModeCode::Dcs)
-        return;
-    if (m_dcs < 0) {
-        refuse("DtcsCode", QStringLiteral(" is not a DCS code of this radio (") +
-                               namesOf(DcsText, kDcsCodeCount) + QLatin1Char(')'));
-    }
-    const QString rxDcs = m_row.cell("RxDtcsCode");
-    if (!rxDcs.isEmpty() && DcsIndexOf(rxDcs) != m_dcs)
-        refuse("RxDtcsCode", QStringLiteral(": this radio uses one DCS code for both directions"));
-    const QString polarity = m_row.cell("DtcsPolarity").toUpper();
-    if (!polarity.isEmpty() && polarity != QLatin1String("NN")) {
-        refuse("DtcsPolarity",
-               QStringLiteral(": this radio reverses DCS per band (Common settings), not per "
-                              "channel"));
-    }
-}
-
-void RowPlan::readOptions(const CloneImage &image) {
-    const QString mode = m_row.cell("Mode").toUpper();
-    if (mode == QLatin1String("AM") && m_band == Band::Uhf)
-        refuse("Mode", QStringLiteral(": this radio receives AM on VHF only"));
-    else if (mode == QLatin1String("AM") && !GetVhfWideReceive(image))
-        refuse("Mode", QStringLiteral(": this radio does not receive AM"));
-    else if (!mode.isEmpty() && mode != QLatin1String("FM") && mode != QLatin1String("AM"))
-        refuse("Mode", QStringLiteral(" is not FM or AM"));
-    m_am = mode == QLatin1String("AM") ? 1 : 0;
-
-    const QString skip = m_row.cell("Skip").toUpper();
-    if (!skip.isEmpty() && skip != QLatin1String("S"))
-        refuse("Skip", QStringLiteral(" is not S or empty"));
-    m_skip = skip.isEmpty() ? 0 : 1;
-
-    if (!m_row.cell("Power").isEmpty()) {
-        m_power = indexOfText(CsvPowerText, kTxPowerCount, m_row.cell("Power"));
-        if (m_power < 0)
-            refuse("Power",
-                   QStringLiteral(" is not a power level of this radio (Low Mid2 Mid1 High)"));
-    }
-    const QString packet = m_row.cell("PacketSpeed");
-    if (!packet.isEmpty()) {
-        m_packet = indexOfText(PacketText, 2, packet);
-        if (m_packet < 0)
-            refuse("PacketSpeed", QStringLiteral(" is not 1200bps or 9600bps"));
-    }
-
-    const QString status = m_row.cell("Status");
-    m_status = status.isEmpty() ? ChannelStatus::Used : indexOfText(ChannelStatusText, 3, status);
-    if (m_status < 0)
-        refuse("Status", QStringLiteral(" is not Used, Masked or Open"));
-
-    const QString display = m_row.cell("TagDisplay");
-    if (display.isEmpty())
-        m_tagDisplay = m_row.cell("Name").isEmpty() ? 0 : 1;
-    else if (display == QLatin1String("0") || display == QLatin1String("1"))
-        m_tagDisplay = display.toInt();
-    else
-        refuse("TagDisplay", QStringLiteral(" is neither 0 nor 1"));
-}
-
-// The fields in an order that leaves every control available when its entry
-// comes: the offset is typed with the Plus shift and the tones with the tone
-// mode that takes them, before the row's own shift and tone mode are chosen.
-// A channel in use keeps its values; an open one starts from the VFO, as in
-// the window.
-QList<Step> RowPlan::fieldSteps() const {
-    const bool split = m_direction == OffsetDirectionCode::Split;
-    const char *offsetColumn = split ? "RepeaterOffset" : "Offset";
-    QList<Step> steps{
-        step("status", ChannelStatusText(ChannelStatus::Used), "Status"),
-        step("rx", typedMegahertz(m_rx), "Frequency"),
-    };
-    if (m_rxStep)
-        steps << step("rx-step", StepText(*m_rxStep), "TStep");
-    if (!split || m_splitShift) {
-        steps << step("offset-mode", QStringLiteral("Plus"), "Duplex")
-              << step("offset", typedMegahertz(split ? *m_splitShift : m_offset), offsetColumn);
-    }
-    const QStringList shifts{QStringLiteral("None"), QStringLiteral("Plus"),
-                             QStringLiteral("Minus"), QStringLiteral("Transmit")};
-    steps << step("offset-mode", shifts[m_direction], "Duplex");
-    if (split) {
-        steps << step("tx", typedMegahertz(m_offset), "Offset");
-        if (m_txStep)
-            steps << step("tx-step", StepText(*m_txStep),
-                          m_rxStep == m_txStep ? "TStep" : "TxStep");
-    }
-    if (m_ctcss >= 0) {
-        steps << step("tone-mode", ToneModeText(ToneModeCode::Enc), "Tone")
-              << step("ctcss", CtcssText(m_ctcss), m_toneColumn);
-    }
-    if (m_dcs >= 0) {
-        steps << step("tone-mode", ToneModeText(ToneModeCode::Dcs), "Tone")
-              << step("dcs", DcsText(m_dcs), "DtcsCode");
-    }
-    steps << step("tone-mode", ToneModeText(m_toneMode), "Tone")
-          << step("power", TxPowerText(m_power), "Power")
-          << step("packet", PacketText(m_packet), "PacketSpeed")
-          << step("tag-display", QStringLiteral("1"), "TagDisplay")
-          << step("tag", m_row.cell("Name"), "Name")
-          << step("tag-display", QString::number(m_tagDisplay), "TagDisplay");
-    return steps;
-}
-
-// Boxes are clicked only when they show otherwise, as a user would: the
-// scan-skip box of channel 1 and a hidden AM box take no click.
-QList<Step> RowPlan::checkSteps(const EditorEngine &engine) const {
-    QList<Step> steps;
-    if (engine.check(CheckBox::chkScanSkip).value != m_skip)
-        steps << step("skip", QString::number(m_skip), "Skip");
-    if (engine.has(CheckBox::chkAMRx) && engine.check(CheckBox::chkAMRx).value != m_am)
-        steps << step("am", QString::number(m_am), "Mode");
-    return steps;
-}
-
-QList<Step> RowPlan::statusSteps() const {
-    if (m_status == ChannelStatus::Used)
-        return {};
-    return {step("status", ChannelStatusText(m_status), "Status")};
-}
-
-QStringList RowPlan::notes(const RecordValues &stored) const {
-    QStringList notes;
-    const auto note = [&](const char *column, qint64 written, qint64 kept, const QString &shown) {
-        if (written != kept) {
-            notes << QStringLiteral("line %1, %2: %3 stored as %4")
-                         .arg(m_row.line())
-                         .arg(QLatin1String(column), m_row.cell(column), shown);
-        }
-    };
-    note("Frequency", m_rx, stored.rxFrequency, FormatFrequency(stored.rxFrequency));
-    if (m_direction == OffsetDirectionCode::Split)
-        note("Offset", m_offset, stored.txFrequency, FormatFrequency(stored.txFrequency));
-    if (m_direction == OffsetDirectionCode::Split && m_splitShift) {
-        note("RepeaterOffset", *m_splitShift, stored.repeaterOffset,
-             FormatOffset(stored.repeaterOffset));
-    } else if (m_direction != OffsetDirectionCode::None)
-        note("Offset", m_offset, stored.repeaterOffset, FormatOffset(stored.repeaterOffset));
-    return notes;
-}
-
-// A refusal in the words of the row: the typed text of a frequency is shown
-// as the cell holds it.
-Refusal refusalOf(const Step &step, const EntryResult &result) {
-    QString reason = result.reason;
-    if (!step.cell.isEmpty() && reason.startsWith(step.entry.value))
-        reason = step.cell + reason.mid(step.entry.value.size());
-    return {step.column, reason};
-}
-
-std::optional<Refusal> enter(EditorEngine &engine, const QList<Step> &steps) {
-    QList<FieldEntry> entries;
-    for (const Step &step : steps)
-        entries << step.entry;
-    const EntryResult result = EnterRecordFields(engine, entries);
-    if (result.ok())
-        return std::nullopt;
-    return refusalOf(steps[result.refused], result);
-}
-
 class Importer {
 public:
-    Importer(const CloneImage &image, Band band, int firstChannel)
-        : m_band(band), m_next(firstChannel) {
+    Importer(const CloneImage &image, Band band, int firstChannel, const PowerWatts &watts)
+        : m_band(band), m_next(firstChannel), m_watts(watts) {
         m_result.image = image;
         m_last = LastChannel(image, band);
     }
 
-    ImportResult run(const QString &csv) {
-        const CsvText text = ReadCsv(csv);
+    ImportResult run(const CsvText &text) {
         m_result.error = text.error;
         if (!m_result.error.isEmpty())
             return m_result;
@@ -394,8 +28,10 @@ public:
                 "generic CSV format");
             return m_result;
         }
-        for (const CsvRecord &record : text.records.mid(1))
-            importRow(Row(m_columns, record));
+        const QList<CsvRecord> rows = text.records.mid(1);
+        countFromZero(rows);
+        for (const CsvRecord &record : rows)
+            importRow(CsvRow(m_columns, record));
         return m_result;
     }
 
@@ -406,7 +42,30 @@ private:
         return m_columns.contains(QStringLiteral("frequency"));
     }
 
-    void refuse(const Row &row, const Refusal &refusal) {
+    // A file whose smallest Location is 0 counts its channels from 0.
+    void countFromZero(const QList<CsvRecord> &rows) {
+        const CsvRecord *first = nullptr;
+        for (const CsvRecord &record : rows) {
+            const CsvRow row(m_columns, record);
+            bool number = false;
+            const qlonglong location = row.cell("Location").toLongLong(&number);
+            if (!number || row.saysNothing() || location > 0)
+                continue;
+            if (location < 0)
+                return;
+            if (!first)
+                first = &record;
+        }
+        if (!first)
+            return;
+        m_fromZero = 1;
+        m_result.notes << QStringLiteral(
+                              "line %1, Location: the file counts its channels from "
+                              "0; each row is stored one channel on (0 as channel 1)")
+                              .arg(first->line);
+    }
+
+    void refuse(const CsvRow &row, const CsvRefusal &refusal) {
         m_result.refusals.append({row.line(), refusal.column, refusal.reason});
     }
 
@@ -418,14 +77,14 @@ private:
         bool number = false;
         const qlonglong value = location.toLongLong(&number);
         if (number)
-            return int(std::clamp<qlonglong>(value, 0, m_last + 1));
+            return int(std::clamp<qlonglong>(value + m_fromZero, 0, m_last + 1));
         const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
         if (std::all_of(location.begin(), location.end(), digit))
             return m_last + 1;
         return std::nullopt;
     }
 
-    std::optional<int> channelOf(const Row &row) {
+    std::optional<int> channelOf(const CsvRow &row) {
         const QString location = row.cell("Location");
         const std::optional<int> number =
             location.isEmpty() ? std::optional<int>(m_next) : locationNumber(location);
@@ -452,34 +111,32 @@ private:
         return channel;
     }
 
-    void importRow(const Row &row) {
+    void importRow(const CsvRow &row) {
+        if (row.saysNothing())
+            return;
         const std::optional<int> channel = channelOf(row);
         if (!channel)
             return;
-        const RowPlan plan(row, m_band, m_result.image);
+        RowPlan plan(row, m_band, m_result.image, m_watts);
         if (plan.refusal()) {
             refuse(row, *plan.refusal());
             return;
         }
-        EditorEngine engine(m_result.image, EditorKind::Channel, m_band);
-        engine.loadChannel(*channel);
-        std::optional<Refusal> refusal = enter(engine, plan.fieldSteps());
-        if (!refusal)
-            refusal = enter(engine, plan.checkSteps(engine));
-        if (!refusal)
-            refusal = enter(engine, plan.statusSteps());
-        if (refusal) {
+        ChannelDraft draft(m_result.image, m_band, *channel);
+        if (const std::optional<CsvRefusal> refusal = plan.enter(draft)) {
             refuse(row, *refusal);
             return;
         }
-        engine.focusOut();
-        engine.store(m_result.image);
+        draft.store(m_result.image);
         m_result.channels.append(*channel);
-        m_result.notes << plan.notes(ReadRecord(m_result.image, engine.record()));
+        m_result.notes << plan.notes(
+            ReadRecord(m_result.image, ChannelRecord(m_result.image, m_band, *channel)));
     }
 
     const Band m_band;
     int m_next;
+    const PowerWatts m_watts;
+    int m_fromZero = 0;  // 1 for a file that counts from 0
     int m_last = 0;
     QHash<QString, int> m_columns;
     QHash<int, int> m_lineOf;  // channel -> the line that gave it
@@ -492,6 +149,11 @@ QString ImportRefusal::text() const {
 }
 
 ImportResult ImportChannelsCsv(const CloneImage &image, Band band, const QString &csv,
-                               int firstChannel) {
-    return Importer(image, band, firstChannel).run(csv);
+                               int firstChannel, const PowerWatts &watts) {
+    return ImportChannelRecords(image, band, ReadCsv(csv), firstChannel, watts);
+}
+
+ImportResult ImportChannelRecords(const CloneImage &image, Band band, const CsvText &text,
+                                  int firstChannel, const PowerWatts &watts) {
+    return Importer(image, band, firstChannel, watts).run(text);
 }

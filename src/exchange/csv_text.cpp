@@ -2,7 +2,6 @@
 
 namespace {
 constexpr QChar kQuote = QLatin1Char('"');
-constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kLineFeed = QLatin1Char('\n');
 constexpr QChar kReturn = QLatin1Char('\r');
 
@@ -14,7 +13,7 @@ bool blank(const QStringList &fields) {
 // commas and line breaks.
 class Reader {
 public:
-    explicit Reader(const QString &text) : m_text(text) {}
+    Reader(const QString &text, QChar separator) : m_text(text), m_separator(separator) {}
 
     CsvText read() {
         CsvText result;
@@ -40,7 +39,7 @@ private:
             if (c == kQuote && field.isEmpty() && !m_quotedField) {
                 readQuoted(field);
                 m_quotedField = true;
-            } else if (c == kComma) {
+            } else if (c == m_separator) {
                 fields << field;
                 field.clear();
                 m_quotedField = false;
@@ -79,6 +78,7 @@ private:
     }
 
     const QString &m_text;
+    const QChar m_separator;
     int m_at = 0;
     int m_line = 1;
     bool m_quotedField = false;
@@ -87,17 +87,17 @@ private:
 };
 }  // namespace
 
-CsvText ReadCsv(const QString &text) {
+CsvText ReadCsv(const QString &text, QChar separator) {
     QString body = text;
     if (body.startsWith(QChar(0xFEFF)))
         body.remove(0, 1);
-    return Reader(body).read();
+    return Reader(body, separator).read();
 }
 
-QString CsvLine(const QStringList &fields) {
+QString CsvLine(const QStringList &fields, QChar separator) {
     QStringList quoted;
     for (const QString &field : fields) {
-        const bool needsQuotes = field.contains(kComma) || field.contains(kQuote) ||
+        const bool needsQuotes = field.contains(separator) || field.contains(kQuote) ||
                                  field.contains(kLineFeed) || field.contains(kReturn);
         if (!needsQuotes) {
             quoted << field;
@@ -107,5 +107,5 @@ QString CsvLine(const QStringList &fields) {
         escaped.replace(kQuote, QStringLiteral("\"\""));
         quoted << kQuote + escaped + kQuote;
     }
-    return quoted.join(kComma);
+    return quoted.join(separator);
 }

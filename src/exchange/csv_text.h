@@ -18,6 +18,10 @@ struct CsvText {
     QString error;             // a quoted field the file never closes
 };
 
-CsvText ReadCsv(const QString &text);
+// Spreadsheets put cells on the clipboard the same way, separated by tabs.
+constexpr QChar kCsvComma = QLatin1Char(',');
+constexpr QChar kCsvTab = QLatin1Char('\t');
+
+CsvText ReadCsv(const QString &text, QChar separator = kCsvComma);
 // One record as a line of the file, without the line end.
-QString CsvLine(const QStringList &fields);
+QString CsvLine(const QStringList &fields, QChar separator = kCsvComma);

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/messages.h"
 #include "exchange/channel_csv_clip.h"
+#include "exchange/csv_text.h"
 #include "image/record_codec.h"
 #include "ui/channel_list_window.h"
 #include "ui/edit_selected_dialog.h"
@@ -52,8 +53,11 @@ ChannelClip clipboardClip() {
 }
 
 // Text from a spreadsheet or an editor, read as channel CSV when pasted.
+// CSV when the clipboard carries it, else its text (a spreadsheet's cells).
 QString clipboardText() {
     const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (data && data->hasFormat(QStringLiteral("text/csv")))
+        return QString::fromUtf8(data->data(QStringLiteral("text/csv")));
     return data && data->hasText() ? data->text() : QString();
 }
 }  // namespace
@@ -223,7 +227,11 @@ void ChannelListOperations::copy() {
     auto *data = new QMimeData;
     data->setData(QLatin1String(kChannelClipMimeType),
                   EncodeChannelClip(CopyChannels(m_state.image(), m_band, channels)));
-    data->setText(CopyChannelsCsv(m_state.image(), m_band, channels));
+    // Spreadsheets take tab-separated cells; text editors and other tools
+    // read the CSV.
+    data->setText(CopyChannelsCsv(m_state.image(), m_band, channels, kCsvTab));
+    data->setData(QStringLiteral("text/csv"),
+                  CopyChannelsCsv(m_state.image(), m_band, channels).toUtf8());
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -313,7 +313,8 @@ ChannelListWindow *MainWindow::activeList() const {
 void MainWindow::exportChannels() {
     const ChannelListWindow *list = activeList();
     notify(ExportChannelsCommand(m_state, m_dialogs,
-                                 list ? std::optional(list->band()) : std::nullopt));
+                                 list ? std::optional(list->band()) : std::nullopt,
+                                 ReadPowerWatts(m_settings)));
 }
 
 // Rows without a channel number fill the band from the row selected in its
@@ -321,12 +322,14 @@ void MainWindow::exportChannels() {
 void MainWindow::importChannels() {
     const ChannelListWindow *list = activeList();
     if (!list) {
-        notify(ImportChannelsCommand(m_state, m_dialogs, std::nullopt));
+        notify(
+            ImportChannelsCommand(m_state, m_dialogs, std::nullopt, 1, ReadPowerWatts(m_settings)));
         return;
     }
     const QModelIndex current = list->grid()->currentIndex();
     notify(ImportChannelsCommand(m_state, m_dialogs, list->band(),
-                                 current.isValid() ? current.row() + 1 : 1));
+                                 current.isValid() ? current.row() + 1 : 1,
+                                 ReadPowerWatts(m_settings)));
 }
 
 void MainWindow::openBackup() {

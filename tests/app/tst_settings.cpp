@@ -43,6 +43,8 @@ private slots:
     void oversizedFileIsLeftAlone();
     void settingsPathFallsBackToConfigFolder();
     void readOnlyFileBesideTheProgram();
+    void powerWatts_data();
+    void powerWatts();
 
 private:
     QString writeIni(const QByteArray &content);
@@ -363,6 +365,23 @@ void TestSettings::readOnlyFileBesideTheProgram() {
     QCOMPARE(ReadMainSettings(own).port, 4);
     QCOMPARE(GetIniString("Other", "key", "", own), QStringLiteral("kept"));
     QCOMPARE(again.port, 4);
+}
+
+void TestSettings::powerWatts_data() {
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QList<double>>("watts");
+    QTest::newRow("none") << QByteArray() << QList<double>{5, 10, 20, 50};
+    QTest::newRow("all four") << QByteArray("[Power]\nlow=1\nMID2=2.5\nMid1=25\nHIGH=45\n")
+                              << QList<double>{1, 2.5, 25, 45};
+    QTest::newRow("no number, zero, negative")
+        << QByteArray("[Power]\nLOW=x\nMID2=0\nMID1=-3\nHIGH=\n") << QList<double>{5, 10, 20, 50};
+}
+
+void TestSettings::powerWatts() {
+    QFETCH(QByteArray, lines);
+    QFETCH(QList<double>, watts);
+    const PowerWatts table = ReadPowerWatts(writeIni("[Main]\nCOM_PORT=2\n" + lines));
+    QCOMPARE((QList<double>{table.watts.begin(), table.watts.end()}), watts);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -1,4 +1,4 @@
-#include "../edit/radio_fixture.h"
+#include "csv_fixture.h"
 #include "exchange/channel_csv.h"
 #include "exchange/csv_text.h"
 #include "image/record_codes.h"
@@ -8,22 +8,6 @@
 
 namespace {
 constexpr int kVhfChannels = 100;  // Radio() splits 100 / 140
-
-// VHF 108-180 MHz with the AM box, UHF 430-450 MHz and the 800 MHz range;
-// both VFOs at a plain simplex frequency, every channel open and zeroed.
-CloneImage blankRadio() {
-    CloneImage image = Radio("vhf-plan=3 vhf-wide=1 uhf-plan=3 800=1");
-    WriteRecord(image, VfoRecord(Band::Vhf), Tuned(145000000));
-    WriteRecord(image, VfoRecord(Band::Uhf), Tuned(435000000));
-    RecordValues open;
-    open.status = ChannelStatus::Open;
-    for (Band band : {Band::Vhf, Band::Uhf}) {
-        const int last = (band == Band::Vhf ? 100 : 140) + 10;
-        for (int channel = 1; channel <= last; ++channel)
-            WriteRecord(image, ChannelRecord(image, band, channel), open);
-    }
-    return image;
-}
 
 RecordValues channel(qint64 rx, int step, const char *tag = "") {
     RecordValues values = Tuned(rx, step);
@@ -86,16 +70,6 @@ CloneImage populatedRadio() {
     return image;
 }
 
-QString csv(const QStringList &lines) {
-    return lines.join('\n') + '\n';
-}
-
-QStringList refusalTexts(const ImportResult &result) {
-    QStringList texts;
-    for (const ImportRefusal &refusal : result.refusals)
-        texts << refusal.text();
-    return texts;
-}
 }  // namespace
 
 class TestChannelCsv : public QObject {
@@ -117,22 +91,23 @@ private slots:
 };
 
 void TestChannelCsv::exportedRows() {
-    const QStringList lines = ExportChannelsCsv(populatedRadio(), Band::Vhf).split('\n');
+    const QStringList lines = ExportChannelsCsv(populatedRadio(), Band::Vhf).split("\r\n");
     QCOMPARE(lines.first(),
              "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
-             "RPT2CALL,DVCODE,Status,TagDisplay,PacketSpeed,Bell,TxStep,RepeaterOffset");
+             "RPT2CALL,DVCODE,Status,TagDisplay,PacketSpeed,Bell,TxStep,RepeaterOffset,"
+             "PowerLevel");
     const QStringList expected{
-        "1,RPT,145.650000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,High,,,,,,,"
-        "1,1200bps,,,",
-        "2,HIDDEN,144.012500,,0.600000,TSQL,254.1,254.1,023,NN,023,Tone->Tone,FM,12.50,S,Mid2,,,"
-        ",,,Masked,0,9600bps,1,,",
-        "7,SPLIT,146.000000,split,147.010000,DTCS,67.0,67.0,754,NN,754,Tone->Tone,FM,25.00,,Low,"
-        ",,,,,,1,1200bps,,10.00,1.250000",
-        "55,TOWER,118.100000,+,5.000000,,67.0,67.0,023,NN,023,Tone->Tone,AM,5.00,,Mid1,,,,,,,1,"
-        "1200bps,,,",
-        "103,PMS2L,144.500000,,0.600000,,67.0,67.0,023,NN,023,Tone->Tone,FM,10.00,,High,,,,,,,1,"
-        "1200bps,,,",
+        "1,RPT,145.650000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,50W,,,,,,,"
+        "1,1200bps,,,,High",
+        "2,HIDDEN,144.012500,,0.600000,TSQL,254.1,254.1,023,NN,023,Tone->Tone,FM,12.50,S,10W,,,"
+        ",,,Masked,0,9600bps,1,,,Mid2",
+        "7,SPLIT,146.000000,split,147.010000,DTCS,67.0,67.0,754,NN,754,Tone->Tone,FM,25.00,,5W,"
+        ",,,,,,1,1200bps,,10.00,1.250000,Low",
+        "55,TOWER,118.100000,+,5.000000,,67.0,67.0,023,NN,023,Tone->Tone,AM,5.00,,20W,,,,,,,1,"
+        "1200bps,,,,Mid1",
+        "103,PMS2L,144.500000,,0.600000,,67.0,67.0,023,NN,023,Tone->Tone,FM,10.00,,50W,,,,,,,1,"
+        "1200bps,,,,High",
         "",
     };
     QCOMPARE(lines.mid(1), expected);
@@ -234,7 +209,7 @@ void TestChannelCsv::refusedRows_data() {
                                     "108.0 – 180.0 MHz";
     QTest::newRow("not a frequency") << header << "5,abc,,,,,,"
                                      << "line 2, Frequency: abc is not a frequency in MHz";
-    QTest::newRow("no frequency") << header << "5,,,,,,,"
+    QTest::newRow("no frequency") << header << "5,,NAME,,,,,"
                                   << "line 2, Frequency: no frequency given";
     QTest::newRow("tone not in the list")
         << header << "5,145.5,,Tone,88.6,88.6,,"
@@ -245,9 +220,6 @@ void TestChannelCsv::refusedRows_data() {
     QTest::newRow("cross tone") << header << "5,145.5,,Cross,88.5,88.5,,"
                                 << "line 2, Tone: Cross is not a tone mode this radio has (empty, "
                                    "Tone, TSQL, DTCS)";
-    QTest::newRow("name too long") << header << "5,145.5,ABCDEFG,,,,,"
-                                   << "line 2, Name: ABCDEFG is too long: the field takes at most "
-                                      "6 characters";
     QTest::newRow("name with a refused key")
         << header << "5,145.5,A{B,,,,,"
         << "line 2, Name: A{B cannot be typed: the key '{' is refused";
@@ -257,20 +229,19 @@ void TestChannelCsv::refusedRows_data() {
     QTest::newRow("channel out of the band")
         << header << "111,145.5,,,,,,"
         << "line 2, Location: 111 is no VHF channel (1 to 110)";
-    QTest::newRow("narrow FM") << header << "5,145.5,,,,,NFM,"
-                               << "line 2, Mode: NFM is not FM or AM";
-    QTest::newRow("step the radio lacks") << "Location,Frequency,TStep"
-                                          << "5,145.5,6.25"
-                                          << "line 2, TStep: 6.25 is not a step of this radio "
-                                             "(5.00 10.00 12.50 15.00 20.00 25.00 50.00 kHz)";
     QTest::newRow("shift the radio lacks") << "Location,Frequency,Duplex"
-                                           << "5,145.5,off"
-                                           << "line 2, Duplex: off is not a shift this radio has "
-                                              "(empty, +, -, split)";
+                                           << "5,145.5,x"
+                                           << "line 2, Duplex: x is not a shift this radio has "
+                                              "(empty, +, -, split, off)";
     QTest::newRow("offset too large")
         << "Location,Frequency,Duplex,Offset"
         << "5,145.5,+,120"
         << "line 2, Offset: 120 is outside the offsets 0.0 – 99.95 MHz";
+    QTest::newRow("power neither a level nor watts")
+        << "Location,Frequency,Power"
+        << "5,145.5,5.0mW"
+        << "line 2, Power: 5.0mW is not a power level of this radio (Low Mid2 Mid1 High, or "
+           "watts)";
     QTest::newRow("DCS polarity") << "Location,Frequency,Tone,DtcsCode,DtcsPolarity"
                                   << "5,145.5,DTCS,023,RN"
                                   << "line 2, DtcsPolarity: RN: this radio reverses DCS per band "
@@ -300,10 +271,10 @@ void TestChannelCsv::refusedRows() {
 
 void TestChannelCsv::fittedFrequenciesAreNoted() {
     const QString text =
-        csv({"Location,Frequency,TStep,Duplex,Offset", "4,145.0125,10.00,+,0.605"});
+        csv({"Location,Frequency,TStep,Duplex,Offset", "4,145.0123,10.00,+,0.605"});
     const ImportResult result = ImportChannelsCsv(blankRadio(), Band::Vhf, text);
     QCOMPARE(refusalTexts(result), QStringList());
-    QCOMPARE(result.notes, (QStringList{"line 2, Frequency: 145.0125 stored as 145.0100",
+    QCOMPARE(result.notes, (QStringList{"line 2, Frequency: 145.0123 stored as 145.0100",
                                         "line 2, Offset: 0.605 stored as 0.60"}));
 }
 

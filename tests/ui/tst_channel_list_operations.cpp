@@ -251,15 +251,28 @@ void TestChannelListOperations::pasteIntoTheOtherBand() {
     QCOMPARE(operationsOf(uhf)->selectedChannels(), QList<int>({5, 6}));
 }
 
-// Copied rows are CSV text for other programs too, and CSV text from them
-// pastes at the selected row.
+// Copied rows are tab-separated cells for a spreadsheet and CSV for other
+// programs too; CSV text and spreadsheet cells from them paste at the
+// selected row.
 void TestChannelListOperations::csvTextOnTheClipboard() {
     Editor editor;
     ChannelListWindow *list = editor.openList(Band::Vhf);
     operationsOf(list)->selectChannels({2});
     QTest::keyClick(list->grid(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY2(QApplication::clipboard()->text().contains(QLatin1String("\n2,,146.000000,")),
-             qPrintable(QApplication::clipboard()->text()));
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY2(copied->text().contains(QLatin1String("\r\n2\t\t146.000000\t")),
+             qPrintable(copied->text()));
+    const QString csv = QString::fromUtf8(copied->data(QStringLiteral("text/csv")));
+    QVERIFY2(csv.contains(QLatin1String("\r\n2,,146.000000,")), qPrintable(csv));
+    operationsOf(list)->selectChannels({40});
+    QTest::keyClick(list->grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor.rx(Band::Vhf, 40), 146000000);
+
+    QApplication::clipboard()->setText(QStringLiteral("7\tSHEET\t145.500000\r\n"));
+    operationsOf(list)->selectChannels({60});
+    QTest::keyClick(list->grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor.rx(Band::Vhf, 60), 145500000);
+    QVERIFY(editor.dialogs.shown.isEmpty());
 
     QApplication::clipboard()->setText(
         QStringLiteral("Location,Frequency\n1,147.000000\n2,500.000000\n"));
