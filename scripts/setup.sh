@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           fonts-liberation fonts-dejavu-core desktop-file-utils appstream)
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "app/ini_file.h"
 #include "image/image_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,6 +15,10 @@
 #include <tuple>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackupStore)
+};
+
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
 // More copies in one millisecond for one reason than this is no backup.
 constexpr int kMaxNumber = 1000;
@@ -92,7 +97,7 @@ FileResult BackupStore::keep(const CloneImage &image, const QString &reason,
             return {};
     }
     if (!QDir().mkpath(m_folder))
-        return {FileError::CannotOpen, QStringLiteral("the folder cannot be made")};
+        return {FileError::CannotOpen, Texts::tr("the folder cannot be made")};
     // Named by its own time alone, whatever the other names say; a name is
     // claimed by creating it, so no copy ever replaces another, even one
     // made in the same millisecond by another program.
@@ -115,7 +120,7 @@ FileResult BackupStore::keep(const CloneImage &image, const QString &reason,
         prune(path);
         return saved;
     }
-    return {FileError::CannotOpen, QStringLiteral("no free name for ") + base};
+    return {FileError::CannotOpen, Texts::tr("no free name for ") + base};
 }
 
 // The copy just made stays even when a clock set back dates it before the
@@ -137,7 +142,7 @@ BackupLimit ReadBackupLimit(const SettingsLocation &settings) {
     // Read as the other numbers are, "-5", "abc" or an empty value would be 0
     // and turn the backups off unseen.
     if (value->isEmpty() || !std::all_of(value->begin(), value->end(), digit))
-        return {BackupStore::kDefaultLimit, QStringLiteral("Keep=%1 is no number: %2 backups kept")
+        return {BackupStore::kDefaultLimit, Texts::tr("Keep=%1 is no number: %2 backups kept")
                                                 .arg(*value)
                                                 .arg(BackupStore::kDefaultLimit)};
     bool fits = false;
@@ -146,7 +151,7 @@ BackupLimit ReadBackupLimit(const SettingsLocation &settings) {
 }
 
 QString BackupFailureText(const BackupStore &store, const FileResult &result) {
-    QString text = QStringLiteral("Backup failed: ") + QDir::toNativeSeparators(store.folder());
+    QString text = Texts::tr("Backup failed: ") + QDir::toNativeSeparators(store.folder());
     if (!result.reason.isEmpty())
         text += QStringLiteral(": ") + result.reason;
     return text;

@@ -17,10 +17,25 @@ namespace {
 constexpr Qt::Alignment kAlignment = Qt::AlignCenter;
 
 constexpr int kLastDivideByte = MemoryMap::kDivideLastVhfRecord + 1;
+
+// The titles as the text floor writes them, for lupdate: the list shows them
+// in the interface language, qx2480-cli and the CSV files keep them English.
+[[maybe_unused]] const char *const kTitleSources[] = {
+    QT_TRANSLATE_NOOP("ChannelList", "Ch"),     QT_TRANSLATE_NOOP("ChannelList", "Tag"),
+    QT_TRANSLATE_NOOP("ChannelList", "Freq"),   QT_TRANSLATE_NOOP("ChannelList", "Shift"),
+    QT_TRANSLATE_NOOP("ChannelList", "Step"),   QT_TRANSLATE_NOOP("ChannelList", "Tone"),
+    QT_TRANSLATE_NOOP("ChannelList", "CTCSS"),  QT_TRANSLATE_NOOP("ChannelList", "DCS"),
+    QT_TRANSLATE_NOOP("ChannelList", "TxPwr"),  QT_TRANSLATE_NOOP("ChannelList", "Skip"),
+    QT_TRANSLATE_NOOP("ChannelList", "Packet"),
+};
+
+QString shownTitle(const QString &title) {
+    return QCoreApplication::translate("ChannelList", title.toLatin1().constData());
+}
 }  // namespace
 
 QString ChannelListModel::labelTitle() {
-    return ChannelListTitles().first();
+    return shownTitle(ChannelListTitles().first());
 }
 
 ChannelListModel::ChannelListModel(const ImageDocument &document, Band band, QObject *parent)
@@ -90,7 +105,8 @@ QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     static const QStringList titles = ChannelListTitles();
     if (role == Qt::DisplayRole)
-        return horizontal ? titles[section + 1] : ChannelLabel(m_regularCount, channelAt(section));
+        return horizontal ? shownTitle(titles[section + 1])
+                          : ChannelLabel(m_regularCount, channelAt(section));
     if (role == Qt::TextAlignmentRole)
         return int(kAlignment);
     return {};

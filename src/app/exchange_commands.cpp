@@ -8,18 +8,25 @@
 #include "image/record_codec.h"
 #include "text/image_diff.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-const QString kCsvFilter = QStringLiteral("CSV File(*.csv)");
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ExchangeCommands)
+};
+
+QString csvFilter() {
+    return Texts::tr("CSV File(*.csv)");
+}
 // No channel list comes near this; a larger file is no channel list.
 constexpr qint64 kMaxCsvSize = 16 * 1024 * 1024;
 
 std::optional<Band> chooseBand(Dialogs &dialogs, const QString &title, std::optional<Band> band) {
     if (band)
         return band;
-    const int chosen = dialogs.choose(title, QStringLiteral("Band:"),
+    const int chosen = dialogs.choose(title, Texts::tr("Band:"),
                                       {QStringLiteral("VHF"), QStringLiteral("UHF")}, 0);
     if (chosen < 0)
         return std::nullopt;
@@ -41,13 +48,13 @@ void showNotice(Dialogs &dialogs, const QString &title, const QString &text) {
 }
 
 QString rowsText(int count) {
-    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+    return count == 1 ? Texts::tr("1 row") : Texts::tr("%1 rows").arg(count);
 }
 
 QString channelsText(int count, Band band) {
     const QString name = QLatin1String(BandName(band));
-    return count == 1 ? QStringLiteral("1 %1 channel").arg(name)
-                      : QStringLiteral("%1 %2 channels").arg(count).arg(name);
+    return count == 1 ? Texts::tr("1 %1 channel").arg(name)
+                      : Texts::tr("%1 %2 channels").arg(count).arg(name);
 }
 
 // The channels an export writes: the band's Used and Masked ones.
@@ -62,7 +69,7 @@ int channelsInUse(const CloneImage &image, Band band) {
 }  // namespace
 
 QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band) {
-    const QString title = QStringLiteral("Export Channels");
+    const QString title = Texts::tr("Export Channels");
     if (!IsValidMemoryDivide(state.image())) {
         ShowInvalidDivideMsg(dialogs);
         return QString();
@@ -70,7 +77,7 @@ QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
     band = chooseBand(dialogs, title, band);
     if (!band)
         return QString();
-    const QString path = dialogs.saveFileName({title, kCsvFilter, csvPreset(state, *band),
+    const QString path = dialogs.saveFileName({title, csvFilter(), csvPreset(state, *band),
                                                FirstDialogFolder(state), QStringLiteral("csv")});
     if (path.isEmpty())
         return QString();
@@ -79,13 +86,13 @@ QString ExportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
         if (ShowMsg(dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return QString();
     }
-    return QStringLiteral("Exported %1 to %2")
+    return Texts::tr("Exported %1 to %2")
         .arg(channelsText(channelsInUse(state.image(), *band), *band), FileInFolder(path));
 }
 
 QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<Band> band,
                               int firstChannel) {
-    const QString title = QStringLiteral("Import Channels");
+    const QString title = Texts::tr("Import Channels");
     // The lists follow the image; an editor or dialog holds a working copy
     // the import would pull the image from under.
     if (CheckUploadClosed(state, dialogs))
@@ -98,7 +105,7 @@ QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
     if (!band)
         return QString();
     const QString path = dialogs.openFileName(
-        {title, kCsvFilter, QString(), QFileInfo(csvPreset(state, *band)).path(), QString()});
+        {title, csvFilter(), QString(), QFileInfo(csvPreset(state, *band)).path(), QString()});
     if (path.isEmpty())
         return QString();
     const FileContents contents = ReadWholeFile(path, kMaxCsvSize);
@@ -116,7 +123,7 @@ QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
     const QString bandName = QLatin1String(BandName(*band));
     if (!result.channels.isEmpty()) {
         state.document().edit(
-            QStringLiteral("Import %1 channels").arg(bandName),
+            Texts::tr("Import %1 channels").arg(bandName),
             [&result](CloneImage &image) { image = result.image; },
             ImageDocument::MarkChanged::Yes);
     }
@@ -125,13 +132,13 @@ QString ImportChannelsCommand(AppState &state, Dialogs &dialogs, std::optional<B
         lines << refusal.text();
     lines << result.notes;
     dialogs.report(title,
-                   QStringLiteral("%1 stored in the %2 channels, %3 refused.")
+                   Texts::tr("%1 stored in the %2 channels, %3 refused.")
                        .arg(rowsText(int(result.channels.size())), bandName,
                             rowsText(int(result.refusals.size()))),
                    lines);
     if (result.channels.isEmpty())
         return QString();
-    return QStringLiteral("Imported %1 of %2 into the %3 channels")
+    return Texts::tr("Imported %1 of %2 into the %3 channels")
         .arg(rowsText(int(result.channels.size())), QFileInfo(path).fileName(), bandName);
 }
 
@@ -145,11 +152,11 @@ void OpenBackupCommand(AppState &state, Dialogs &dialogs, const QString &backupF
 }
 
 void CompareWithCommand(AppState &state, Dialogs &dialogs, const QString &backupFolder) {
-    const QString title = QStringLiteral("Compare With");
+    const QString title = Texts::tr("Compare With");
     const QString remembered = state.document().rememberedFilePath();
     const QString folder = remembered.isEmpty() ? backupFolder : QFileInfo(remembered).path();
     const QString path = dialogs.openFileName(
-        {title, QStringLiteral("EEPROM File(*.eep)"), QString(), folder, QString()});
+        {title, Texts::tr("EEPROM File(*.eep)"), QString(), folder, QString()});
     if (path.isEmpty())
         return;
     const LoadedImage other = LoadImageFile(path);
@@ -161,10 +168,10 @@ void CompareWithCommand(AppState &state, Dialogs &dialogs, const QString &backup
     const QString file = QFileInfo(path).fileName();
     const QString summary =
         lines.isEmpty()
-            ? QStringLiteral("%1 and the image in hand are the same.").arg(file)
-            : QStringLiteral("%1 from %2 (left) to the image in hand (right):")
-                  .arg(lines.size() == 1 ? QStringLiteral("1 difference")
-                                         : QStringLiteral("%1 differences").arg(lines.size()),
+            ? Texts::tr("%1 and the image in hand are the same.").arg(file)
+            : Texts::tr("%1 from %2 (left) to the image in hand (right):")
+                  .arg(lines.size() == 1 ? Texts::tr("1 difference")
+                                         : Texts::tr("%1 differences").arg(lines.size()),
                        file);
     dialogs.report(title, summary, lines);
 }

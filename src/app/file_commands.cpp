@@ -3,9 +3,16 @@
 #include "app/messages.h"
 #include "image/image_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+};
+}  // namespace
 
 // Image files beside the program, as always; where the program lies in a
 // folder the user cannot write (installed under /usr), the user's documents.
@@ -18,12 +25,12 @@ QString FirstDialogFolder(const AppState &state) {
 
 QString FileInFolder(const QString &path) {
     const QFileInfo file(path);
-    return file.fileName() + QStringLiteral(" in ") + QDir::toNativeSeparators(file.path());
+    return Texts::tr("%1 in %2").arg(file.fileName(), QDir::toNativeSeparators(file.path()));
 }
 
 namespace {
 Dialogs::FileRequest fileRequest(const AppState &state, const QString &title) {
-    return {title, QStringLiteral("EEPROM File(*.eep)"), state.document().rememberedFilePath(),
+    return {title, Texts::tr("EEPROM File(*.eep)"), state.document().rememberedFilePath(),
             FirstDialogFolder(state), QStringLiteral("eep")};
 }
 
@@ -32,7 +39,7 @@ enum class ReadResult { Accepted, Refused, Unopenable };
 ReadResult readInto(AppState &state, const QString &path) {
     const LoadedImage loaded = LoadImageFile(path);
     if (loaded.image) {
-        state.document().replaceUndoably(QStringLiteral("Open"), *loaded.image, path);
+        state.document().replaceUndoably(Texts::tr("Open"), *loaded.image, path);
         return ReadResult::Accepted;
     }
     // A file that is gone or locked ends the command quietly; anything that
@@ -45,7 +52,7 @@ ReadResult readInto(AppState &state, const QString &path) {
 
 bool ReadImageFile(AppState &state, Dialogs &dialogs, const ImageFileChooser &choose) {
     const QString path =
-        choose ? choose() : dialogs.openFileName(fileRequest(state, QStringLiteral("File Open")));
+        choose ? choose() : dialogs.openFileName(fileRequest(state, Texts::tr("File Open")));
     if (path.isEmpty())
         return false;
     state.document().setRememberedFilePath(path);
@@ -63,7 +70,7 @@ bool ReadImageFile(AppState &state, Dialogs &dialogs, const ImageFileChooser &ch
 }
 
 bool WriteImageFile(AppState &state, Dialogs &dialogs) {
-    const QString path = dialogs.saveFileName(fileRequest(state, QStringLiteral("File Save")));
+    const QString path = dialogs.saveFileName(fileRequest(state, Texts::tr("File Save")));
     if (path.isEmpty())
         return false;
     while (!SaveImageFile(path, state.image()).ok()) {

@@ -3,18 +3,26 @@
 #include "app/messages.h"
 #include "link/port_device.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MissingPort)
+};
+}  // namespace
+
 QString ChoosePortFromList(const AppState &state, Dialogs &dialogs) {
     return dialogs
-        .choosePort({QStringLiteral("Serial Port"),
-                     QStringLiteral("Serial port device (for example /dev/ttyUSB0 or COM5):"),
+        .choosePort({Texts::tr("Serial Port"),
+                     Texts::tr("Serial port device (for example /dev/ttyUSB0 or COM5):"),
                      state.portName(), ListSerialPorts})
         .trimmed();
 }
 
 bool OfferPortList(AppState &state, Dialogs &dialogs, const QString &device) {
     dialogs.message(kApplicationTitle,
-                    QStringLiteral("The port %1 is not there: the cable's adapter may be "
-                                   "unplugged. Plug it in, or choose the port it has now.")
+                    Texts::tr("The port %1 is not there: the cable's adapter may be "
+                              "unplugged. Plug it in, or choose the port it has now.")
                         .arg(device),
                     Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
     const QString name = ChoosePortFromList(state, dialogs);

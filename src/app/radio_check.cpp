@@ -29,6 +29,6 @@ bool RadioCheckCommand(AppState &state, Dialogs &dialogs, CommLink &link, const 
         return false;
     if (backup)
         backup(received, QStringLiteral("download"));
-    dialogs.report(kRadioCheckTitle, RadioCheckSummary(*differences), *differences);
+    dialogs.report(RadioCheckTitle(), RadioCheckSummary(*differences), *differences);
     return differences->isEmpty();
 }

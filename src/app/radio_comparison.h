@@ -18,7 +18,7 @@
 // the fix-up's bytes included; any difference is reported.
 
 // The title of the check's dialogs.
-extern const QString kRadioCheckTitle;
+QString RadioCheckTitle();
 
 // Downloads the radio's memory on `device` and compares it with `sent`:
 // the differing fields, as Compare With lists them (empty: the radio holds

@@ -19,6 +19,7 @@ const QString kFilePath = QStringLiteral("FILEPATH");
 const QString kPortName = QStringLiteral("PORT_NAME");
 const QString kSerialTrace = QStringLiteral("SERIAL_TRACE");
 const QString kTraceFile = QStringLiteral("TRACE_FILE");
+const QString kLanguage = QStringLiteral("LANGUAGE");
 constexpr int kMaxStringLength = 1023;
 // Sizes are kept as 16-bit signed numbers; a larger window is remembered at
 // the largest size the file can hold instead of being lost.
@@ -149,5 +150,15 @@ bool WriteTraceSettings(const SettingsLocation &file, const TraceSettings &setti
     IniFile ini = iniFile(file);
     ini.setValue(kMain, kSerialTrace, settings.enabled ? QStringLiteral("1") : QStringLiteral("0"));
     ini.setValue(kMain, kTraceFile, settings.path);
+    return ini.save();
+}
+
+QString ReadLanguage(const SettingsLocation &file) {
+    return iniFile(file).value(kMain, kLanguage).value_or(QString()).trimmed();
+}
+
+bool WriteLanguage(const SettingsLocation &file, const QString &language) {
+    IniFile ini = iniFile(file);
+    ini.setValue(kMain, kLanguage, language);
     return ini.save();
 }

@@ -69,3 +69,8 @@ struct TraceSettings {
 QString DefaultTracePath();
 TraceSettings ReadTraceSettings(const SettingsLocation &file);
 bool WriteTraceSettings(const SettingsLocation &file, const TraceSettings &settings);
+
+// View > Language: the interface language chosen ("en", "de"), or empty
+// while the editor follows the system's.
+QString ReadLanguage(const SettingsLocation &file);
+bool WriteLanguage(const SettingsLocation &file, const QString &language);

@@ -6,7 +6,13 @@
 #include "link/port_device.h"
 #include "link/transfers.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TransferCommands)
+};
+
 QString portDevice(const AppState &state) {
     return PortDeviceName(state.portNumber(), state.portName());
 }
@@ -15,7 +21,7 @@ QString portDevice(const AppState &state) {
 // step that Undo takes back, to the image (and the edits) in hand before.
 void putDownloadedImage(AppState &state, const CloneImage &image) {
     ImageDocument &document = state.document();
-    document.replaceUndoably(QStringLiteral("Download"), image, QString());
+    document.replaceUndoably(Texts::tr("Download"), image, QString());
     if (!document.imagePresent()) {
         document.setImagePresent(true);
         state.EnableImageCommands();
@@ -25,7 +31,7 @@ void putDownloadedImage(AppState &state, const CloneImage &image) {
 // The one place where the pre-upload fix-up changes the application's image:
 // an edit that can be undone, but no change of the user's.
 CloneImage prepareApplicationImage(AppState &state) {
-    state.document().edit(QStringLiteral("Prepare upload"), PrepareUpload,
+    state.document().edit(Texts::tr("Prepare upload"), PrepareUpload,
                           ImageDocument::MarkChanged::No);
     return state.image();
 }

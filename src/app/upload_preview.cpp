@@ -6,10 +6,15 @@
 #include "link/clone_stream.h"
 #include "text/image_diff.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UploadPreview)
+};
+
 struct KeptDownload {
     QDateTime time;
     CloneImage image;
@@ -34,7 +39,7 @@ std::optional<KeptDownload> newestDownload(const QString &folder) {
 }
 
 QString changesText(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 change") : QStringLiteral("%1 changes").arg(count);
+    return count == 1 ? Texts::tr("1 change") : Texts::tr("%1 changes").arg(count);
 }
 }  // namespace
 
@@ -43,20 +48,19 @@ UploadPreview PreviewUpload(const CloneImage &image, const QString &backupFolder
     if (!download)
         return {std::nullopt,
                 {},
-                QStringLiteral("No download backup to compare with: what the upload changes "
-                               "on the radio is not known.")};
+                Texts::tr("No download backup to compare with: what the upload changes "
+                          "on the radio is not known.")};
     CloneImage sent = image;
     PrepareUpload(sent);
     CloneImage onRadio = download->image;
     CloneStream::copyStreamedBytes(sent, onRadio);
     UploadPreview preview{download->time, ImageDifferences(download->image, onRadio), QString()};
-    const QString compared = QStringLiteral("Compared with the download of %1")
+    const QString compared = Texts::tr("Compared with the download of %1")
                                  .arg(download->time.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     preview.summary =
         preview.lines.isEmpty()
-            ? compared + QStringLiteral(": the radio holds this image already.")
-            : compared +
-                  QStringLiteral(": %1 on the radio.").arg(changesText(preview.lines.size()));
+            ? compared + Texts::tr(": the radio holds this image already.")
+            : compared + Texts::tr(": %1 on the radio.").arg(changesText(preview.lines.size()));
     return preview;
 }
 
@@ -67,6 +71,6 @@ bool UploadPreviewEnabled(const SettingsLocation &settings) {
 bool ConfirmUpload(Dialogs &dialogs, const UploadPreview &preview) {
     if (!preview.downloadTime)
         return true;
-    return dialogs.ask(QStringLiteral("Upload"), preview.summary, preview.lines,
-                       {QStringLiteral("&Upload"), QStringLiteral("Cancel")}) == 0;
+    return dialogs.ask(Texts::tr("Upload"), preview.summary, preview.lines,
+                       {Texts::tr("&Upload"), Texts::tr("Cancel")}) == 0;
 }

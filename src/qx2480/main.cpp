@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "app/single_instance.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -23,11 +24,11 @@ int main(int argc, char *argv[]) {
 
     AppState state;
     state.setProgramFolder(QCoreApplication::applicationDirPath());
+    const SettingsLocation settings = DefaultSettingsLocation(
+        state.programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    InstallLanguage(EffectiveLanguage(ReadLanguage(settings)));
     QtDialogs dialogs;
-    MainWindow window(state, dialogs,
-                      DefaultSettingsLocation(
-                          state.programFolder(),
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    MainWindow window(state, dialogs, settings);
     dialogs.setParent(&window);
     window.show();
     return app.exec();

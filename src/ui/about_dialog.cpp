@@ -5,10 +5,15 @@
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AboutDialog)
+};
+
 QLabel *addLabel(QDialog *dialog, const char *name, int left, int top, int width, int height) {
     auto *label = new QLabel(dialog);
     label->setObjectName(QLatin1String(name));
@@ -18,14 +23,14 @@ QLabel *addLabel(QDialog *dialog, const char *name, int left, int top, int width
 }  // namespace
 
 QString VersionLine(int major, int minor) {
-    return QStringLiteral("QX-2480M Editor Version %1.%2")
+    return Texts::tr("QX-2480M Editor Version %1.%2")
         .arg(major)
         .arg(minor, 2, 10, QLatin1Char('0'));
 }
 
 AboutDialog::AboutDialog(QWidget *mainWindow) : QDialog(mainWindow) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(kApplicationTitle + QStringLiteral(" Version"));
+    setWindowTitle(Texts::tr("%1 Version").arg(kApplicationTitle));
     setFont(CourierNewFont());
     setFixedSize(TwipsToPixels(QSize(5730, 1530), this));
 
@@ -36,7 +41,7 @@ AboutDialog::AboutDialog(QWidget *mainWindow) : QDialog(mainWindow) {
         ->setText(VersionLine(QX_VERSION_MAJOR, QX_VERSION_MINOR));
     addLabel(this, "lblVersion", 960, 480, 3885, 240);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(Texts::tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     PlaceInTwips(ok, 4200, 1080, 1380, 345);
     ok->setDefault(true);

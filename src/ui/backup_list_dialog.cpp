@@ -1,5 +1,6 @@
 #include "ui/backup_list_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,10 @@
 #include <QVBoxLayout>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackupListDialog)
+};
+
 enum Column { Time, Purpose, Differences, File };
 
 QString purposeText(const QString &purpose) {
@@ -18,13 +23,13 @@ QString purposeText(const QString &purpose) {
 
 QString differencesText(const BackupListing &backup) {
     if (!backup.readable)
-        return QStringLiteral("not an image file");
+        return Texts::tr("not an image file");
     if (backup.differences < 0)
         return QString();
     if (backup.differences == 0)
-        return QStringLiteral("same as in hand");
-    return backup.differences == 1 ? QStringLiteral("1 difference")
-                                   : QStringLiteral("%1 differences").arg(backup.differences);
+        return Texts::tr("same as in hand");
+    return backup.differences == 1 ? Texts::tr("1 difference")
+                                   : Texts::tr("%1 differences").arg(backup.differences);
 }
 }  // namespace
 
@@ -32,12 +37,11 @@ BackupListDialog::BackupListDialog(const QString &folder, const QList<BackupList
                                    FileAsker otherFile, QWidget *parent)
     : QDialog(parent), m_list(new QTreeWidget(this)), m_otherFile(std::move(otherFile)) {
     setObjectName(QStringLiteral("frmBackups"));
-    setWindowTitle(QStringLiteral("Open Backup"));
+    setWindowTitle(Texts::tr("Open Backup"));
     auto *where = new QLabel(
         backups.isEmpty()
-            ? QStringLiteral("No copies are kept in %1 yet.").arg(QDir::toNativeSeparators(folder))
-            : QStringLiteral("Copies kept in %1, newest first:")
-                  .arg(QDir::toNativeSeparators(folder)),
+            ? Texts::tr("No copies are kept in %1 yet.").arg(QDir::toNativeSeparators(folder))
+            : Texts::tr("Copies kept in %1, newest first:").arg(QDir::toNativeSeparators(folder)),
         this);
     where->setObjectName(QStringLiteral("lblBackupFolder"));
     where->setWordWrap(true);
@@ -45,8 +49,8 @@ BackupListDialog::BackupListDialog(const QString &folder, const QList<BackupList
 
     m_list->setObjectName(QStringLiteral("lstBackups"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Purpose"),
-                             QStringLiteral("Differences"), QStringLiteral("File")});
+    m_list->setHeaderLabels(
+        {Texts::tr("Time"), Texts::tr("Purpose"), Texts::tr("Differences"), Texts::tr("File")});
     for (const BackupListing &backup : backups) {
         auto *row = new QTreeWidgetItem(m_list);
         row->setText(Time, QLocale().toString(backup.time, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -69,7 +73,7 @@ BackupListDialog::BackupListDialog(const QString &folder, const QList<BackupList
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
     QPushButton *other =
-        buttons->addButton(QStringLiteral("Other &File..."), QDialogButtonBox::ActionRole);
+        buttons->addButton(Texts::tr("Other &File..."), QDialogButtonBox::ActionRole);
     other->setObjectName(QStringLiteral("cmdOtherFile"));
     QPushButton *open = buttons->button(QDialogButtonBox::Open);
     open->setObjectName(QStringLiteral("cmdOpenBackup"));

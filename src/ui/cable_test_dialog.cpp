@@ -7,10 +7,17 @@
 #include "link/port_device.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CableTestDialog)
+};
+}  // namespace
 
 CableTestDialog::CableTestDialog(AppState &state, Dialogs &dialogs, CommLink &link, QWidget *parent)
     : QDialog(parent),
@@ -19,10 +26,10 @@ CableTestDialog::CableTestDialog(AppState &state, Dialogs &dialogs, CommLink &li
       m_link(link),
       m_steps(new QLabel(this)),
       m_verdict(new QLabel(this)),
-      m_start(new QPushButton(QStringLiteral("&Start"), this)),
-      m_cancel(new QPushButton(QStringLiteral("&Close"), this)) {
+      m_start(new QPushButton(Texts::tr("&Start"), this)),
+      m_cancel(new QPushButton(Texts::tr("&Close"), this)) {
     setObjectName(QStringLiteral("frmCableTest"));
-    setWindowTitle(QStringLiteral("Test Cable"));
+    setWindowTitle(Texts::tr("Test Cable"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     m_steps->setObjectName(QStringLiteral("lblSteps"));
@@ -50,30 +57,30 @@ CableTestDialog::CableTestDialog(AppState &state, Dialogs &dialogs, CommLink &li
 
 void CableTestDialog::showPort() {
     m_steps->setText(
-        QStringLiteral("The clone cable is a single wire: every byte the editor sends comes "
-                       "back at once, with the radio on or off.\n"
-                       "1. Plug the cable into this computer and into the radio's DATA jack.\n"
-                       "2. Click Start: the editor sends 256 bytes on %1 and checks that each "
-                       "comes back.")
+        Texts::tr("The clone cable is a single wire: every byte the editor sends comes "
+                  "back at once, with the radio on or off.\n"
+                  "1. Plug the cable into this computer and into the radio's DATA jack.\n"
+                  "2. Click Start: the editor sends 256 bytes on %1 and checks that each "
+                  "comes back.")
             .arg(PortDeviceName(m_state.portNumber(), m_state.portName())));
 }
 
 void CableTestDialog::run() {
     m_running = true;
     m_start->setEnabled(false);
-    m_cancel->setText(QStringLiteral("&Cancel"));
-    m_verdict->setText(QStringLiteral("Testing..."));
+    m_cancel->setText(Texts::tr("&Cancel"));
+    m_verdict->setText(Texts::tr("Testing..."));
     m_state.setMainWindowEnabled(false);
     const QString device = PortDeviceName(m_state.portNumber(), m_state.portName());
     const CableTestResult result = TestCable(m_link, device);
     m_state.setMainWindowEnabled(true);
     m_running = false;
     m_start->setEnabled(true);
-    m_cancel->setText(QStringLiteral("&Close"));
+    m_cancel->setText(Texts::tr("&Close"));
     m_verdict->setText(CableVerdictLines(result).join(QLatin1Char('\n')));
     if (result.verdict == CableTestResult::Verdict::PortError &&
         IsMissingPort(result.openFailure) && OfferPortList(m_state, m_dialogs, device))
-        m_verdict->setText(QStringLiteral("Click Start to test the cable on the port chosen."));
+        m_verdict->setText(Texts::tr("Click Start to test the cable on the port chosen."));
 }
 
 // Escape and Cancel stop a running test; the test ends within a moment and

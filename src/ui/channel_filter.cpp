@@ -1,5 +1,8 @@
 #include "ui/channel_filter.h"
 
+#include "text/channel_row.h"
+#include "ui/translated_text.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,10 +11,12 @@
 namespace {
 const char *const kSearchedTitles[] = {"Tag", "Freq", "Shift", "Tone", "CTCSS", "DCS"};
 
+// By the titles' English source: the header shows them translated.
 QList<int> searchedColumns(const QAbstractItemModel &model) {
+    const QStringList titles = ChannelListTitles().mid(1);  // after the labels' "Ch"
     QList<int> columns;
-    for (int column = 0; column < model.columnCount(); ++column) {
-        const QString title = model.headerData(column, Qt::Horizontal).toString();
+    for (int column = 0; column < model.columnCount() && column < titles.size(); ++column) {
+        const QString &title = titles[column];
         for (const char *searched : kSearchedTitles) {
             if (title == QLatin1String(searched))
                 columns << column;
@@ -27,8 +32,12 @@ ChannelFilter::ChannelFilter(QTableView *grid, QWidget *window)
       m_box(new QLineEdit(window)),
       m_columns(searchedColumns(*grid->model())) {
     m_box->setObjectName(QStringLiteral("txtFilter"));
-    m_box->setPlaceholderText(QStringLiteral("Filter by tag, frequency, shift or tone (Ctrl+F)"));
-    m_box->setAccessibleName(QStringLiteral("Filter"));
+    SetTranslatedText(
+        m_box, "ChannelFilter",
+        QT_TRANSLATE_NOOP("ChannelFilter", "Filter by tag, frequency, shift or tone (Ctrl+F)"),
+        TextRole::Placeholder);
+    SetTranslatedText(m_box, "ChannelFilter", QT_TRANSLATE_NOOP("ChannelFilter", "Filter"),
+                      TextRole::AccessibleName);
     m_box->setClearButtonEnabled(true);
     m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::textChanged, this, &ChannelFilter::apply);

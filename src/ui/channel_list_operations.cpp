@@ -8,6 +8,7 @@
 #include "image/record_codec.h"
 #include "ui/channel_list_window.h"
 #include "ui/edit_selected_dialog.h"
+#include "ui/translated_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,34 +74,38 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
     m_viewport->installEventFilter(this);
     m_dropMarker = new DropMarker(m_grid->viewport());
 
-    m_copy = addAction("mnuEditCopy", QStringLiteral("&Copy"), QKeySequence::Copy,
-                       &ChannelListOperations::copy);
-    m_changing << addAction("mnuEditCut", QStringLiteral("Cu&t"), QKeySequence::Cut,
-                            &ChannelListOperations::cut);
-    m_paste = addAction("mnuEditPaste", QStringLiteral("&Paste"), QKeySequence::Paste,
-                        &ChannelListOperations::paste);
+    m_copy = addAction("mnuEditCopy", QT_TRANSLATE_NOOP("ChannelListOperations", "&Copy"),
+                       QKeySequence::Copy, &ChannelListOperations::copy);
+    m_changing << addAction("mnuEditCut", QT_TRANSLATE_NOOP("ChannelListOperations", "Cu&t"),
+                            QKeySequence::Cut, &ChannelListOperations::cut);
+    m_paste = addAction("mnuEditPaste", QT_TRANSLATE_NOOP("ChannelListOperations", "&Paste"),
+                        QKeySequence::Paste, &ChannelListOperations::paste);
     m_changing << m_paste;
-    m_changing << addAction("mnuEditDelete", QStringLiteral("&Delete"), QKeySequence::Delete,
-                            &ChannelListOperations::deleteChannels);
+    m_changing << addAction("mnuEditDelete", QT_TRANSLATE_NOOP("ChannelListOperations", "&Delete"),
+                            QKeySequence::Delete, &ChannelListOperations::deleteChannels);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     separator->setProperty(kMenuEntry, true);
     m_grid->addAction(separator);
     m_actions << separator;
-    m_moving << addAction("mnuEditInsert", QStringLiteral("&Insert Open Channel"), Qt::Key_Insert,
-                          &ChannelListOperations::insertOpen);
-    m_moving << addAction("mnuEditRemove", QStringLiteral("&Remove"), Qt::SHIFT | Qt::Key_Delete,
-                          &ChannelListOperations::remove);
-    m_moveUp = addAction("mnuEditMoveUp", QStringLiteral("Move &Up"), Qt::CTRL | Qt::Key_Up,
-                         &ChannelListOperations::moveUp);
-    m_moveDown = addAction("mnuEditMoveDown", QStringLiteral("Move Do&wn"), Qt::CTRL | Qt::Key_Down,
-                           &ChannelListOperations::moveDown);
+    m_moving << addAction("mnuEditInsert",
+                          QT_TRANSLATE_NOOP("ChannelListOperations", "&Insert Open Channel"),
+                          Qt::Key_Insert, &ChannelListOperations::insertOpen);
+    m_moving << addAction("mnuEditRemove", QT_TRANSLATE_NOOP("ChannelListOperations", "&Remove"),
+                          Qt::SHIFT | Qt::Key_Delete, &ChannelListOperations::remove);
+    m_moveUp = addAction("mnuEditMoveUp", QT_TRANSLATE_NOOP("ChannelListOperations", "Move &Up"),
+                         Qt::CTRL | Qt::Key_Up, &ChannelListOperations::moveUp);
+    m_moveDown =
+        addAction("mnuEditMoveDown", QT_TRANSLATE_NOOP("ChannelListOperations", "Move Do&wn"),
+                  Qt::CTRL | Qt::Key_Down, &ChannelListOperations::moveDown);
     m_moving << m_moveUp << m_moveDown;
-    m_moving << addAction("mnuEditSort", QStringLiteral("&Sort by Frequency"), QKeySequence(),
-                          &ChannelListOperations::sort);
+    m_moving << addAction("mnuEditSort",
+                          QT_TRANSLATE_NOOP("ChannelListOperations", "&Sort by Frequency"),
+                          QKeySequence(), &ChannelListOperations::sort);
     m_changing << m_moving;
-    m_changing << addAction("mnuEditSelected", QStringLiteral("&Edit Selected..."), QKeySequence(),
-                            &ChannelListOperations::editSelected);
+    m_changing << addAction("mnuEditSelected",
+                            QT_TRANSLATE_NOOP("ChannelListOperations", "&Edit Selected..."),
+                            QKeySequence(), &ChannelListOperations::editSelected);
     addStatusMenu();
 
     list->setOperations(this);
@@ -112,11 +117,12 @@ ChannelListOperations::ChannelListOperations(AppState &state, Dialogs &dialogs,
     updateEnabled();
 }
 
-QAction *ChannelListOperations::addAction(const char *name, const QString &caption,
+QAction *ChannelListOperations::addAction(const char *name, const char *caption,
                                           const QKeySequence &key,
                                           void (ChannelListOperations::*handler)()) {
-    auto *action = new QAction(caption, this);
+    auto *action = new QAction(this);
     action->setObjectName(QLatin1String(name));
+    SetTranslatedText(action, "ChannelListOperations", caption);
     action->setShortcut(key);
     // Each list has its own commands; the keys act on the list that has the focus.
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -205,7 +211,7 @@ void ChannelListOperations::run(const QString &verb, const Operation &operation)
     }
     selectChannels(result.selection);
     if (!result.rejected.isEmpty()) {
-        showMessage(QStringLiteral("These channels were left as they were:\n") +
+        showMessage(tr("These channels were left as they were:\n") +
                     result.rejected.join(QLatin1Char('\n')));
     }
 }
@@ -269,8 +275,7 @@ void ChannelListOperations::pasteCsv(const QList<int> &channels) {
     for (const ImportRefusal &refusal : result.refusals)
         refused << refusal.text();
     if (!refused.isEmpty())
-        showMessage(QStringLiteral("These rows were left out:\n") +
-                    refused.join(QLatin1Char('\n')));
+        showMessage(tr("These rows were left out:\n") + refused.join(QLatin1Char('\n')));
 }
 
 void ChannelListOperations::deleteChannels() {
@@ -320,19 +325,25 @@ void ChannelListOperations::sort() {
 // Status > Used, Masked, Open: the channel editor's status buttons for every
 // selected channel.
 void ChannelListOperations::addStatusMenu() {
-    auto *menu = new QMenu(QStringLiteral("Stat&us"), m_grid);
+    auto *menu = new QMenu(m_grid);
     menu->setObjectName(QStringLiteral("mnuListStatus"));
+    SetTranslatedText(menu, "ChannelListOperations",
+                      QT_TRANSLATE_NOOP("ChannelListOperations", "Stat&us"));
     const struct {
         const char *name;
         const char *caption;
         const char *verb;
         int status;
-    } entries[] = {{"mnuListStatusUsed", "&Used", "Use", ChannelStatus::Used},
-                   {"mnuListStatusMasked", "Mas&ked", "Mask", ChannelStatus::Masked},
-                   {"mnuListStatusOpen", "&Open", "Open", ChannelStatus::Open}};
+    } entries[] = {{"mnuListStatusUsed", QT_TRANSLATE_NOOP("ChannelListOperations", "&Used"), "Use",
+                    ChannelStatus::Used},
+                   {"mnuListStatusMasked", QT_TRANSLATE_NOOP("ChannelListOperations", "Mas&ked"),
+                    "Mask", ChannelStatus::Masked},
+                   {"mnuListStatusOpen", QT_TRANSLATE_NOOP("ChannelListOperations", "&Open"),
+                    "Open", ChannelStatus::Open}};
     for (const auto &entry : entries) {
-        QAction *action = menu->addAction(QLatin1String(entry.caption));
+        QAction *action = menu->addAction(QString());
         action->setObjectName(QLatin1String(entry.name));
+        SetTranslatedText(action, "ChannelListOperations", entry.caption);
         const QString verb = QLatin1String(entry.verb);
         const int status = entry.status;
         connect(action, &QAction::triggered, this, [this, verb, status] {

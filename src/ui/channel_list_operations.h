@@ -43,7 +43,7 @@ protected:
 private:
     using Operation = std::function<OperationResult(CloneImage &, bool confirmed)>;
 
-    QAction *addAction(const char *name, const QString &caption, const QKeySequence &key,
+    QAction *addAction(const char *name, const char *caption, const QKeySequence &key,
                        void (ChannelListOperations::*handler)());
     void updateEnabled();
     void run(const QString &verb, const Operation &operation);

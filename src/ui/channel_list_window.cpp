@@ -11,6 +11,7 @@
 #include "ui/channel_cell_editing.h"
 #include "ui/channel_filter.h"
 #include "ui/fonts.h"
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
 
@@ -215,8 +216,10 @@ QSize ChannelListWindow::firstSize() const {
 void ChannelListWindow::setupGrid() {
     m_grid->setObjectName(m_band == Band::Vhf ? QStringLiteral("msgVHF")
                                               : QStringLiteral("msgUHF"));
-    m_grid->setAccessibleName(m_band == Band::Vhf ? QStringLiteral("VHF channels")
-                                                  : QStringLiteral("UHF channels"));
+    SetTranslatedText(m_grid, "ChannelListWindow",
+                      m_band == Band::Vhf ? QT_TRANSLATE_NOOP("ChannelListWindow", "VHF channels")
+                                          : QT_TRANSLATE_NOOP("ChannelListWindow", "UHF channels"),
+                      TextRole::AccessibleName);
     auto *colours = new StatusColours(m_grid, m_grid);
     colours->setSourceModel(m_model);
     m_grid->setModel(colours);
@@ -282,13 +285,25 @@ void ChannelListWindow::requestEditor(int row) {
 // band's channel editor on the current row. The menu names the key, which
 // the grid takes itself (eventFilter).
 void ChannelListWindow::addEditAction() {
-    auto *edit = new QAction(QStringLiteral("&Edit...\tEnter"), m_grid);
+    auto *edit = new QAction(m_grid);
     edit->setObjectName(QStringLiteral("mnuListEdit"));
+    SetTranslatedText(edit, "ChannelListWindow",
+                      QT_TRANSLATE_NOOP("ChannelListWindow", "&Edit...\tEnter"));
     connect(edit, &QAction::triggered, this,
             [this] { requestEditor(m_grid->currentIndex().row()); });
     auto *separator = new QAction(m_grid);
     separator->setSeparator(true);
     m_grid->addActions({edit, separator});
+}
+
+// The titles come from the model, which knows no language change.
+void ChannelListWindow::changeEvent(QEvent *event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    if (auto *corner = m_grid->findChild<QAbstractButton *>())
+        corner->setText(ChannelListModel::labelTitle());
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, ChannelListModel::kColumns - 1);
 }
 
 bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {

@@ -5,11 +5,16 @@
 #include "schema/record_fields.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditSelectedDialog)
+};
+
 using Field = FieldEdit::Field;
 
 const QList<ListItem> kOffOn = {{QStringLiteral("Off"), 0}, {QStringLiteral("On"), 1}};
@@ -23,7 +28,7 @@ EditSelectedDialog::EditSelectedDialog(const CloneImage &image, Band band, int c
       m_codeLabel(new QLabel(this)),
       m_code(new QComboBox(this)) {
     setObjectName(QStringLiteral("frmEditSelected"));
-    setWindowTitle(QStringLiteral("Edit Selected Channels"));
+    setWindowTitle(Texts::tr("Edit Selected Channels"));
     EditorEngine engine(image, EditorKind::Channel, band);
     engine.loadChannel(channel);
     m_power = engine.list(List::cmbTxPower).items;
@@ -47,8 +52,8 @@ EditSelectedDialog::EditSelectedDialog(const CloneImage &image, Band band, int c
     auto *form = new QFormLayout(this);
     // The labels take the focus to their lists; the keys stay clear of the
     // buttons' O and C.
-    form->addRow(QStringLiteral("&Field"), m_field);
-    form->addRow(QStringLiteral("Set &to"), m_value);
+    form->addRow(Texts::tr("&Field"), m_field);
+    form->addRow(Texts::tr("Set &to"), m_value);
     m_codeLabel->setBuddy(m_code);
     form->addRow(m_codeLabel, m_code);
     form->addRow(buttons);
@@ -90,7 +95,7 @@ void EditSelectedDialog::valueChanged() {
     const int mode = m_value->currentData().toInt();
     const bool dcs = tone && ToneModeCode::UsesDcs(mode);
     const bool ctcss = tone && ToneModeCode::UsesCtcss(mode);
-    m_codeLabel->setText(dcs ? QStringLiteral("&DCS") : QStringLiteral("CTC&SS"));
+    m_codeLabel->setText(dcs ? Texts::tr("&DCS") : Texts::tr("CTC&SS"));
     if (dcs || ctcss)
         fill(m_code, dcs ? m_dcs : m_ctcss);
     m_codeLabel->setVisible(dcs || ctcss);

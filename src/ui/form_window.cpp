@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "ui/fonts.h"
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
@@ -13,8 +14,9 @@
 #include <QTabWidget>
 
 namespace {
-QPushButton *addButton(QWidget *client, const QString &text) {
-    auto *button = new QPushButton(text, client);
+QPushButton *addButton(QWidget *client, const char *text) {
+    auto *button = new QPushButton(client);
+    SetTranslatedText(button, "FormWindow", text);
     // Outside a dialog box a button takes Enter only when told to.
     button->setAutoDefault(true);
     return button;
@@ -49,8 +51,8 @@ FormWindow::FormWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
       m_dialogs(dialogs),
       m_registration(state, window, this),
       m_client(new QWidget(this)),
-      m_ok(addButton(m_client, QStringLiteral("OK"))),
-      m_cancel(addButton(m_client, QStringLiteral("Cancel"))) {
+      m_ok(addButton(m_client, QT_TRANSLATE_NOOP("FormWindow", "OK"))),
+      m_cancel(addButton(m_client, QT_TRANSLATE_NOOP("FormWindow", "Cancel"))) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

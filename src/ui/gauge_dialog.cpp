@@ -18,37 +18,39 @@ struct Layout {
     const char *frameCaption;
     int clientHeight;
     int frameHeight;
-    QStringList steps;
+    QList<const char *> steps;
     int statusLeft;
     int statusTop;
     int buttonTop;
     int barTop;
 };
 
-const QString kStep1 =
-    QStringLiteral("1.Turn on QX-2480M while pressing the [REV] and [TONE] keys.");
-const QString kStep2 = QStringLiteral("2.Insert the Clone Cable into the DATA jack of QX-2480M.");
+const char *const kStep1 = QT_TRANSLATE_NOOP(
+    "GaugeDialog", "1.Turn on QX-2480M while pressing the [REV] and [TONE] keys.");
+const char *const kStep2 =
+    QT_TRANSLATE_NOOP("GaugeDialog", "2.Insert the Clone Cable into the DATA jack of QX-2480M.");
 
 Layout layoutOf(GaugeDialog::Direction direction) {
     if (direction == GaugeDialog::Direction::Download)
         return {"frmGaugeD",
-                "Download",
-                "Reading Data from QX-2480M.",
+                QT_TRANSLATE_NOOP("GaugeDialog", "Download"),
+                QT_TRANSLATE_NOOP("GaugeDialog", "Reading Data from QX-2480M."),
                 3540,
                 1575,
                 {kStep1, kStep2,
-                 QStringLiteral("3.Press the QX-2480M [TONE] key; download will start.")},
+                 QT_TRANSLATE_NOOP("GaugeDialog",
+                                   "3.Press the QX-2480M [TONE] key; download will start.")},
                 360,
                 2040,
                 2520,
                 3120};
     return {"frmGaugeU",
-            "Upload",
-            "Sending Data to QX-2480M.",
+            QT_TRANSLATE_NOOP("GaugeDialog", "Upload"),
+            QT_TRANSLATE_NOOP("GaugeDialog", "Sending Data to QX-2480M."),
             3840,
             1815,
-            {kStep1, kStep2, QStringLiteral("3.Press the QX-2480M [REV] key."),
-             QStringLiteral("4.Click the [OK] button; upload will start.")},
+            {kStep1, kStep2, QT_TRANSLATE_NOOP("GaugeDialog", "3.Press the QX-2480M [REV] key."),
+             QT_TRANSLATE_NOOP("GaugeDialog", "4.Click the [OK] button; upload will start.")},
             600,
             2280,
             2760,
@@ -77,18 +79,18 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
     connect(m_barRefresh, &QTimer::timeout, this, &GaugeDialog::showBarValue);
     const Layout layout = layoutOf(direction);
     setObjectName(QLatin1String(layout.objectName));
-    setWindowTitle(QLatin1String(layout.caption));
+    setWindowTitle(tr(layout.caption));
     setFont(CourierNewFont());
     setFixedSize(TwipsToPixels(QSize(kClientWidth, layout.clientHeight), this));
 
-    m_frame = new QGroupBox(QLatin1String(layout.frameCaption), this);
+    m_frame = new QGroupBox(tr(layout.frameCaption), this);
     m_frame->setObjectName(QStringLiteral("frameMsg"));
     PlaceInTwips(m_frame, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight);
 
     m_labels.append(nullptr);
     for (int i = 0; i < layout.steps.size(); ++i) {
-        QLabel *step =
-            addLabel(i + 1, kStepLeft, kStepFirstTop + i * kStepPitch, kWideWidth, layout.steps[i]);
+        QLabel *step = addLabel(i + 1, kStepLeft, kStepFirstTop + i * kStepPitch, kWideWidth,
+                                tr(layout.steps[i]));
         step->setParent(m_frame);
         step->show();
     }
@@ -97,10 +99,10 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
 
     // Created in the order they stand on screen, which is the tab order.
     if (direction == Direction::Upload) {
-        auto *ok = addButton(QStringLiteral("&OK"), "cmdOK", 1320, layout.buttonTop);
+        auto *ok = addButton(tr("&OK"), "cmdOK", 1320, layout.buttonTop);
         connect(ok, &QPushButton::clicked, this, [this] { m_link.start(); });
     }
-    auto *cancel = addButton(QStringLiteral("&Cancel"), "cmdCancel",
+    auto *cancel = addButton(tr("&Cancel"), "cmdCancel",
                              direction == Direction::Upload ? 3480 : 2760, layout.buttonTop);
     connect(cancel, &QPushButton::clicked, this, [this] { m_link.cancel(); });
 

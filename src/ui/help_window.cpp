@@ -3,6 +3,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -10,15 +11,24 @@
 #include <QVBoxLayout>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+};
+
 // The guide's first topic: what the editor is for and how a session goes.
-const QUrl kFirstTopic(QStringLiteral("qrc:/help/guide.html#getting-started"));
+// A language may have a page of its own with that topic and the keys, which
+// links to the English guide for the rest.
+QUrl firstTopic() {
+    return QUrl(Texts::tr("qrc:/help/guide.html#getting-started",
+                          "the first topic, in a page of this language where there is one"));
+}
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     // Quitting the editor closes it; it never keeps the editor running alone.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("QX-2480 Help"));
+    setWindowTitle(Texts::tr("QX-2480 Help"));
     resize(TwipsToPixels(QSize(9600, 9000), this));
 
     m_browser = new QTextBrowser(this);
@@ -40,20 +50,20 @@ void HelpWindow::addToolBar(QLayout *layout) {
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tlbHelp"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-                                   QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texts::tr("Back"),
+                                   m_browser, &QTextBrowser::backward);
     back->setObjectName(QStringLiteral("actHelpBack"));
     back->setShortcuts(QKeySequence::Back);
     back->setEnabled(false);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                   QStringLiteral("Home"), this, &HelpWindow::showFirstTopic);
+    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Texts::tr("Home"),
+                                   this, &HelpWindow::showFirstTopic);
     home->setObjectName(QStringLiteral("actHelpHome"));
     layout->addWidget(bar);
 }
 
 void HelpWindow::showFirstTopic() {
-    m_browser->setSource(kFirstTopic);
+    m_browser->setSource(firstTopic());
     placeOverEditor();
 }
 

@@ -1,8 +1,10 @@
 #include "ui/main_actions.h"
 
 #include "ui/toolbar_icons.h"
+#include "ui/translated_text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -19,31 +21,53 @@ struct CommandText {
     const char *tooltip;
 };
 
+constexpr char kContext[] = "MainActions";
+
 const CommandText kCommands[] = {
-    {Command::FileOpen, "mnuFileOpen", "&Open", "tlbkeyFileOpen", "File Open"},
-    {Command::FileSave, "mnuFileSave", "&Save", "tlbkeyFileSave", "File Save"},
-    {Command::ExportChannels, "mnuFileExportChannels", "E&xport Channels...", "", ""},
-    {Command::ImportChannels, "mnuFileImportChannels", "&Import Channels...", "", ""},
-    {Command::OpenBackup, "mnuFileOpenBackup", "Open &Backup...", "", ""},
-    {Command::CompareWith, "mnuFileCompareWith", "&Compare With...", "", ""},
-    {Command::Print, "mnuFilePrint", "&Print...", "", ""},
-    {Command::ExportPdf, "mnuFileExportPdf", "Export as P&DF...", "", ""},
-    {Command::Exit, "mnuExit", "&Exit", "", ""},
-    {Command::Undo, "mnuEditUndo", "&Undo", "tlbkeyUndo", "Undo"},
-    {Command::Redo, "mnuEditRedo", "&Redo", "tlbkeyRedo", "Redo"},
-    {Command::MemoryVhf, "mnuMemoryVHF", "&VHF", "tlbkeyMemoryVHF", "Memory VHF"},
-    {Command::MemoryUhf, "mnuMemoryUHF", "&UHF", "tlbkeyMemoryUHF", "Memory UHF"},
-    {Command::VfoVhf, "mnuVFOVHF", "&VHF", "tlbkeyVFOVHF", "VFO VHF"},
-    {Command::VfoUhf, "mnuVFOUHF", "&UHF", "tlbkeyVFOUHF", "VFO UHF"},
-    {Command::HomeVhf, "mnuHomeVHF", "&VHF", "tlbkeyHomeVHF", "Home VHF"},
-    {Command::HomeUhf, "mnuHomeUHF", "&UHF", "tlbkeyHomeUHF", "Home UHF"},
-    {Command::Common, "mnuViewCommon", "&Common", "tlbkeyCommon", "Common"},
-    {Command::Dtmf, "mnuViewDTMF", "D&TMF", "tlbkeyDTMF", "DTMF"},
-    {Command::Divide, "mnuViewDevide", "Memory &Divide", "tlbkeyDevide", "Divide"},
-    {Command::RadioGet, "mnuRadioGet", "&Download", "tlbkeyRadioGet", "Download"},
-    {Command::RadioSend, "mnuRadioSend", "&Upload", "tlbkeyRadioSend", "Upload"},
-    {Command::HelpVersion, "mnuHelpVersion", "&Version", "", ""},
-    {Command::HelpHelp, "mnuHelpHelp", "&Help", "", ""},
+    {Command::FileOpen, "mnuFileOpen", QT_TRANSLATE_NOOP("MainActions", "&Open"), "tlbkeyFileOpen",
+     QT_TRANSLATE_NOOP("MainActions", "File Open")},
+    {Command::FileSave, "mnuFileSave", QT_TRANSLATE_NOOP("MainActions", "&Save"), "tlbkeyFileSave",
+     QT_TRANSLATE_NOOP("MainActions", "File Save")},
+    {Command::ExportChannels, "mnuFileExportChannels",
+     QT_TRANSLATE_NOOP("MainActions", "E&xport Channels..."), "", ""},
+    {Command::ImportChannels, "mnuFileImportChannels",
+     QT_TRANSLATE_NOOP("MainActions", "&Import Channels..."), "", ""},
+    {Command::OpenBackup, "mnuFileOpenBackup", QT_TRANSLATE_NOOP("MainActions", "Open &Backup..."),
+     "", ""},
+    {Command::CompareWith, "mnuFileCompareWith",
+     QT_TRANSLATE_NOOP("MainActions", "&Compare With..."), "", ""},
+    {Command::Print, "mnuFilePrint", QT_TRANSLATE_NOOP("MainActions", "&Print..."), "", ""},
+    {Command::ExportPdf, "mnuFileExportPdf", QT_TRANSLATE_NOOP("MainActions", "Export as P&DF..."),
+     "", ""},
+    {Command::Exit, "mnuExit", QT_TRANSLATE_NOOP("MainActions", "&Exit"), "", ""},
+    {Command::Undo, "mnuEditUndo", QT_TRANSLATE_NOOP("MainActions", "&Undo"), "tlbkeyUndo",
+     QT_TRANSLATE_NOOP("MainActions", "Undo")},
+    {Command::Redo, "mnuEditRedo", QT_TRANSLATE_NOOP("MainActions", "&Redo"), "tlbkeyRedo",
+     QT_TRANSLATE_NOOP("MainActions", "Redo")},
+    {Command::MemoryVhf, "mnuMemoryVHF", QT_TRANSLATE_NOOP("MainActions", "&VHF"),
+     "tlbkeyMemoryVHF", QT_TRANSLATE_NOOP("MainActions", "Memory VHF")},
+    {Command::MemoryUhf, "mnuMemoryUHF", QT_TRANSLATE_NOOP("MainActions", "&UHF"),
+     "tlbkeyMemoryUHF", QT_TRANSLATE_NOOP("MainActions", "Memory UHF")},
+    {Command::VfoVhf, "mnuVFOVHF", QT_TRANSLATE_NOOP("MainActions", "&VHF"), "tlbkeyVFOVHF",
+     QT_TRANSLATE_NOOP("MainActions", "VFO VHF")},
+    {Command::VfoUhf, "mnuVFOUHF", QT_TRANSLATE_NOOP("MainActions", "&UHF"), "tlbkeyVFOUHF",
+     QT_TRANSLATE_NOOP("MainActions", "VFO UHF")},
+    {Command::HomeVhf, "mnuHomeVHF", QT_TRANSLATE_NOOP("MainActions", "&VHF"), "tlbkeyHomeVHF",
+     QT_TRANSLATE_NOOP("MainActions", "Home VHF")},
+    {Command::HomeUhf, "mnuHomeUHF", QT_TRANSLATE_NOOP("MainActions", "&UHF"), "tlbkeyHomeUHF",
+     QT_TRANSLATE_NOOP("MainActions", "Home UHF")},
+    {Command::Common, "mnuViewCommon", QT_TRANSLATE_NOOP("MainActions", "&Common"), "tlbkeyCommon",
+     QT_TRANSLATE_NOOP("MainActions", "Common")},
+    {Command::Dtmf, "mnuViewDTMF", QT_TRANSLATE_NOOP("MainActions", "D&TMF"), "tlbkeyDTMF",
+     QT_TRANSLATE_NOOP("MainActions", "DTMF")},
+    {Command::Divide, "mnuViewDevide", QT_TRANSLATE_NOOP("MainActions", "Memory &Divide"),
+     "tlbkeyDevide", QT_TRANSLATE_NOOP("MainActions", "Divide")},
+    {Command::RadioGet, "mnuRadioGet", QT_TRANSLATE_NOOP("MainActions", "&Download"),
+     "tlbkeyRadioGet", QT_TRANSLATE_NOOP("MainActions", "Download")},
+    {Command::RadioSend, "mnuRadioSend", QT_TRANSLATE_NOOP("MainActions", "&Upload"),
+     "tlbkeyRadioSend", QT_TRANSLATE_NOOP("MainActions", "Upload")},
+    {Command::HelpVersion, "mnuHelpVersion", QT_TRANSLATE_NOOP("MainActions", "&Version"), "", ""},
+    {Command::HelpHelp, "mnuHelpHelp", QT_TRANSLATE_NOOP("MainActions", "&Help"), "", ""},
 };
 
 // The platform's keys, and the ones users of every platform expect besides.
@@ -85,14 +109,15 @@ QString imageKey(const QString &buttonKey) {
     return QStringLiteral("imlkey") + buttonKey.mid(6);
 }
 
-QMenu *addMenu(QWidget *parent, QMenu *into, const char *name, const QString &caption) {
-    QMenu *menu = into ? into->addMenu(caption) : new QMenu(caption, parent);
+QMenu *addMenu(QWidget *parent, QMenu *into, const char *name, const char *caption) {
+    QMenu *menu = into ? into->addMenu(QString()) : new QMenu(parent);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
+    SetTranslatedText(menu, kContext, caption);
     return menu;
 }
 
-QMenu *addTopMenu(QMainWindow *window, const char *name, const QString &caption) {
+QMenu *addTopMenu(QMainWindow *window, const char *name, const char *caption) {
     QMenu *menu = addMenu(window, nullptr, name, caption);
     window->menuBar()->addMenu(menu);
     return menu;
@@ -111,8 +136,9 @@ const QList<Command> kToolbarGroups[] = {
 };
 
 // "Undo Edit VHF channel 12": the command says what it would take back.
-void nameTheStep(QAction *action, const QString &verb, const QString &step) {
-    const QString text = step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+void nameTheStep(QAction *action, const char *verb, const QString &step) {
+    const QString translated = QCoreApplication::translate(kContext, verb);
+    const QString text = step.isEmpty() ? translated : translated + QLatin1Char(' ') + step;
     action->setText(QLatin1Char('&') + text);
     action->setToolTip(text);
 }
@@ -120,11 +146,12 @@ void nameTheStep(QAction *action, const QString &verb, const QString &step) {
 
 MainActions::MainActions(QMainWindow *window) {
     for (const CommandText &text : kCommands) {
-        auto *action = new QAction(QString::fromLatin1(text.caption), window);
+        auto *action = new QAction(window);
         action->setObjectName(QLatin1String(text.menuName));
+        SetTranslatedText(action, kContext, text.caption);
         action->setShortcuts(shortcutsOf(text.command));
         if (*text.buttonKey) {
-            action->setToolTip(QLatin1String(text.tooltip));
+            SetTranslatedText(action, kContext, text.tooltip, TextRole::ToolTip);
             action->setProperty("buttonKey", QLatin1String(text.buttonKey));
         }
         m_actions.insert(text.command, action);
@@ -143,7 +170,7 @@ void MainActions::updateIcons(const QPalette &palette) {
 }
 
 void MainActions::buildMenus(QMainWindow *window) {
-    QMenu *file = addTopMenu(window, "mnuFile", QStringLiteral("&Files"));
+    QMenu *file = addTopMenu(window, "mnuFile", QT_TRANSLATE_NOOP("MainActions", "&Files"));
     add(file, Command::FileOpen);
     add(file, Command::FileSave);
     addSeparator(file, "mnuFileBar1");
@@ -158,30 +185,33 @@ void MainActions::buildMenus(QMainWindow *window) {
     addSeparator(file, "mnuFileBar4");
     add(file, Command::Exit);
 
-    QMenu *edit = addTopMenu(window, "mnuEdit", QStringLiteral("&Edit"));
+    QMenu *edit = addTopMenu(window, "mnuEdit", QT_TRANSLATE_NOOP("MainActions", "&Edit"));
     add(edit, Command::Undo);
     add(edit, Command::Redo);
 
-    m_viewMenu = addTopMenu(window, "mnuView", QStringLiteral("&View"));
-    QMenu *memory = addMenu(window, m_viewMenu, "mnuViewMemory", QStringLiteral("&Memory"));
+    m_viewMenu = addTopMenu(window, "mnuView", QT_TRANSLATE_NOOP("MainActions", "&View"));
+    QMenu *memory =
+        addMenu(window, m_viewMenu, "mnuViewMemory", QT_TRANSLATE_NOOP("MainActions", "&Memory"));
     add(memory, Command::MemoryVhf);
     add(memory, Command::MemoryUhf);
-    QMenu *vfo = addMenu(window, m_viewMenu, "mnuViewVFO", QStringLiteral("&VFO"));
+    QMenu *vfo =
+        addMenu(window, m_viewMenu, "mnuViewVFO", QT_TRANSLATE_NOOP("MainActions", "&VFO"));
     add(vfo, Command::VfoVhf);
     add(vfo, Command::VfoUhf);
-    QMenu *home = addMenu(window, m_viewMenu, "mnuViewHome", QStringLiteral("&Home"));
+    QMenu *home =
+        addMenu(window, m_viewMenu, "mnuViewHome", QT_TRANSLATE_NOOP("MainActions", "&Home"));
     add(home, Command::HomeVhf);
     add(home, Command::HomeUhf);
     add(m_viewMenu, Command::Common);
     add(m_viewMenu, Command::Dtmf);
     add(m_viewMenu, Command::Divide);
 
-    m_radioMenu = addTopMenu(window, "mnuRadio", QStringLiteral("&Radio"));
+    m_radioMenu = addTopMenu(window, "mnuRadio", QT_TRANSLATE_NOOP("MainActions", "&Radio"));
     add(m_radioMenu, Command::RadioGet);
     add(m_radioMenu, Command::RadioSend);
     addSeparator(m_radioMenu, "mnuRadioBar1");
 
-    QMenu *help = addTopMenu(window, "mnuHelp", QStringLiteral("&Help"));
+    QMenu *help = addTopMenu(window, "mnuHelp", QT_TRANSLATE_NOOP("MainActions", "&Help"));
     add(help, Command::HelpVersion);
     add(help, Command::HelpHelp);
 
@@ -192,7 +222,9 @@ void MainActions::buildMenus(QMainWindow *window) {
 }
 
 void MainActions::buildToolbar(QMainWindow *window) {
-    auto *toolbar = window->addToolBar(QStringLiteral("Toolbar"));
+    auto *toolbar = window->addToolBar(QString());
+    SetTranslatedText(toolbar, kContext, QT_TRANSLATE_NOOP("MainActions", "Toolbar"),
+                      TextRole::WindowTitle);
     toolbar->setObjectName(QStringLiteral("tlbToolbar"));
     toolbar->setMovable(false);
     for (const QList<Command> &group : kToolbarGroups) {
@@ -216,6 +248,8 @@ void MainActions::updateEnabled(const AppState &state) {
         it.value()->setEnabled(state.isEnabled(it.key()));
     m_viewMenu->menuAction()->setEnabled(state.isEnabled(Command::ViewMenu));
     const QUndoStack *history = state.document().undoStack();
-    nameTheStep(m_actions.value(Command::Undo), QStringLiteral("Undo"), history->undoText());
-    nameTheStep(m_actions.value(Command::Redo), QStringLiteral("Redo"), history->redoText());
+    nameTheStep(m_actions.value(Command::Undo), QT_TRANSLATE_NOOP("MainActions", "Undo"),
+                history->undoText());
+    nameTheStep(m_actions.value(Command::Redo), QT_TRANSLATE_NOOP("MainActions", "Redo"),
+                history->redoText());
 }

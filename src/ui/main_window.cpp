@@ -25,8 +25,10 @@
 #include "ui/fonts.h"
 #include "ui/form_window.h"
 #include "ui/help_window.h"
+#include "ui/language.h"
 #include "ui/port_menu.h"
 #include "ui/printout.h"
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 #include "ui/window_fit.h"
 #include "ui/window_menu.h"
@@ -81,6 +83,7 @@ MainWindow::MainWindow(AppState &state, Dialogs &dialogs, const SettingsLocation
     buildSerialTraceItem();
     buildCableTestItem();
     buildGoToChannelItem();
+    new LanguageMenu(m_actions.viewMenu(), m_settings);
     connectCommands();
     ChannelListOperations::attachToMenu(findChild<QMenu *>(QStringLiteral("mnuEdit")), m_mdiArea);
     new WindowMenu(this, m_mdiArea);
@@ -221,7 +224,7 @@ void MainWindow::updateCommands() {
 void MainWindow::updatePortPanel() {
     const QString port =
         m_state.portName().isEmpty() ? QString::number(m_state.portNumber()) : m_state.portName();
-    m_portPanel->setText(QStringLiteral("Comm = ") + port);
+    m_portPanel->setText(tr("Comm = ") + port);
 }
 
 // "radio.eep[*] - QX-2480", or "Downloaded image[*] - QX-2480"; the mark
@@ -241,7 +244,7 @@ void MainWindow::updateTitle() {
 
 QString MainWindow::imageName() const {
     const QString file = m_state.document().sourceFile();
-    return file.isEmpty() ? QStringLiteral("Downloaded image") : QFileInfo(file).fileName();
+    return file.isEmpty() ? tr("Downloaded image") : QFileInfo(file).fileName();
 }
 
 void MainWindow::updateClock() {
@@ -270,6 +273,17 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         m_actions.updateIcons(palette());
+    // Every window the editor shows lies within this one.
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts(this);
+        updateCommands();
+        updateTitle();
+        updatePortPanel();
+        // The ranges in tooltips and the names for screen readers are made
+        // as a window opens.
+        if (!m_mdiArea->subWindowList().isEmpty())
+            notify(tr("Some texts of open windows change when they are opened again."));
+    }
     // A closing sub-window clears the main window's modified mark behind our
     // back; the document's flag is the one that counts.
     if (event->type() == QEvent::ModifiedChange && m_state.document().imagePresent() &&
@@ -283,7 +297,7 @@ void MainWindow::openFile() {
 
 void MainWindow::saveFile() {
     if (SaveImageFileCommand(m_state, m_dialogs))
-        notify(QStringLiteral("Saved ") + FileInFolder(m_state.document().sourceFile()));
+        notify(tr("Saved %1").arg(FileInFolder(m_state.document().sourceFile())));
 }
 
 // What a command wrote, and where, for a few seconds.
@@ -339,15 +353,15 @@ void MainWindow::exportPdf() {
             ? QString()
             : QFileInfo(file).dir().filePath(QFileInfo(file).completeBaseName() + ".pdf");
     const QString path =
-        m_dialogs.saveFileName({QStringLiteral("Export as PDF"), QStringLiteral("PDF File(*.pdf)"),
-                                preset, FirstDialogFolder(m_state), QStringLiteral("pdf")});
+        m_dialogs.saveFileName({tr("Export as PDF"), tr("PDF File(*.pdf)"), preset,
+                                FirstDialogFolder(m_state), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     while (!WritePrintoutPdf(m_state.image(), imageName(), path)) {
         if (ShowMsg(m_dialogs, MsgFileWriteError, path) != Dialogs::Retry)
             return;
     }
-    notify(QStringLiteral("Saved the printout as ") + FileInFolder(path));
+    notify(tr("Saved the printout as %1").arg(FileInFolder(path)));
 }
 
 void MainWindow::download() {
@@ -359,7 +373,7 @@ void MainWindow::download() {
     finishSerialTrace(trace);
     // A cancelled download shows no box; the bar says what became of it.
     if (outcome == TransferOutcome::Cancelled)
-        notify(QStringLiteral("Download cancelled; the image is unchanged."));
+        notify(tr("Download cancelled; the image is unchanged."));
     activateWindow();
 }
 
@@ -397,7 +411,8 @@ void MainWindow::checkRadio(const CloneImage &sent) {
 // Radio > Test Cable..., with Download and Upload.
 void MainWindow::buildCableTestItem() {
     QMenu *radio = m_actions.radioMenu();
-    auto *item = new QAction(QStringLiteral("Test &Cable..."), radio);
+    auto *item = new QAction(radio);
+    SetTranslatedText(item, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Test &Cable..."));
     item->setObjectName(QStringLiteral("mnuRadioTestCable"));
     radio->insertAction(radio->findChild<QAction *>(QStringLiteral("mnuRadioBar1")), item);
     connect(item, &QAction::triggered, this, &MainWindow::testCable);
@@ -416,7 +431,8 @@ void MainWindow::testCable() {
 void MainWindow::buildGoToChannelItem() {
     QMenu *view = m_actions.viewMenu();
     view->addSeparator()->setObjectName(QStringLiteral("mnuViewBar1"));
-    QAction *item = view->addAction(QStringLiteral("&Go to Channel..."));
+    QAction *item = view->addAction(QString());
+    SetTranslatedText(item, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "&Go to Channel..."));
     item->setObjectName(QStringLiteral("mnuViewGoTo"));
     item->setShortcut(Qt::CTRL | Qt::Key_G);
     connect(item, &QAction::triggered, this, &MainWindow::goToChannel);
@@ -427,20 +443,19 @@ void MainWindow::goToChannel() {
     if (!list)
         list = channelList(Band::Vhf) ? channelList(Band::Vhf) : channelList(Band::Uhf);
     if (!list) {
-        statusBar()->showMessage(QStringLiteral("Go to Channel: open a channel list first."),
-                                 kNoticeMs);
+        statusBar()->showMessage(tr("Go to Channel: open a channel list first."), kNoticeMs);
         return;
     }
-    const QString name = m_dialogs.textInput(
-        QStringLiteral("Go to Channel"), QStringLiteral("Channel number or PMS name:"), QString());
+    const QString name =
+        m_dialogs.textInput(tr("Go to Channel"), tr("Channel number or PMS name:"), QString());
     if (name.trimmed().isEmpty())
         return;
     m_mdiArea->setActiveSubWindow(list);
     if (!list->goToChannel(name)) {
         m_dialogs.beep();
-        statusBar()->showMessage(QStringLiteral("The %1 list has no channel %2.")
-                                     .arg(list->windowTitle(), name.trimmed()),
-                                 kNoticeMs);
+        statusBar()->showMessage(
+            tr("The %1 list has no channel %2.").arg(list->windowTitle(), name.trimmed()),
+            kNoticeMs);
     }
 }
 
@@ -469,7 +484,9 @@ void MainWindow::buildSerialTraceItem() {
     m_serialTrace = ReadTraceSettings(m_settings);
     QMenu *radio = m_actions.radioMenu();
     radio->addSeparator()->setObjectName(QStringLiteral("mnuRadioBar3"));
-    m_serialTraceItem = radio->addAction(QStringLiteral("Serial &trace"));
+    m_serialTraceItem = radio->addAction(QString());
+    SetTranslatedText(m_serialTraceItem, "MainWindow",
+                      QT_TRANSLATE_NOOP("MainWindow", "Serial &trace"));
     m_serialTraceItem->setObjectName(QStringLiteral("mnuRadioSerialTrace"));
     m_serialTraceItem->setCheckable(true);
     m_serialTraceItem->setChecked(m_serialTrace.enabled);
@@ -479,9 +496,9 @@ void MainWindow::buildSerialTraceItem() {
 
 void MainWindow::switchSerialTrace(bool on) {
     if (on) {
-        const QString path = m_dialogs.saveFileName(
-            {QStringLiteral("Serial Trace"), QStringLiteral("Text File(*.txt) (*.txt)"),
-             m_serialTrace.path, QString(), QStringLiteral("txt")});
+        const QString path =
+            m_dialogs.saveFileName({tr("Serial Trace"), tr("Text File(*.txt) (*.txt)"),
+                                    m_serialTrace.path, QString(), QStringLiteral("txt")});
         SerialTrace probe;
         if (path.isEmpty() || !probe.open(path, SerialTrace::Mode::Append)) {
             if (!path.isEmpty())

@@ -1,5 +1,6 @@
 #include "ui/port_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortDialog)
+};
+
 constexpr int kLookIntervalMs = 500;
 constexpr int kMaxLooks = 120;  // a minute for the cable to show up
 
@@ -37,7 +42,7 @@ PortDialog::PortDialog(const Dialogs::PortRequest &request, QWidget *parent)
       m_advice(new QLabel(this)),
       m_device(new QLineEdit(request.preset, this)),
       m_findStatus(new QLabel(this)),
-      m_find(new QPushButton(QStringLiteral("&Find my cable"), this)),
+      m_find(new QPushButton(Texts::tr("&Find my cable"), this)),
       m_findTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("frmPorts"));
     setWindowTitle(request.title);
@@ -45,8 +50,8 @@ PortDialog::PortDialog(const Dialogs::PortRequest &request, QWidget *parent)
 
     m_list->setObjectName(QStringLiteral("lstPorts"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Port"), QStringLiteral("Adapter"),
-                             QStringLiteral("USB id"), QStringLiteral("Serial number")});
+    m_list->setHeaderLabels(
+        {Texts::tr("Port"), Texts::tr("Adapter"), Texts::tr("USB id"), Texts::tr("Serial number")});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list);
     m_advice->setObjectName(QStringLiteral("lblAdvice"));
@@ -67,8 +72,7 @@ PortDialog::PortDialog(const Dialogs::PortRequest &request, QWidget *parent)
     m_find->setObjectName(QStringLiteral("cmdFindCable"));
     m_find->setAutoDefault(false);
     buttons->addButton(m_find, QDialogButtonBox::ActionRole);
-    auto *refreshButton =
-        buttons->addButton(QStringLiteral("&Refresh"), QDialogButtonBox::ResetRole);
+    auto *refreshButton = buttons->addButton(Texts::tr("&Refresh"), QDialogButtonBox::ResetRole);
     refreshButton->setObjectName(QStringLiteral("cmdRefresh"));
     refreshButton->setAutoDefault(false);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
@@ -136,9 +140,9 @@ void PortDialog::findCable() {
             m_findTimer->stop();
             m_finding = Finding::Unplugging;
             m_findStatus->setText(
-                QStringLiteral("Unplug the clone cable's USB plug from this computer, then "
-                               "click Next."));
-            m_find->setText(QStringLiteral("&Next"));
+                Texts::tr("Unplug the clone cable's USB plug from this computer, then "
+                          "click Next."));
+            m_find->setText(Texts::tr("&Next"));
             return;
         case Finding::Unplugging:
             refresh();
@@ -146,8 +150,8 @@ void PortDialog::findCable() {
             m_finding = Finding::Plugging;
             m_looks = 0;
             m_findStatus->setText(
-                QStringLiteral("Now plug the cable in again. Waiting for its port..."));
-            m_find->setText(QStringLiteral("&Find my cable"));
+                Texts::tr("Now plug the cable in again. Waiting for its port..."));
+            m_find->setText(Texts::tr("&Find my cable"));
             m_findTimer->start();
             return;
     }
@@ -162,14 +166,14 @@ void PortDialog::lookForNewPort() {
         m_device->setText(port.name);
         const QString adapter = AdapterText(port);
         endFinding(
-            QStringLiteral("Found the cable on %1%2.")
+            Texts::tr("Found the cable on %1%2.")
                 .arg(port.name, adapter.isEmpty() ? QString() : QStringLiteral(": ") + adapter));
         return;
     }
     if (++m_looks >= kMaxLooks)
         endFinding(
-            QStringLiteral("No new port appeared. Is the cable's driver installed? Try "
-                           "another USB socket, then Find my cable again."));
+            Texts::tr("No new port appeared. Is the cable's driver installed? Try "
+                      "another USB socket, then Find my cable again."));
 }
 
 void PortDialog::endFinding(const QString &text) {

@@ -6,10 +6,15 @@
 #include "link/port_device.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSerialPortInfo>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortMenu)
+};
+
 constexpr int kComItems = 4;
 
 QList<PortMenu::SystemPort> systemSerialPorts() {
@@ -37,7 +42,7 @@ PortMenu::PortMenu(QMenu *radioMenu, AppState &state, Dialogs &dialogs)
         m_comItems.append(item);
     }
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuRadioBar2"));
-    m_otherItem = addPortItem(QStringLiteral("&Other Port..."), "mnuRadioOtherPort");
+    m_otherItem = addPortItem(Texts::tr("&Other Port..."), "mnuRadioOtherPort");
     connect(m_otherItem, &QAction::triggered, this, &PortMenu::chooseOtherPort);
 
     connect(m_menu, &QMenu::aboutToShow, this, &PortMenu::refreshSystemPorts);
@@ -80,8 +85,8 @@ void PortMenu::updateCheckMark() {
     QAction *item = checkedItem();
     item->setChecked(true);
     m_otherItem->setText(item == m_otherItem
-                             ? QStringLiteral("&Other Port (%1)...").arg(m_state.portName())
-                             : QStringLiteral("&Other Port..."));
+                             ? Texts::tr("&Other Port (%1)...").arg(m_state.portName())
+                             : Texts::tr("&Other Port..."));
 }
 
 QAction *PortMenu::checkedItem() const {

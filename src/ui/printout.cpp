@@ -4,6 +4,7 @@
 #include "text/channel_row.h"
 #include "text/field_catalogue.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -21,6 +22,10 @@
 // its text in the screen's colours, white on white under a dark theme.
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Printout)
+};
+
 using Style = Printout::Style;
 
 constexpr Band kBands[] = {Band::Vhf, Band::Uhf};
@@ -84,11 +89,10 @@ QList<Section> settingsSections(const CloneImage &image) {
         if (field.group == QLatin1String("UHF"))
             uhf.insert(field.label, field.text);
     }
-    Section common{QStringLiteral("Common settings"), {}, {}};
-    Section perBand{QStringLiteral("Band settings"),
-                    {QString(), QStringLiteral("VHF"), QStringLiteral("UHF")},
-                    {}};
-    Section dtmf{QStringLiteral("DTMF memories"), {}, {}};
+    Section common{Texts::tr("Common settings"), {}, {}};
+    Section perBand{
+        Texts::tr("Band settings"), {QString(), QStringLiteral("VHF"), QStringLiteral("UHF")}, {}};
+    Section dtmf{Texts::tr("DTMF memories"), {}, {}};
     for (const CatalogueField &field : fields) {
         if (field.group == QLatin1String("Common"))
             common.rows.append({{field.label, field.text}, Style::Cell});
@@ -127,10 +131,10 @@ public:
     void title(const QString &text) { block(text, Style::Title); }
 
     void channels(const CloneImage &image, Band band) {
-        const QString heading = QLatin1String(BandName(band)) + QStringLiteral(" channels");
+        const QString heading = Texts::tr("%1 channels").arg(QLatin1String(BandName(band)));
         if (!IsValidMemoryDivide(image)) {
             headed(heading, 1,
-                   [&] { note(QStringLiteral("The memory divide words hold no valid split.")); });
+                   [&] { note(Texts::tr("The memory divide words hold no valid split.")); });
             return;
         }
         const int regular = RegularChannels(image, band);
@@ -144,11 +148,11 @@ public:
                          status == ChannelStatus::Masked ? Style::MaskedCell : Style::Cell});
         }
         if (rows.isEmpty()) {
-            headed(heading, 1, [&] { note(QStringLiteral("No channel in use.")); });
+            headed(heading, 1, [&] { note(Texts::tr("No channel in use.")); });
             return;
         }
         headed(heading, 2, [&] { table(ChannelListTitles(), rows, true); });
-        note(QStringLiteral("Masked channels are grey and slanted."));
+        note(Texts::tr("Masked channels are grey and slanted."));
     }
 
     // The sections side by side, on what is left of this page when they fit
@@ -357,7 +361,7 @@ void Printout::paintPage(QPainter &painter, int index) const {
     painter.setPen(kInk);
     painter.drawText(
         QRectF(0, m_bodyHeight, m_pageWidth, m_footerHeight), Qt::AlignCenter,
-        QStringLiteral("%1 - page %2 of %3").arg(m_title).arg(index + 1).arg(m_pages.size()));
+        Texts::tr("%1 - page %2 of %3").arg(m_title).arg(index + 1).arg(m_pages.size()));
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/window_menu.h"
 
+#include "ui/translated_text.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -14,22 +16,28 @@ const char kWindowEntry[] = "mnuWindowChild";
 }  // namespace
 
 WindowMenu::WindowMenu(QMainWindow *window, QMdiArea *area)
-    : QObject(window), m_area(area), m_menu(new QMenu(QStringLiteral("&Window"), window)) {
+    : QObject(window), m_area(area), m_menu(new QMenu(window)) {
     m_menu->setObjectName(QStringLiteral("mnuWindow"));
+    SetTranslatedText(m_menu, "WindowMenu", QT_TRANSLATE_NOOP("WindowMenu", "&Window"));
     m_menu->menuAction()->setObjectName(QStringLiteral("mnuWindow"));
     const QMenu *help = window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
     window->menuBar()->insertMenu(help ? help->menuAction() : nullptr, m_menu);
 
     // A child window closes with its own keys (Ctrl+F4, Ctrl+W).
-    addCommand("mnuWindowClose", QStringLiteral("Cl&ose"), &QMdiArea::closeActiveSubWindow);
-    addCommand("mnuWindowCloseAll", QStringLiteral("Close &All"), &QMdiArea::closeAllSubWindows);
+    addCommand("mnuWindowClose", QT_TRANSLATE_NOOP("WindowMenu", "Cl&ose"),
+               &QMdiArea::closeActiveSubWindow);
+    addCommand("mnuWindowCloseAll", QT_TRANSLATE_NOOP("WindowMenu", "Close &All"),
+               &QMdiArea::closeAllSubWindows);
     m_menu->addSeparator();
-    addCommand("mnuWindowTile", QStringLiteral("&Tile"), &QMdiArea::tileSubWindows);
-    addCommand("mnuWindowCascade", QStringLiteral("&Cascade"), &QMdiArea::cascadeSubWindows);
+    addCommand("mnuWindowTile", QT_TRANSLATE_NOOP("WindowMenu", "&Tile"),
+               &QMdiArea::tileSubWindows);
+    addCommand("mnuWindowCascade", QT_TRANSLATE_NOOP("WindowMenu", "&Cascade"),
+               &QMdiArea::cascadeSubWindows);
     m_menu->addSeparator();
-    m_next = addCommand("mnuWindowNext", QStringLiteral("Ne&xt"), &QMdiArea::activateNextSubWindow);
+    m_next = addCommand("mnuWindowNext", QT_TRANSLATE_NOOP("WindowMenu", "Ne&xt"),
+                        &QMdiArea::activateNextSubWindow);
     m_next->setShortcuts(QKeySequence::NextChild);
-    m_previous = addCommand("mnuWindowPrevious", QStringLiteral("Pre&vious"),
+    m_previous = addCommand("mnuWindowPrevious", QT_TRANSLATE_NOOP("WindowMenu", "Pre&vious"),
                             &QMdiArea::activatePreviousSubWindow);
     m_previous->setShortcuts(QKeySequence::PreviousChild);
     m_listStart = m_menu->addSeparator();
@@ -39,10 +47,11 @@ WindowMenu::WindowMenu(QMainWindow *window, QMdiArea *area)
     updateCommands();
 }
 
-QAction *WindowMenu::addCommand(const char *name, const QString &caption,
+QAction *WindowMenu::addCommand(const char *name, const char *caption,
                                 void (QMdiArea::*command)()) {
-    QAction *action = m_menu->addAction(caption);
+    QAction *action = m_menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
+    SetTranslatedText(action, "WindowMenu", caption);
     connect(action, &QAction::triggered, m_area, command);
     m_commands << action;
     return action;

@@ -18,7 +18,7 @@ public:
     QMenu *menu() const { return m_menu; }
 
 private:
-    QAction *addCommand(const char *name, const QString &caption, void (QMdiArea::*command)());
+    QAction *addCommand(const char *name, const char *caption, void (QMdiArea::*command)());
     void updateCommands();
     void listWindows();
 

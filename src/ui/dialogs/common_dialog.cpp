@@ -4,6 +4,7 @@
 #include "ui/access_key.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -75,10 +76,11 @@ QLabel *addLabel(QWidget *parent, const QString &name, int index, const QString 
     return label;
 }
 
-QGroupBox *addFrame(QWidget *parent, const char *name, const QString &title, int left, int top,
+QGroupBox *addFrame(QWidget *parent, const char *name, const char *title, int left, int top,
                     int width, int height) {
-    auto *frame = new QGroupBox(title, parent);
+    auto *frame = new QGroupBox(parent);
     frame->setObjectName(QLatin1String(name));
+    SetTranslatedText(frame, "CommonDialog", title);
     PlaceInTwips(frame, left, top, width, height);
     return frame;
 }
@@ -94,9 +96,11 @@ QPoint handlePosition(const QSlider &slider) {
 CommonDialog::CommonDialog(AppState &state, Dialogs &dialogs)
     : CoreDialog(state, dialogs, ChildWindow::Common), m_tabs(new QTabWidget(client())) {
     setObjectName(QStringLiteral("frmCommon"));
-    setWindowTitle(QStringLiteral("Common"));
+    SetTranslatedText(this, "CommonDialog", QT_TRANSLATE_NOOP("CommonDialog", "Common"),
+                      TextRole::WindowTitle);
     m_tabs->setObjectName(QLatin1String(kTabsName));
-    m_tabs->setAccessibleName(QStringLiteral("Common pages"));
+    SetTranslatedText(m_tabs, "CommonDialog", QT_TRANSLATE_NOOP("CommonDialog", "Common pages"),
+                      TextRole::AccessibleName);
     PlaceInTwips(m_tabs, kEdge, kEdge, kPage.width() + kTabsExtraWidth,
                  kPage.height() + kTabsExtraHeight);
     for (int tab = 0; tab < kCommonTabs; ++tab) {
@@ -131,11 +135,11 @@ void CommonDialog::buildCommonTab(QWidget *page) {
 }
 
 void CommonDialog::buildCwIdFrame(QWidget *page, int left, int top, int width) {
-    QGroupBox *frame = addFrame(page, "fraCWID", QString(), left, top, width, 585);
+    QGroupBox *frame = addFrame(page, "fraCWID", "", left, top, width, 585);
     addCheck(frame, CommonCheck::chkCWID, kMargin, 120, 1080);
     m_cwId = new FieldLineEdit(kCwIdTextName, frame);
     PlaceInTwips(m_cwId, 1230, 120, 930, kControlHeight);
-    NameForScreenReaders(m_cwId, QStringLiteral("CW ID Text"));
+    NameForScreenReaders(m_cwId, tr("CW ID Text"));
     BindTextBox(
         m_cwId,
         {[this] { return m_core.focusIn(); }, [this](QChar key) { return m_core.typeKey(key); },
@@ -148,7 +152,8 @@ void CommonDialog::buildCwIdFrame(QWidget *page, int left, int top, int width) {
 
 void CommonDialog::buildProgramKeyFrame(QWidget *page, int left, int top, int width) {
     QGroupBox *frame =
-        addFrame(page, "fraComPKey", QStringLiteral("Programable Key"), left, top, width, 1785);
+        addFrame(page, "fraComPKey", QT_TRANSLATE_NOOP("CommonDialog", "Programable Key"), left,
+                 top, width, 1785);
     const CommonList keys[] = {CommonList::cmbComPKey0, CommonList::cmbComPKey1,
                                CommonList::cmbComPKey2, CommonList::cmbComPKey3};
     int rowTop = 300;
@@ -161,12 +166,13 @@ void CommonDialog::buildProgramKeyFrame(QWidget *page, int left, int top, int wi
 // The label's two words stand over the ends of the slider: the brightest
 // level at position 0, the darkest at the last.
 void CommonDialog::buildDimmerFrame(QWidget *page, int left, int top, int width) {
-    QGroupBox *frame =
-        addFrame(page, "fraComDim", QStringLiteral("Dimmer"), left, top, width, 1080);
+    QGroupBox *frame = addFrame(page, "fraComDim", QT_TRANSLATE_NOOP("CommonDialog", "Dimmer"),
+                                left, top, width, 1080);
     constexpr int kSliderWidth = 1980;
-    QLabel *label =
-        addLabel(frame, QStringLiteral("lblComDim"), -1, QStringLiteral("B&rightest  Darkest"),
-                 kMargin + 60, 300, kSliderWidth);
+    QLabel *label = addLabel(frame, QStringLiteral("lblComDim"), -1, QString(), kMargin + 60, 300,
+                             kSliderWidth);
+    SetTranslatedText(label, "CommonDialog",
+                      QT_TRANSLATE_NOOP("CommonDialog", "B&rightest  Darkest"));
     m_dimmer = new QSlider(Qt::Horizontal, frame);
     label->setBuddy(m_dimmer);
     m_dimmer->setObjectName(QLatin1String(kDimmerName));

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -27,13 +28,17 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
     : CoreDialog(state, dialogs, ChildWindow::Divide),
       m_slider(new QSlider(Qt::Horizontal, client())) {
     setObjectName(QStringLiteral("frmMemoryDevide"));
-    setWindowTitle(QStringLiteral("Memory Divide"));
+    SetTranslatedText(this, "MemoryDivideDialog",
+                      QT_TRANSLATE_NOOP("MemoryDivideDialog", "Memory Divide"),
+                      TextRole::WindowTitle);
     // The slider divides the channels: VHF's lie to the left of its handle,
     // UHF's to the right. Its access key is U; the VHF box, where a count is
     // typed, has V.
     m_slider->setObjectName(QLatin1String(kDivideSliderName));
     PlaceInTwips(m_slider, kMargin, kSliderTop, kSliderWidth, kControlHeight);
-    m_slider->setAccessibleName(QStringLiteral("Memory Divide"));
+    SetTranslatedText(m_slider, "MemoryDivideDialog",
+                      QT_TRANSLATE_NOOP("MemoryDivideDialog", "Memory Divide"),
+                      TextRole::AccessibleName);
     addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth)->setBuddy(m_slider);
     addLabel("lblSldUHF", -1, "&UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
              Qt::AlignRight | Qt::AlignVCenter)
@@ -62,9 +67,8 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
 
     layOut("cmdDevOk", "cmdDevCancel", kClient, kButtonsTop);
     showLoaded();
-    m_boxes[MemoryDivideCore::kVhfBox]->setToolTip(QStringLiteral("Accepted: %1 \u2013 %2")
-                                                       .arg(m_core.slider().minimum)
-                                                       .arg(m_core.slider().maximum));
+    m_boxes[MemoryDivideCore::kVhfBox]->setToolTip(
+        tr("Accepted: %1 \u2013 %2").arg(m_core.slider().minimum).arg(m_core.slider().maximum));
 }
 
 bool MemoryDivideDialog::confirmStore(const CloneImage &image) {

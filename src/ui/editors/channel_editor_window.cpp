@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "ui/access_key.h"
 #include "ui/fields/field_group.h"
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -17,21 +18,23 @@ constexpr int kVhfWidth = 6300;
 constexpr int kUhfWidth = 6240;
 
 // With the access keys, unique beside the fields' own.
-const char *const kStatusTexts[] = {"&Used", "Mas&ked", "&Open"};
+const char *const kStatusTexts[] = {QT_TRANSLATE_NOOP("ChannelEditorWindow", "&Used"),
+                                    QT_TRANSLATE_NOOP("ChannelEditorWindow", "Mas&ked"),
+                                    QT_TRANSLATE_NOOP("ChannelEditorWindow", "&Open")};
 }  // namespace
 
 ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band band, int channel)
     : EditorWindow(state, dialogs,
                    band == Band::Vhf ? ChildWindow::VhfChannel : ChildWindow::UhfChannel,
                    EditorKind::Channel, band),
-      m_statusFrame(new QGroupBox(QStringLiteral("Channel Status"), client())),
+      m_statusFrame(new QGroupBox(client())),
       m_channels(new QComboBox(client())) {
     setObjectName(band == Band::Vhf ? QStringLiteral("frmVCh") : QStringLiteral("frmUCh"));
     fields()->setObjectName(QLatin1String(kFieldFrameName));
     buildStatusFrame();
     m_channels->setObjectName(QStringLiteral("cmbChNo"));
     PlaceInTwips(m_channels, 4680, 240, 1335, 330);
-    NameForScreenReaders(m_channels, QStringLiteral("Channel"));
+    NameForScreenReaders(m_channels, tr("Channel"));
     connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
     connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
     // Tab goes from the status and the channel through the fields, as the
@@ -45,10 +48,13 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
 
 void ChannelEditorWindow::buildStatusFrame() {
     m_statusFrame->setObjectName(QStringLiteral("fraUsed"));
+    SetTranslatedText(m_statusFrame, "ChannelEditorWindow",
+                      QT_TRANSLATE_NOOP("ChannelEditorWindow", "Channel Status"));
     PlaceInTwips(m_statusFrame, 240, 0, 3975, 615);
     for (int status = 0; status < int(m_statusButtons.size()); ++status) {
-        auto *button = new QRadioButton(QLatin1String(kStatusTexts[status]), m_statusFrame);
+        auto *button = new QRadioButton(m_statusFrame);
         button->setObjectName(QLatin1String(kStatusButtonsName));
+        SetTranslatedText(button, "ChannelEditorWindow", kStatusTexts[status]);
         button->setProperty("index", status);
         PlaceInTwips(button, 240 + status * 1260, 255, 1200, 330);
         connect(button, &QRadioButton::clicked, this, [this, status] {

@@ -5,6 +5,7 @@
 #include "ui/access_key.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -37,44 +38,49 @@ FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
     : QFrame(parent), m_engine(engine), m_dialogs(dialogs) {
     // Each label names its control and takes the focus to it with its
     // access key; the keys are unique in every editor window.
-    QGroupBox *frequency =
-        addFrame("fraFreq", QStringLiteral("Frequency"), 0, 0, kWidth, kFrequencyHeight);
-    addLabel(addText(frequency, TextBox::txtRxFreq, 1620, kRow1, 1320), "&Receive[MHz]", kLabelLeft,
-             kRow1, 1440);
-    addLabel(addList(frequency, List::cmbRxStep, 4575, kRow1, 1320), "Rx CH &Step", kFrequencyRight,
-             kRow1, 1440);
-    addLabel(addText(frequency, TextBox::txtTxFreq, 1620, kRow2, 1320), "&Transmit[MHz]",
-             kLabelLeft, kRow2, 1440);
-    addLabel(addList(frequency, List::cmbTxStep, 4575, kRow2, 1320), "Tx CH St&ep", kFrequencyRight,
-             kRow2, 1440);
-    addLabel(addList(frequency, List::cmbTxOffset, 1620, kRow3, 1320), "Tx O&ffset", kLabelLeft,
-             kRow3, 1440);
-    addLabel(addText(frequency, TextBox::txtRptSftFreq, 5115, kRow3, 780), "Offset Fre&q. [MHz]",
-             kFrequencyRight, kRow3, 1995);
+    QGroupBox *frequency = addFrame("fraFreq", QT_TRANSLATE_NOOP("FieldGroup", "Frequency"), 0, 0,
+                                    kWidth, kFrequencyHeight);
+    addLabel(addText(frequency, TextBox::txtRxFreq, 1620, kRow1, 1320),
+             QT_TRANSLATE_NOOP("FieldGroup", "&Receive[MHz]"), kLabelLeft, kRow1, 1440);
+    addLabel(addList(frequency, List::cmbRxStep, 4575, kRow1, 1320),
+             QT_TRANSLATE_NOOP("FieldGroup", "Rx CH &Step"), kFrequencyRight, kRow1, 1440);
+    addLabel(addText(frequency, TextBox::txtTxFreq, 1620, kRow2, 1320),
+             QT_TRANSLATE_NOOP("FieldGroup", "&Transmit[MHz]"), kLabelLeft, kRow2, 1440);
+    addLabel(addList(frequency, List::cmbTxStep, 4575, kRow2, 1320),
+             QT_TRANSLATE_NOOP("FieldGroup", "Tx CH St&ep"), kFrequencyRight, kRow2, 1440);
+    addLabel(addList(frequency, List::cmbTxOffset, 1620, kRow3, 1320),
+             QT_TRANSLATE_NOOP("FieldGroup", "Tx O&ffset"), kLabelLeft, kRow3, 1440);
+    addLabel(addText(frequency, TextBox::txtRptSftFreq, 5115, kRow3, 780),
+             QT_TRANSLATE_NOOP("FieldGroup", "Offset Fre&q. [MHz]"), kFrequencyRight, kRow3, 1995);
 
-    QGroupBox *tone =
-        addFrame("fraTone", QStringLiteral("TSQ/DCS"), 0, kMiddleTop, 2940, kMiddleHeight);
-    addLabel(addList(tone, List::cmbToneMode, 960, kRow1, 1380), "&Mode", kLabelLeft, kRow1, 780);
-    addLabel(addList(tone, List::cmbTSQFreq, 960, kRow2, 1380), "&CTCSS", kLabelLeft, kRow2, 780);
-    addLabel(addList(tone, List::cmbDCSCode, 960, kRow3, 1380), "&DCS", kLabelLeft, kRow3, 780);
+    QGroupBox *tone = addFrame("fraTone", QT_TRANSLATE_NOOP("FieldGroup", "TSQ/DCS"), 0, kMiddleTop,
+                               2940, kMiddleHeight);
+    addLabel(addList(tone, List::cmbToneMode, 960, kRow1, 1380),
+             QT_TRANSLATE_NOOP("FieldGroup", "&Mode"), kLabelLeft, kRow1, 780);
+    addLabel(addList(tone, List::cmbTSQFreq, 960, kRow2, 1380),
+             QT_TRANSLATE_NOOP("FieldGroup", "&CTCSS"), kLabelLeft, kRow2, 780);
+    addLabel(addList(tone, List::cmbDCSCode, 960, kRow3, 1380),
+             QT_TRANSLATE_NOOP("FieldGroup", "&DCS"), kLabelLeft, kRow3, 780);
 
-    QGroupBox *option =
-        addFrame("fraOption", QStringLiteral("Option"), 3000, kMiddleTop, 3015, kMiddleHeight);
-    addLabel(addList(option, List::cmbTxPower, 1575, kRow1, 1320), "Tx&Power", kLabelLeft, kRow1,
-             1440);
-    addLabel(addList(option, List::cmbPacketSpeed, 1575, kRow2, 1320), "P&acket Speed", kLabelLeft,
-             kRow2, 1440);
+    QGroupBox *option = addFrame("fraOption", QT_TRANSLATE_NOOP("FieldGroup", "Option"), 3000,
+                                 kMiddleTop, 3015, kMiddleHeight);
+    addLabel(addList(option, List::cmbTxPower, 1575, kRow1, 1320),
+             QT_TRANSLATE_NOOP("FieldGroup", "Tx&Power"), kLabelLeft, kRow1, 1440);
+    addLabel(addList(option, List::cmbPacketSpeed, 1575, kRow2, 1320),
+             QT_TRANSLATE_NOOP("FieldGroup", "P&acket Speed"), kLabelLeft, kRow2, 1440);
     const bool channel = m_engine.has(CheckBox::chkScanSkip);
     if (channel)
-        addCheck(option, CheckBox::chkScanSkip, "Sca&n Skip", kLabelLeft, kRow3, 1440);
+        addCheck(option, CheckBox::chkScanSkip, QT_TRANSLATE_NOOP("FieldGroup", "Sca&n Skip"),
+                 kLabelLeft, kRow3, 1440);
     if (m_engine.has(CheckBox::chkAMRx))
-        addCheck(option, CheckBox::chkAMRx, "AM R&x", channel ? 1575 : kLabelLeft, kRow3, 1320);
+        addCheck(option, CheckBox::chkAMRx, QT_TRANSLATE_NOOP("FieldGroup", "AM R&x"),
+                 channel ? 1575 : kLabelLeft, kRow3, 1320);
 
     if (m_engine.has(TextBox::txtTag)) {
-        QGroupBox *tag = addFrame("fraTag", QString(), 0, kTagTop, 2940, kTagHeight);
-        addCheck(tag, CheckBox::chkTag, "Channel Ta&g", kLabelLeft, 90, 1800);
-        NameForScreenReaders(addText(tag, TextBox::txtTag, kLabelLeft, 450, 1020),
-                             QStringLiteral("Tag"));
+        QGroupBox *tag = addFrame("fraTag", "", 0, kTagTop, 2940, kTagHeight);
+        addCheck(tag, CheckBox::chkTag, QT_TRANSLATE_NOOP("FieldGroup", "Channel Ta&g"), kLabelLeft,
+                 90, 1800);
+        NameForScreenReaders(addText(tag, TextBox::txtTag, kLabelLeft, 450, 1020), tr("Tag"));
     }
     setFixedSize(TwipsToPixels(sizeInTwips(), this));
 }
@@ -84,18 +90,20 @@ QSize FieldGroup::sizeInTwips() const {
             m_engine.has(TextBox::txtTag) ? kTagTop + kTagHeight : kMiddleTop + kMiddleHeight};
 }
 
-QGroupBox *FieldGroup::addFrame(const char *name, const QString &title, int left, int top,
-                                int width, int height) {
-    auto *frame = new QGroupBox(title, this);
+QGroupBox *FieldGroup::addFrame(const char *name, const char *title, int left, int top, int width,
+                                int height) {
+    auto *frame = new QGroupBox(this);
     frame->setObjectName(QLatin1String(name));
+    SetTranslatedText(frame, "FieldGroup", title);
     PlaceInTwips(frame, left, top, width, height);
     return frame;
 }
 
 // The label of `cmbRxStep` is `lblRxStep`.
 void FieldGroup::addLabel(QWidget *control, const char *text, int left, int top, int width) {
-    auto *label = new QLabel(QLatin1String(text), control->parentWidget());
+    auto *label = new QLabel(control->parentWidget());
     label->setObjectName(QStringLiteral("lbl") + control->objectName().mid(3));
+    SetTranslatedText(label, "FieldGroup", text);
     label->setBuddy(control);
     PlaceInTwips(label, left, top, width, kControlHeight);
 }
@@ -116,7 +124,7 @@ FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box, int left, int to
     // The excluded blocks of a UHF radio go on a line of their own.
     QString range = m_engine.acceptedRange(box);
     if (!range.isEmpty())
-        edit->setToolTip(QStringLiteral("Accepted: ") +
+        edit->setToolTip(tr("Accepted: ") +
                          range.replace(QStringLiteral(", except "), QStringLiteral("\nexcept ")));
     return edit;
 }
@@ -135,8 +143,9 @@ QComboBox *FieldGroup::addList(QWidget *frame, List list, int left, int top, int
 
 void FieldGroup::addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top,
                           int width) {
-    auto *check = new QCheckBox(QLatin1String(text), frame);
+    auto *check = new QCheckBox(frame);
     check->setObjectName(QLatin1String(ObjectName(box)));
+    SetTranslatedText(check, "FieldGroup", text);
     PlaceInTwips(check, left, top, width, kControlHeight);
     m_checks[int(box)] = check;
     connect(check, &QCheckBox::clicked, this, [this, box] {
@@ -151,9 +160,7 @@ void FieldGroup::settle(const Outcome &outcome, std::optional<TextBox> box) {
     if (outcome.beep && !outcome.reason.isEmpty()) {
         const QString range = box ? m_engine.acceptedRange(*box) : QString();
         const bool named = range.isEmpty() || outcome.reason.contains(range);
-        emit refused(named ? outcome.reason
-                           : outcome.reason + QStringLiteral(" (accepted: ") + range +
-                                 QLatin1Char(')'));
+        emit refused(named ? outcome.reason : tr("%1 (accepted: %2)").arg(outcome.reason, range));
     }
     showChanges();
     emit settled();

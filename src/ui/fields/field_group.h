@@ -46,7 +46,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QGroupBox *addFrame(const char *name, const QString &title, int left, int top, int width,
+    QGroupBox *addFrame(const char *name, const char *title, int left, int top, int width,
                         int height);
     // `text` with its access key.
     void addLabel(QWidget *control, const char *text, int left, int top, int width);

@@ -1,0 +1,219 @@
+#include "app/messages.h"
+#include "app/settings.h"
+#include "editor_fixture.h"
+#include "image/clone_image.h"
+#include "image/record_codec.h"
+#include "text/channel_row.h"
+#include "ui/channel_list_window.h"
+#include "ui/language.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+// Two VHF channels in use, 145.5000 and 146.0000 MHz.
+CloneImage listImage() {
+    CloneImage image;
+    SetMemoryDivide(image, 100, 140);
+    for (int channel = 1; channel <= 110; ++channel)
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
+    SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Used);
+    SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
+    return image;
+}
+
+// Every text of every menu item and toolbar button, by object name.
+QMap<QString, QString> actionTexts(const QWidget &window) {
+    QMap<QString, QString> texts;
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            texts.insert(action->objectName(),
+                         action->text() + QLatin1Char('|') + action->toolTip());
+    }
+    return texts;
+}
+
+QString shownTitle(const QTableView &grid, int column) {
+    return grid.model()->headerData(column, Qt::Horizontal).toString();
+}
+
+// The windows hear of the change by a posted event.
+void switchTo(const char *language) {
+    InstallLanguage(QLatin1String(language));
+    QCoreApplication::processEvents();
+}
+
+void openVhfList(EditorFixture &editor) {
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    QVERIFY(editor.window->channelList(Band::Vhf));
+}
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void catalogueTranslatesSharedTexts();
+    void windowsFollowTheLanguage_data();
+    void windowsFollowTheLanguage();
+    void messagesAndListsFollowTheLanguage();
+    void languageChoiceIsRemembered();
+    void effectiveLanguage_data();
+    void effectiveLanguage();
+};
+
+void TestTranslations::cleanup() {
+    InstallLanguage(QStringLiteral("en"));
+}
+
+// Texts written in the floors below the windows are translated where they
+// are shown; their catalogue entries must follow them, or the German
+// interface falls back to English unseen.
+void TestTranslations::catalogueTranslatesSharedTexts() {
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/qx2480_de.qm")));
+    for (int number = MsgCommPortError; number <= MsgDownloadWithoutSaving; ++number) {
+        const QByteArray text = CatalogueMessage(number).text.toUtf8();
+        QVERIFY2(!german.translate("Messages", text).isEmpty(), text);
+    }
+    QVERIFY(!german.translate("Messages", kInvalidDivideText.toUtf8()).isEmpty());
+    for (const QString &title : ChannelListTitles())
+        QVERIFY2(!german.translate("ChannelList", title.toUtf8()).isEmpty(), qPrintable(title));
+}
+
+void TestTranslations::windowsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("Files menu") << "mnuFile"
+                                << "&Datei";
+    QTest::newRow("Open") << "mnuFileOpen"
+                          << "&Öffnen";
+    QTest::newRow("Download") << "mnuRadioGet"
+                              << "&Auslesen";
+    QTest::newRow("Memory Divide") << "mnuViewDevide"
+                                   << "Speicheraufteil&ung";
+    QTest::newRow("Language menu") << "mnuViewLanguage"
+                                   << "Sp&rache";
+    QTest::newRow("Window menu") << "mnuWindow"
+                                 << "F&enster";
+    QTest::newRow("list operation") << "mnuEditSort"
+                                    << "Nach Frequenz &sortieren";
+    QTest::newRow("list context menu") << "mnuListEdit"
+                                       << "&Bearbeiten...\tEingabe";
+}
+
+// Switched while the windows are open, and back: English again is the very
+// text it was, in every menu item and button.
+void TestTranslations::windowsFollowTheLanguage() {
+    QFETCH(QString, name);
+    QFETCH(QString, german);
+    EditorFixture editor(listImage());
+    openVhfList(editor);
+    const QMap<QString, QString> english = actionTexts(*editor.window);
+
+    switchTo("de");
+    auto *action = editor.window->findChild<QAction *>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), german);
+    QCOMPARE(editor.button(QStringLiteral("tlbkeyRadioSend"))->toolTip(),
+             QStringLiteral("Schreiben"));
+    QVERIFY(editor.window->findChild<QLabel *>(QStringLiteral("staPanel1"))
+                ->text()
+                .startsWith(QStringLiteral("Schnittstelle = ")));
+
+    switchTo("en");
+    QCOMPARE(actionTexts(*editor.window), english);
+}
+
+void TestTranslations::messagesAndListsFollowTheLanguage() {
+    EditorFixture editor(listImage());
+    switchTo("de");
+    openVhfList(editor);
+    QTableView *grid = editor.window->channelList(Band::Vhf)->grid();
+
+    editor.action(QStringLiteral("mnuFileOpen"))->trigger();
+    QCOMPARE(editor.dialogs.shown.last().text,
+             QStringLiteral("Bitte schließen Sie zuerst die Unterfenster"));
+    QCOMPARE(shownTitle(*grid, 2), QStringLiteral("Ablage"));
+    // The filter finds its columns by their English titles.
+    auto *filter = editor.window->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
+    filter->setText(QStringLiteral("146.0"));
+    QCOMPARE(grid->isRowHidden(2), true);
+    QCOMPARE(grid->isRowHidden(3), false);
+    filter->clear();
+
+    switchTo("en");
+    editor.action(QStringLiteral("mnuFileOpen"))->trigger();
+    QCOMPARE(editor.dialogs.shown.last().text, QStringLiteral("Prease Close the Subwindow"));
+    QCOMPARE(shownTitle(*grid, 2), QStringLiteral("Shift"));
+}
+
+// View > Language writes the choice at once; the next start reads it, and
+// its menu marks it.
+void TestTranslations::languageChoiceIsRemembered() {
+    EditorFixture editor(listImage(), "[Main]\nCOM_PORT=2\n");
+    editor.action(QStringLiteral("mnuViewLanguage_de"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.action(QStringLiteral("mnuFileOpen"))->text(), QStringLiteral("&Öffnen"));
+    QCOMPARE(ReadLanguage(editor.settingsPath), QStringLiteral("de"));
+    QCOMPARE(EffectiveLanguage(ReadLanguage(editor.settingsPath), QLocale(QLocale::English)),
+             QStringLiteral("de"));
+    QCOMPARE(ReadMainSettings(editor.settingsPath).port, 2);
+
+    MainWindow next(editor.state, editor.dialogs, editor.settingsPath);
+    QVERIFY(next.findChild<QAction *>(QStringLiteral("mnuViewLanguage_de"))->isChecked());
+    QVERIFY(!next.findChild<QAction *>(QStringLiteral("mnuViewLanguage_en"))->isChecked());
+
+    editor.action(QStringLiteral("mnuViewLanguage_en"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(ReadLanguage(editor.settingsPath), QStringLiteral("en"));
+    QCOMPARE(editor.action(QStringLiteral("mnuFileOpen"))->text(), QStringLiteral("&Open"));
+}
+
+void TestTranslations::effectiveLanguage_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German system") << ""
+                                   << "de_DE"
+                                   << "de";
+    QTest::newRow("Austrian system") << ""
+                                     << "de_AT"
+                                     << "de";
+    QTest::newRow("English system") << ""
+                                    << "en_GB"
+                                    << "en";
+    QTest::newRow("no catalogue: English") << ""
+                                           << "fr_FR"
+                                           << "en";
+    QTest::newRow("C locale") << ""
+                              << "C"
+                              << "en";
+    QTest::newRow("English chosen") << "en"
+                                    << "de_DE"
+                                    << "en";
+    QTest::newRow("German chosen") << "de"
+                                   << "en_US"
+                                   << "de";
+    QTest::newRow("unknown choice") << "fr"
+                                    << "de_CH"
+                                    << "de";
+}
+
+void TestTranslations::effectiveLanguage() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, system);
+    QFETCH(QString, expected);
+    QCOMPARE(EffectiveLanguage(chosen, QLocale(system)), expected);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
