@@ -303,7 +303,7 @@ void ChannelListWindow::changeEvent(QEvent *event) {
         return;
     if (auto *corner = m_grid->findChild<QAbstractButton *>())
         corner->setText(ChannelListModel::labelTitle());
-    emit m_model->headerDataChanged(Qt::Horizontal, 0, ChannelListModel::kColumns - 1);
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
 }
 
 bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {
