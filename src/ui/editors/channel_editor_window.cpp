@@ -4,7 +4,7 @@
 #include "ui/access_key.h"
 #include "ui/fields/field_group.h"
 #include "ui/translated_text.h"
-#include "ui/twips.h"
+#include "ui/twips_grid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +16,10 @@ namespace {
 constexpr int kHeight = 4785;
 constexpr int kVhfWidth = 6300;
 constexpr int kUhfWidth = 6240;
+// The status frame and the channel list above the fields, which span the
+// client but for its margins.
+const QList<TwipsGrid::Span> kColumns = {{120, 120}, {240, 3975}, {4680, 1335}, {6015, 120}};
+const QList<TwipsGrid::Span> kRows = {{0, 240}, {240, 330}, {570, 45}, {720, 3975}};
 
 // With the access keys, unique beside the fields' own.
 const char *const kStatusTexts[] = {QT_TRANSLATE_NOOP("ChannelEditorWindow", "&Used"),
@@ -31,9 +35,12 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
       m_channels(new QComboBox(client())) {
     setObjectName(band == Band::Vhf ? QStringLiteral("frmVCh") : QStringLiteral("frmUCh"));
     fields()->setObjectName(QLatin1String(kFieldFrameName));
+    TwipsGrid grid(client(), QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight), kColumns,
+                   kRows);
     buildStatusFrame();
+    grid.add(m_statusFrame, 0, 1, 3, 1);
     m_channels->setObjectName(QStringLiteral("cmbChNo"));
-    PlaceInTwips(m_channels, 4680, 240, 1335, 330);
+    grid.add(m_channels, 1, 2);
     NameForScreenReaders(m_channels, tr("Channel"));
     connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
     connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
@@ -41,7 +48,7 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
     // window reads; the fields were built before the first two.
     QList<QWidget *> first(m_statusButtons.begin(), m_statusButtons.end());
     orderTabStops(first << m_channels);
-    layOut(QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight), QPoint(120, 720), 4320);
+    addFieldsWithButtons(grid, 3, 0, 4);
     engine().loadChannel(channel);
     showLoaded();
 }
@@ -50,13 +57,18 @@ void ChannelEditorWindow::buildStatusFrame() {
     m_statusFrame->setObjectName(QStringLiteral("fraUsed"));
     SetTranslatedText(m_statusFrame, "ChannelEditorWindow",
                       QT_TRANSLATE_NOOP("ChannelEditorWindow", "Channel Status"));
-    PlaceInTwips(m_statusFrame, 240, 0, 3975, 615);
+    // The window keeps its size while the engine hides the frame.
+    QSizePolicy policy = m_statusFrame->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_statusFrame->setSizePolicy(policy);
+    TwipsGrid grid(m_statusFrame, {3975, 615}, {{240, 1200}, {1500, 1200}, {2760, 1200}},
+                   {{255, 330}});
     for (int status = 0; status < int(m_statusButtons.size()); ++status) {
         auto *button = new QRadioButton(m_statusFrame);
         button->setObjectName(QLatin1String(kStatusButtonsName));
         SetTranslatedText(button, "ChannelEditorWindow", kStatusTexts[status]);
         button->setProperty("index", status);
-        PlaceInTwips(button, 240 + status * 1260, 255, 1200, 330);
+        grid.add(button, 0, status);
         connect(button, &QRadioButton::clicked, this, [this, status] {
             fields()->settle(engine().clickStatus(status));
             m_shownStatus = -1;

@@ -13,7 +13,10 @@ class EditorEngine;
 class FieldLineEdit;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QLayout;
+class TwipsGrid;
 
 // The field controls that the VFO, Home and channel editors share (the
 // frames "Frequency", "TSQ/DCS", "Option" and, in channel editors, the tag
@@ -27,6 +30,9 @@ public:
 
     // The group's size: its frames as drawn, in twips.
     QSize sizeInTwips() const;
+    // Keeps the bottom right corner, right of the tag frame, as large as
+    // `layout` asks, for the window's own controls laid over it.
+    void keepCornerFree(const QLayout *layout);
 
     // What follows every event sent to the engine: the beep when the engine
     // asks for one, with the reason and what `box` takes, then every control
@@ -46,13 +52,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QGroupBox *addFrame(const char *name, const char *title, int left, int top, int width,
-                        int height);
-    // `text` with its access key.
-    void addLabel(QWidget *control, const char *text, int left, int top, int width);
-    FieldLineEdit *addText(QWidget *frame, TextBox box, int left, int top, int width);
-    QComboBox *addList(QWidget *frame, List list, int left, int top, int width);
-    void addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top, int width);
+    QGroupBox *addFrame(TwipsGrid &frames, const char *name, const char *title, int row, int column,
+                        int columnSpan = 1);
+    // `text` with its access key, in the grid's cells from (`row`,
+    // `column`), then its control.
+    void addLabelled(TwipsGrid &grid, QWidget *control, const char *text, int row, int column,
+                     int labelSpan = 1, int controlSpan = 1);
+    FieldLineEdit *addText(QWidget *frame, TextBox box);
+    QComboBox *addList(QWidget *frame, List list);
+    QCheckBox *addCheck(QWidget *frame, CheckBox box, const char *text);
 
     void showChanges();
     void showText(TextBox box);
@@ -65,5 +73,6 @@ private:
     std::array<FieldLineEdit *, kTextBoxes> m_texts{};
     std::array<QComboBox *, kLists> m_lists{};
     std::array<QCheckBox *, kCheckBoxes> m_checks{};
+    QGridLayout *m_frames = nullptr;
     int m_shown = -1;  // the engine's revision last shown
 };
