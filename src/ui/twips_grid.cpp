@@ -19,15 +19,12 @@ TwipsGrid::TwipsGrid(QWidget *holder, const QSize &drawn, const QList<Span> &col
     };
     for (int i = 0; i < columns.size(); ++i) {
         m_grid->setColumnMinimumWidth(2 * i, TwipsToPixels(columns[i].size, dpiX));
-        // A control over several columns widens them, not only the gaps.
-        m_grid->setColumnStretch(2 * i, 1);
         if (i > 0)
             m_grid->setColumnMinimumWidth(2 * i - 1,
                                           TwipsToPixels(gap(columns[i - 1], columns[i]), dpiX));
     }
     for (int i = 0; i < rows.size(); ++i) {
         m_grid->setRowMinimumHeight(2 * i, TwipsToPixels(rows[i].size, dpiY));
-        m_grid->setRowStretch(2 * i, 1);
         if (i > 0)
             m_grid->setRowMinimumHeight(2 * i - 1, TwipsToPixels(gap(rows[i - 1], rows[i]), dpiY));
     }

@@ -195,6 +195,10 @@ void TestFormLayouts::nothingCutOrCovered() {
     font.setPointSizeF(font.pointSizeF() * scale);
     top->setFont(font);
     settleLayouts();
+    if (qEnvironmentVariableIsSet("DEBUG_LAYOUT"))
+        for (QWidget *w : window->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && w->sizeHint().expandedTo(w->minimumSize()) != w->minimumSize())
+                qDebug() << w->objectName() << w->geometry() << w->sizeHint() << w->minimumSize();
     verifyNothingCutOrCovered(window);
 }
 

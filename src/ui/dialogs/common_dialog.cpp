@@ -135,14 +135,17 @@ void CommonDialog::buildCommonTab(QWidget *page) {
                        {{kTop, kPage.height() - kTop - kTop}});
     auto *left = new QWidget(page);
     pageGrid.add(left, 0, 0);
-    TwipsGrid grid(left, {leftWidth, kPage.height() - kTop - kTop},
-                   {{0, kLabelWidth},
-                    {kLabelWidth, kCommonListWidth},
-                    {kLabelWidth + kCommonListWidth, leftWidth - kLabelWidth - kCommonListWidth}},
-                   rows(kEdge - kTop, 10));
+    auto *column = new QVBoxLayout(left);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(TwipsToPixels(kRowHeight - kControlHeight, logicalDpiY()));
+    auto *listRows = new QWidget(left);
+    column->addWidget(listRows);
+    TwipsGrid grid(listRows,
+                   {kLabelWidth + kCommonListWidth, kEdge - kTop + 8 * kRowHeight + kControlHeight},
+                   {{0, kLabelWidth}, {kLabelWidth, kCommonListWidth}}, rows(kEdge - kTop, 9));
     int index = 0;
     for (CommonList list : lists)
-        addList(left, list, grid, index++, 0);
+        addList(listRows, list, grid, index++, 0);
     auto *checks = new QHBoxLayout;
     checks->setSpacing(TwipsToPixels(120, logicalDpiX()));
     const QPair<CommonCheck, int> boxes[] = {{CommonCheck::chkComLkMode, 1380},
@@ -153,7 +156,9 @@ void CommonDialog::buildCommonTab(QWidget *page) {
         check->setMinimumSize(TwipsToPixels(QSize(width, kControlHeight), check));
         checks->addWidget(check);
     }
-    grid.add(checks, index, 0, 1, 3, Qt::AlignLeft);
+    checks->addStretch();
+    column->addLayout(checks);
+    column->addStretch();
 
     auto *frames = new QVBoxLayout;
     frames->setSpacing(TwipsToPixels(60, logicalDpiY()));
@@ -271,6 +276,22 @@ void CommonDialog::buildBandTab(QWidget *page, CommonTab tab) {
         addList(page, CommonList::cmbAMControl, grid, index++, 0);
     for (CommonCheck box : {CommonCheck::chkARS0, CommonCheck::chkTxNarrow0})
         grid.add(addCheck(page, CommonCheck(int(box) + band)), index++, 0);
+}
+
+// A tab control lays out only the page it shows; the others are laid out
+// too, so that each control has its place before its tab is turned to.
+void CommonDialog::showEvent(QShowEvent *event) {
+    CoreDialog::showEvent(event);
+    const QRect place = m_tabs->currentWidget()->geometry();
+    for (int tab = 0; tab < m_tabs->count(); ++tab) {
+        QWidget *page = m_tabs->widget(tab);
+        if (page == m_tabs->currentWidget())
+            continue;
+        page->setGeometry(place);
+        page->layout()->activate();
+        for (QLayout *layout : page->findChildren<QLayout *>())
+            layout->activate();
+    }
 }
 
 void CommonDialog::showChanges(int shown) {

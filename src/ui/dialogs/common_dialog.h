@@ -23,6 +23,7 @@ public:
 
 protected:
     void showChanges(int shown) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildCommonTab(QWidget *page);

@@ -4,22 +4,26 @@
 #include "ui/access_key.h"
 #include "ui/fields/field_group.h"
 #include "ui/translated_text.h"
+#include "ui/twips.h"
 #include "ui/twips_grid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kHeight = 4785;
 constexpr int kVhfWidth = 6300;
 constexpr int kUhfWidth = 6240;
-// The status frame and the channel list above the fields, which span the
-// client but for its margins.
-const QList<TwipsGrid::Span> kColumns = {{120, 120}, {240, 3975}, {4680, 1335}, {6015, 120}};
-const QList<TwipsGrid::Span> kRows = {{0, 240}, {240, 330}, {570, 45}, {720, 3975}};
+// The status frame and the channel list above the fields.
+constexpr int kFieldsLeft = 120;
+constexpr int kFieldsWidth = 6015;
+constexpr QRect kStatus(240, 0, 3975, 615);
+constexpr QRect kChannel(4680, 240, 1335, 330);
 
 // With the access keys, unique beside the fields' own.
 const char *const kStatusTexts[] = {QT_TRANSLATE_NOOP("ChannelEditorWindow", "&Used"),
@@ -35,12 +39,11 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
       m_channels(new QComboBox(client())) {
     setObjectName(band == Band::Vhf ? QStringLiteral("frmVCh") : QStringLiteral("frmUCh"));
     fields()->setObjectName(QLatin1String(kFieldFrameName));
-    TwipsGrid grid(client(), QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight), kColumns,
-                   kRows);
+    TwipsGrid grid(client(), QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight),
+                   {{kFieldsLeft, kFieldsWidth}}, {{0, kStatus.height()}, {720, 3975}});
     buildStatusFrame();
-    grid.add(m_statusFrame, 0, 1, 3, 1);
     m_channels->setObjectName(QStringLiteral("cmbChNo"));
-    grid.add(m_channels, 1, 2);
+    grid.add(statusAndChannel(), 0, 0, 1, 1, Qt::Alignment());
     NameForScreenReaders(m_channels, tr("Channel"));
     connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
     connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
@@ -48,7 +51,7 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
     // window reads; the fields were built before the first two.
     QList<QWidget *> first(m_statusButtons.begin(), m_statusButtons.end());
     orderTabStops(first << m_channels);
-    addFieldsWithButtons(grid, 3, 0, 4);
+    addFieldsWithButtons(grid, 1, 0, 1);
     engine().loadChannel(channel);
     showLoaded();
 }
@@ -76,6 +79,28 @@ void ChannelEditorWindow::buildStatusFrame() {
         });
         m_statusButtons[status] = button;
     }
+}
+
+// The status frame on the left, the channel list on the right, as drawn
+// over the fields.
+QHBoxLayout *ChannelEditorWindow::statusAndChannel() {
+    const auto pixels = [this](int twips) { return TwipsToPixels(twips, logicalDpiX()); };
+    m_statusFrame->setMinimumSize(TwipsToPixels(kStatus.size(), this));
+    m_channels->setMinimumSize(TwipsToPixels(kChannel.size(), this));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(pixels(kStatus.left() - kFieldsLeft), 0,
+                            pixels(kFieldsLeft + kFieldsWidth - kChannel.right() - 1), 0);
+    row->addWidget(m_statusFrame);
+    row->addSpacing(pixels(kChannel.left() - kStatus.right() - 1));
+    row->addStretch();
+    auto *channel = new QVBoxLayout;
+    channel->setSpacing(0);
+    channel->addSpacing(TwipsToPixels(kChannel.top(), logicalDpiY()));
+    channel->addWidget(m_channels);
+    channel->addStretch();
+    row->addLayout(channel);
+    return row;
 }
 
 // The entry in progress ends inside pickChannel(), before the store.

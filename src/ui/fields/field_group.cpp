@@ -6,15 +6,17 @@
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
 #include "ui/translated_text.h"
+#include "ui/twips.h"
 #include "ui/twips_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace {
 using Span = TwipsGrid::Span;
@@ -44,34 +46,41 @@ private:
 
 FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
     : QFrame(parent), m_engine(engine), m_dialogs(dialogs) {
-    const bool tagged = m_engine.has(TextBox::txtTag);
-    QList<Span> frameRows = {{0, kFrequencyHeight}, {kMiddleTop, kMiddleHeight}};
-    if (tagged)
-        frameRows.append({kTagTop, kTagHeight});
-    TwipsGrid frames(this, sizeInTwips(), {{0, 2940}, {3000, 3015}}, frameRows);
-    m_frames = frames.layout();
+    // The frames stand in rows: the frequencies, the tone and the options
+    // side by side, then the tag.
+    auto *frames = new QVBoxLayout(this);
+    frames->setContentsMargins(0, 0, 0, 0);
+    frames->setSpacing(TwipsToPixels(kMiddleTop - kFrequencyHeight, logicalDpiY()));
+    const int frameGap = TwipsToPixels(60, logicalDpiX());
 
     // Each label names its control and takes the focus to it with its
-    // access key; the keys are unique in every editor window. The offset's
-    // label is wider than the others and reaches under the step lists.
-    QGroupBox *frequency =
-        addFrame(frames, "fraFreq", QT_TRANSLATE_NOOP("FieldGroup", "Frequency"), 0, 0, 2);
-    TwipsGrid freq(frequency, {kWidth, kFrequencyHeight},
-                   {{120, 1440}, {1620, 1320}, {3060, 1440}, {4575, 480}, {5115, 780}}, kFrameRows);
+    // access key; the keys are unique in every editor window. The right
+    // column holds a label and its control in each row, the offset's label
+    // wider than the steps'.
+    QGroupBox *frequency = addFrame("fraFreq", QT_TRANSLATE_NOOP("FieldGroup", "Frequency"),
+                                    {kWidth, kFrequencyHeight});
+    frames->addWidget(frequency);
+    TwipsGrid freq(frequency, {kWidth, kFrequencyHeight}, {{120, 1440}, {1620, 1320}, {3060, 2835}},
+                   kFrameRows);
     addLabelled(freq, addText(frequency, TextBox::txtRxFreq),
                 QT_TRANSLATE_NOOP("FieldGroup", "&Receive[MHz]"), 0, 0);
-    addLabelled(freq, addList(frequency, List::cmbRxStep),
-                QT_TRANSLATE_NOOP("FieldGroup", "Rx CH &Step"), 0, 2, 1, 2);
+    addPair(freq, addList(frequency, List::cmbRxStep),
+            QT_TRANSLATE_NOOP("FieldGroup", "Rx CH &Step"), 0, 1440, 75, 1320);
     addLabelled(freq, addText(frequency, TextBox::txtTxFreq),
                 QT_TRANSLATE_NOOP("FieldGroup", "&Transmit[MHz]"), 1, 0);
-    addLabelled(freq, addList(frequency, List::cmbTxStep),
-                QT_TRANSLATE_NOOP("FieldGroup", "Tx CH St&ep"), 1, 2, 1, 2);
+    addPair(freq, addList(frequency, List::cmbTxStep),
+            QT_TRANSLATE_NOOP("FieldGroup", "Tx CH St&ep"), 1, 1440, 75, 1320);
     addLabelled(freq, addList(frequency, List::cmbTxOffset),
                 QT_TRANSLATE_NOOP("FieldGroup", "Tx O&ffset"), 2, 0);
-    addLabelled(freq, addText(frequency, TextBox::txtRptSftFreq),
-                QT_TRANSLATE_NOOP("FieldGroup", "Offset Fre&q. [MHz]"), 2, 2, 2);
+    addPair(freq, addText(frequency, TextBox::txtRptSftFreq),
+            QT_TRANSLATE_NOOP("FieldGroup", "Offset Fre&q. [MHz]"), 2, 1995, 60, 780);
 
-    QGroupBox *tone = addFrame(frames, "fraTone", QT_TRANSLATE_NOOP("FieldGroup", "TSQ/DCS"), 1, 0);
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(frameGap);
+    frames->addLayout(middle);
+    QGroupBox *tone =
+        addFrame("fraTone", QT_TRANSLATE_NOOP("FieldGroup", "TSQ/DCS"), {2940, kMiddleHeight});
+    middle->addWidget(tone);
     TwipsGrid toneGrid(tone, {2940, kMiddleHeight}, {{120, 780}, {960, 1380}}, kFrameRows);
     addLabelled(toneGrid, addList(tone, List::cmbToneMode),
                 QT_TRANSLATE_NOOP("FieldGroup", "&Mode"), 0, 0);
@@ -81,7 +90,8 @@ FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
                 2, 0);
 
     QGroupBox *option =
-        addFrame(frames, "fraOption", QT_TRANSLATE_NOOP("FieldGroup", "Option"), 1, 1);
+        addFrame("fraOption", QT_TRANSLATE_NOOP("FieldGroup", "Option"), {3015, kMiddleHeight});
+    middle->addWidget(option);
     TwipsGrid optionGrid(option, {3015, kMiddleHeight}, {{120, 1440}, {1575, 1320}}, kFrameRows);
     addLabelled(optionGrid, addList(option, List::cmbTxPower),
                 QT_TRANSLATE_NOOP("FieldGroup", "Tx&Power"), 0, 0);
@@ -97,8 +107,13 @@ FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
             addCheck(option, CheckBox::chkAMRx, QT_TRANSLATE_NOOP("FieldGroup", "AM R&x")), 2,
             channel ? 1 : 0);
 
-    if (tagged) {
-        QGroupBox *tag = addFrame(frames, "fraTag", "", 2, 0);
+    if (m_engine.has(TextBox::txtTag)) {
+        m_bottom = new QHBoxLayout;
+        m_bottom->setSpacing(frameGap);
+        frames->addLayout(m_bottom);
+        QGroupBox *tag = addFrame("fraTag", "", {2940, kTagHeight});
+        m_bottom->addWidget(tag);
+        m_bottom->addStretch();
         TwipsGrid tagGrid(tag, {2940, kTagHeight}, {{120, 1800}}, {{90, 330}, {450, 330}});
         tagGrid.add(
             addCheck(tag, CheckBox::chkTag, QT_TRANSLATE_NOOP("FieldGroup", "Channel Ta&g")), 0, 0);
@@ -114,29 +129,46 @@ QSize FieldGroup::sizeInTwips() const {
 }
 
 void FieldGroup::keepCornerFree(const QLayout *layout) {
-    m_frames->addItem(new LayoutShadow(layout), m_frames->rowCount() - 1,
-                      m_frames->columnCount() - 1);
+    m_bottom->addItem(new LayoutShadow(layout));
 }
 
-QGroupBox *FieldGroup::addFrame(TwipsGrid &frames, const char *name, const char *title, int row,
-                                int column, int columnSpan) {
+QGroupBox *FieldGroup::addFrame(const char *name, const char *title, const QSize &drawn) {
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QLatin1String(name));
     SetTranslatedText(frame, "FieldGroup", title);
-    frames.add(frame, row, column, 1, columnSpan);
+    frame->setMinimumSize(TwipsToPixels(drawn, frame));
     return frame;
 }
 
 // The label of `cmbRxStep` is `lblRxStep`; the control stands in the
 // columns after the label's.
-void FieldGroup::addLabelled(TwipsGrid &grid, QWidget *control, const char *text, int row,
-                             int column, int labelSpan, int controlSpan) {
+QLabel *FieldGroup::addLabel(QWidget *control, const char *text) {
     auto *label = new QLabel(control->parentWidget());
     label->setObjectName(QStringLiteral("lbl") + control->objectName().mid(3));
     SetTranslatedText(label, "FieldGroup", text);
     label->setBuddy(control);
-    grid.add(label, row, column, 1, labelSpan);
-    grid.add(control, row, column + labelSpan, 1, controlSpan);
+    return label;
+}
+
+void FieldGroup::addLabelled(TwipsGrid &grid, QWidget *control, const char *text, int row,
+                             int column) {
+    grid.add(addLabel(control, text), row, column);
+    grid.add(control, row, column + 1);
+}
+
+// A label and its control side by side in one cell, `gap` apart; the
+// widths are as drawn, in twips.
+void FieldGroup::addPair(TwipsGrid &grid, QWidget *control, const char *text, int row,
+                         int labelWidth, int gap, int controlWidth) {
+    QLabel *label = addLabel(control, text);
+    const int height = TwipsToPixels(330, logicalDpiY());
+    label->setMinimumSize(TwipsToPixels(labelWidth, logicalDpiX()), height);
+    control->setMinimumSize(TwipsToPixels(controlWidth, logicalDpiX()), height);
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(TwipsToPixels(gap, logicalDpiX()));
+    pair->addWidget(label);
+    pair->addWidget(control);
+    grid.add(pair, row, 2, 1, 1, Qt::Alignment());
 }
 
 FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box) {

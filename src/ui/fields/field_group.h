@@ -13,7 +13,8 @@ class EditorEngine;
 class FieldLineEdit;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
+class QHBoxLayout;
+class QLabel;
 class QGroupBox;
 class QLayout;
 class TwipsGrid;
@@ -52,12 +53,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QGroupBox *addFrame(TwipsGrid &frames, const char *name, const char *title, int row, int column,
-                        int columnSpan = 1);
-    // `text` with its access key, in the grid's cells from (`row`,
-    // `column`), then its control.
-    void addLabelled(TwipsGrid &grid, QWidget *control, const char *text, int row, int column,
-                     int labelSpan = 1, int controlSpan = 1);
+    // A frame at least `drawn` large, in twips.
+    QGroupBox *addFrame(const char *name, const char *title, const QSize &drawn);
+    // The label of `control`: `text` with its access key.
+    QLabel *addLabel(QWidget *control, const char *text);
+    // The label in the grid's cell at (`row`, `column`), its control in the
+    // next.
+    void addLabelled(TwipsGrid &grid, QWidget *control, const char *text, int row, int column);
+    void addPair(TwipsGrid &grid, QWidget *control, const char *text, int row, int labelWidth,
+                 int gap, int controlWidth);
     FieldLineEdit *addText(QWidget *frame, TextBox box);
     QComboBox *addList(QWidget *frame, List list);
     QCheckBox *addCheck(QWidget *frame, CheckBox box, const char *text);
@@ -73,6 +77,6 @@ private:
     std::array<FieldLineEdit *, kTextBoxes> m_texts{};
     std::array<QComboBox *, kLists> m_lists{};
     std::array<QCheckBox *, kCheckBoxes> m_checks{};
-    QGridLayout *m_frames = nullptr;
-    int m_shown = -1;  // the engine's revision last shown
+    QHBoxLayout *m_bottom = nullptr;  // the tag frame's row
+    int m_shown = -1;                 // the engine's revision last shown
 };
