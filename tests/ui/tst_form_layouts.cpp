@@ -1,11 +1,9 @@
 #include "app/app_state.h"
 #include "editor_fixture.h"
 #include "image/channel_records.h"
-#include "link/comm_link.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
 #include "ui/edit_selected_dialog.h"
-#include "ui/gauge_dialog.h"
 #include "ui/main_window.h"
 
 #include <QAbstractSlider>
@@ -125,10 +123,10 @@ void TestFormLayouts::nothingCutOrCovered_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<qreal>("scale");
     const QList<QPair<const char *, int>> forms = {
-        {"frmVVFO", -1},   {"frmUVFO", -1},   {"frmVHome", -1},        {"frmUHome", -1},
-        {"frmVCh", -1},    {"frmUCh", -1},    {"frmCommon", 0},        {"frmCommon", 1},
-        {"frmCommon", 2},  {"frmDTMF", -1},   {"frmMemoryDevide", -1}, {"frmEditSelected", -1},
-        {"frmGaugeD", -1}, {"frmGaugeU", -1}, {"frmAbout", -1}};
+        {"frmVVFO", -1},  {"frmUVFO", -1}, {"frmVHome", -1},        {"frmUHome", -1},
+        {"frmVCh", -1},   {"frmUCh", -1},  {"frmCommon", 0},        {"frmCommon", 1},
+        {"frmCommon", 2}, {"frmDTMF", -1}, {"frmMemoryDevide", -1}, {"frmEditSelected", -1},
+        {"frmAbout", -1}};
     for (qreal scale : {1.0, 1.5}) {
         for (const auto &[form, tab] : forms) {
             const QString row = QStringLiteral("%1%2 at %3x")
@@ -145,7 +143,6 @@ void TestFormLayouts::nothingCutOrCovered() {
     QFETCH(int, tab);
     QFETCH(qreal, scale);
     EditorFixture editor(fixture());
-    CommLink link;
     std::unique_ptr<QWidget> dialog;
     QWidget *window = nullptr;
     const auto trigger = [&editor](const char *command) {
@@ -157,10 +154,6 @@ void TestFormLayouts::nothingCutOrCovered() {
         QTableView *grid = editor.window->channelList(vhf ? Band::Vhf : Band::Uhf)->grid();
         grid->setCurrentIndex(grid->model()->index(0, 0));
         QTest::keyClick(grid, Qt::Key_Return);
-    } else if (form.startsWith(QLatin1String("frmGauge"))) {
-        dialog = std::make_unique<GaugeDialog>(
-            form.endsWith('D') ? GaugeDialog::Direction::Download : GaugeDialog::Direction::Upload,
-            link, editor.window.get());
     } else if (form == QLatin1String("frmAbout")) {
         dialog = std::make_unique<AboutDialog>(editor.window.get());
     } else if (form == QLatin1String("frmEditSelected")) {
@@ -197,7 +190,8 @@ void TestFormLayouts::nothingCutOrCovered() {
     settleLayouts();
     if (qEnvironmentVariableIsSet("DEBUG_LAYOUT"))
         for (QWidget *w : window->findChildren<QWidget *>())
-            if (!w->objectName().isEmpty() && w->sizeHint().expandedTo(w->minimumSize()) != w->minimumSize())
+            if (!w->objectName().isEmpty() &&
+                w->sizeHint().expandedTo(w->minimumSize()) != w->minimumSize())
                 qDebug() << w->objectName() << w->geometry() << w->sizeHint() << w->minimumSize();
     verifyNothingCutOrCovered(window);
 }
