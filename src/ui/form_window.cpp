@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -65,10 +66,21 @@ FormWindow::FormWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
     connect(m_cancel, &QPushButton::clicked, this, &FormWindow::cancel);
 }
 
-void FormWindow::layOutButtons(int okLeft, int cancelLeft, int top, const QSize &client) {
-    PlaceInTwips(m_ok, okLeft, top, kButtonWidth, kButtonHeight);
-    PlaceInTwips(m_cancel, cancelLeft, top, kButtonWidth, kButtonHeight);
-    m_client->setFixedSize(TwipsToPixels(client, m_client));
+QHBoxLayout *FormWindow::buttonRow(int gap, int right) {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(TwipsToPixels(gap, logicalDpiX()));
+    row->setContentsMargins(0, 0, TwipsToPixels(right, logicalDpiX()), 0);
+    for (QPushButton *button : {m_ok, m_cancel}) {
+        button->setMinimumSize(TwipsToPixels(QSize(kButtonWidth, kButtonHeight), this));
+        row->addWidget(button);
+    }
+    return row;
+}
+
+// The client keeps the size its layout asks for, and the window follows
+// the client, whatever title bar the area gives it.
+void FormWindow::fixSize() {
+    m_client->layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -7,6 +7,7 @@
 class AppState;
 class CloneImage;
 class Dialogs;
+class QHBoxLayout;
 class QPushButton;
 
 // What every form among the child windows shares (the VFO, Home and channel
@@ -45,10 +46,12 @@ protected:
     QWidget *client() const { return m_client; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
-    // Places OK and Cancel at `okLeft` and `cancelLeft`, `top` down the
-    // client, and fixes the client at `client`; all in twips. The frame
-    // follows the client, whatever title bar the area gives it.
-    void layOutButtons(int okLeft, int cancelLeft, int top, const QSize &client);
+    // OK and Cancel side by side, `gap` apart, with `right` to their right;
+    // in twips. Each is at least as large as drawn.
+    QHBoxLayout *buttonRow(int gap, int right);
+    // Fixes the window at the size its client's layout asks for, which grows
+    // with the texts and the font.
+    void fixSize();
     // Tab goes through `first`, then the form's other controls in the order
     // they were made, then OK and Cancel, which were made before them all;
     // so the form opens with the focus in its first control.

@@ -733,7 +733,10 @@ void TestMainWindow::aboutBox() {
         QWidget *box = QApplication::activeModalWidget();
         QVERIFY(box && box->objectName() == QStringLiteral("frmAbout"));
         caption = box->windowTitle();
-        QCOMPARE(box->size(), TwipsToPixels(QSize(5730, 1530), box));
+        // As drawn, or the few pixels larger that Qt's button needs.
+        const QSize drawn = TwipsToPixels(QSize(5730, 1530), box);
+        QVERIFY(box->width() >= drawn.width() && box->width() <= drawn.width() + 8);
+        QVERIFY(box->height() >= drawn.height() && box->height() <= drawn.height() + 8);
         version = box->findChild<QLabel *>(QStringLiteral("lblTitle"))->text();
         offset = box->frameGeometry().topLeft() - editor.window->frameGeometry().topLeft();
         QCOMPARE(box->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QString());

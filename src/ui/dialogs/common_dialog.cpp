@@ -6,10 +6,12 @@
 #include "ui/fields/field_line_edit.h"
 #include "ui/translated_text.h"
 #include "ui/twips.h"
+#include "ui/twips_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -17,6 +19,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kEdge = 90;
@@ -41,10 +44,6 @@ constexpr int kRightWidth = 2280;
 // The "VHF" and "UHF" tabs: the widest item is "TRX Reverse".
 constexpr int kBandListWidth = 1800;
 
-constexpr int row(int index) {
-    return kEdge + index * kRowHeight;
-}
-
 // The access keys of the labels and check boxes, unique on each tab; the
 // programmable keys [P1] to [P4] take their digits.
 QString withAccessKey(const CommonControl &control) {
@@ -66,23 +65,27 @@ QString withAccessKey(const CommonControl &control) {
     return WithAccessKey(QLatin1String(control.caption), key);
 }
 
-QLabel *addLabel(QWidget *parent, const QString &name, int index, const QString &text, int left,
-                 int top, int width) {
+QLabel *addLabel(QWidget *parent, const QString &name, int index, const QString &text) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     if (index >= 0)
         label->setProperty("index", index);
-    PlaceInTwips(label, left, top, width, kControlHeight);
     return label;
 }
 
-QGroupBox *addFrame(QWidget *parent, const char *name, const char *title, int left, int top,
-                    int width, int height) {
+QGroupBox *addFrame(QWidget *parent, const char *name, const char *title, const QSize &drawn) {
     auto *frame = new QGroupBox(parent);
     frame->setObjectName(QLatin1String(name));
     SetTranslatedText(frame, "CommonDialog", title);
-    PlaceInTwips(frame, left, top, width, height);
+    frame->setMinimumSize(TwipsToPixels(drawn, frame));
     return frame;
+}
+
+QList<TwipsGrid::Span> rows(int top, int count, int pitch = kRowHeight) {
+    QList<TwipsGrid::Span> spans;
+    for (int row = 0; row < count; ++row)
+        spans << TwipsGrid::Span{top + row * pitch, kControlHeight};
+    return spans;
 }
 
 // Where the handle of a slider stands, roughly, for a tooltip beside it.
@@ -101,8 +104,9 @@ CommonDialog::CommonDialog(AppState &state, Dialogs &dialogs)
     m_tabs->setObjectName(QLatin1String(kTabsName));
     SetTranslatedText(m_tabs, "CommonDialog", QT_TRANSLATE_NOOP("CommonDialog", "Common pages"),
                       TextRole::AccessibleName);
-    PlaceInTwips(m_tabs, kEdge, kEdge, kPage.width() + kTabsExtraWidth,
-                 kPage.height() + kTabsExtraHeight);
+    TwipsGrid grid(client(), kClient, {{kEdge, kPage.width() + kTabsExtraWidth}},
+                   {{kEdge, kPage.height() + kTabsExtraHeight}, {kButtonsTop, 375}});
+    grid.add(m_tabs, 0, 0);
     for (int tab = 0; tab < kCommonTabs; ++tab) {
         auto *page = new QWidget;
         m_tabs->addTab(page, CommonTabText(CommonTab(tab)));
@@ -113,7 +117,8 @@ CommonDialog::CommonDialog(AppState &state, Dialogs &dialogs)
     }
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this](int tab) { settle(m_core.selectTab(CommonTab(tab))); });
-    layOut("cmdComOk", "cmdComCanncel", kClient, kButtonsTop);
+    layOut("cmdComOk", "cmdComCanncel", grid, 1, 1,
+           kEdge + kPage.width() + kTabsExtraWidth - (kClient.width() - kMargin));
     showLoaded();
 }
 
@@ -122,23 +127,53 @@ void CommonDialog::buildCommonTab(QWidget *page) {
         CommonList::cmbComAPO,    CommonList::cmbComDspMode,  CommonList::cmbComDTMFDly,
         CommonList::cmbComDTMFSp, CommonList::cmbComTlkMode,  CommonList::cmbComMicSel,
         CommonList::cmbComMute,   CommonList::cmbComSpeacker, CommonList::cmbComTOT};
+    // The lists and the check boxes under them, in a column of their own
+    // beside the frames.
+    constexpr int kTop = 60;
+    const int leftWidth = kRightLeft - kEdge - kMargin;
+    TwipsGrid pageGrid(page, kPage, {{kMargin, leftWidth}, {kRightLeft, kRightWidth}},
+                       {{kTop, kPage.height() - kTop - kTop}});
+    auto *left = new QWidget(page);
+    pageGrid.add(left, 0, 0);
+    auto *column = new QVBoxLayout(left);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(TwipsToPixels(kRowHeight - kControlHeight, logicalDpiY()));
+    auto *listRows = new QWidget(left);
+    column->addWidget(listRows);
+    TwipsGrid grid(listRows,
+                   {kLabelWidth + kCommonListWidth, kEdge - kTop + 8 * kRowHeight + kControlHeight},
+                   {{0, kLabelWidth}, {kLabelWidth, kCommonListWidth}}, rows(kEdge - kTop, 9));
     int index = 0;
     for (CommonList list : lists)
-        addList(page, list, kMargin, row(index++), kLabelWidth, kCommonListWidth);
-    addCheck(page, CommonCheck::chkComLkMode, kMargin, row(index), 1380);
-    addCheck(page, CommonCheck::chkComVFOTrack, 1620, row(index), 1710);
-    addCheck(page, CommonCheck::chkComBeep, 3450, row(index), 840);
+        addList(listRows, list, grid, index++, 0);
+    auto *checks = new QHBoxLayout;
+    checks->setSpacing(TwipsToPixels(120, logicalDpiX()));
+    const QPair<CommonCheck, int> boxes[] = {{CommonCheck::chkComLkMode, 1380},
+                                             {CommonCheck::chkComVFOTrack, 1710},
+                                             {CommonCheck::chkComBeep, 840}};
+    for (const auto &[box, width] : boxes) {
+        QCheckBox *check = addCheck(left, box);
+        check->setMinimumSize(TwipsToPixels(QSize(width, kControlHeight), check));
+        checks->addWidget(check);
+    }
+    checks->addStretch();
+    column->addLayout(checks);
+    column->addStretch();
 
-    buildCwIdFrame(page, kRightLeft, 60, kRightWidth);
-    buildProgramKeyFrame(page, kRightLeft, 705, kRightWidth);
-    buildDimmerFrame(page, kRightLeft, 2550, kRightWidth);
+    auto *frames = new QVBoxLayout;
+    frames->setSpacing(TwipsToPixels(60, logicalDpiY()));
+    frames->addWidget(buildCwIdFrame(page));
+    frames->addWidget(buildProgramKeyFrame(page));
+    frames->addWidget(buildDimmerFrame(page));
+    pageGrid.add(frames, 0, 1, 1, 1, Qt::AlignTop);
 }
 
-void CommonDialog::buildCwIdFrame(QWidget *page, int left, int top, int width) {
-    QGroupBox *frame = addFrame(page, "fraCWID", "", left, top, width, 585);
-    addCheck(frame, CommonCheck::chkCWID, kMargin, 120, 1080);
+QGroupBox *CommonDialog::buildCwIdFrame(QWidget *page) {
+    QGroupBox *frame = addFrame(page, "fraCWID", "", {kRightWidth, 585});
+    TwipsGrid grid(frame, {kRightWidth, 585}, {{kMargin, 1080}, {1230, 930}}, rows(120, 1));
+    grid.add(addCheck(frame, CommonCheck::chkCWID), 0, 0);
     m_cwId = new FieldLineEdit(kCwIdTextName, frame);
-    PlaceInTwips(m_cwId, 1230, 120, 930, kControlHeight);
+    grid.add(m_cwId, 0, 1);
     NameForScreenReaders(m_cwId, tr("CW ID Text"));
     BindTextBox(
         m_cwId,
@@ -148,29 +183,32 @@ void CommonDialog::buildCwIdFrame(QWidget *page, int left, int top, int width) {
          [this] { return m_core.focusOut(); }},
         [this](const Outcome &outcome) { settle(outcome); },
         [this] { ShowTextBox(*m_cwId, m_core.cwIdText(), palette()); });
+    return frame;
 }
 
-void CommonDialog::buildProgramKeyFrame(QWidget *page, int left, int top, int width) {
+QGroupBox *CommonDialog::buildProgramKeyFrame(QWidget *page) {
+    constexpr QSize kDrawn(kRightWidth, 1785);
     QGroupBox *frame =
-        addFrame(page, "fraComPKey", QT_TRANSLATE_NOOP("CommonDialog", "Programable Key"), left,
-                 top, width, 1785);
+        addFrame(page, "fraComPKey", QT_TRANSLATE_NOOP("CommonDialog", "Programable Key"), kDrawn);
+    TwipsGrid grid(frame, kDrawn, {{kMargin, 600}, {720, kRightWidth - kMargin - 720}},
+                   rows(300, 4));
     const CommonList keys[] = {CommonList::cmbComPKey0, CommonList::cmbComPKey1,
                                CommonList::cmbComPKey2, CommonList::cmbComPKey3};
-    int rowTop = 300;
-    for (CommonList key : keys) {
-        addList(frame, key, kMargin, rowTop, 600, width - kMargin - 720);
-        rowTop += kRowHeight;
-    }
+    int row = 0;
+    for (CommonList key : keys)
+        addList(frame, key, grid, row++, 0);
+    return frame;
 }
 
 // The label's two words stand over the ends of the slider: the brightest
 // level at position 0, the darkest at the last.
-void CommonDialog::buildDimmerFrame(QWidget *page, int left, int top, int width) {
-    QGroupBox *frame = addFrame(page, "fraComDim", QT_TRANSLATE_NOOP("CommonDialog", "Dimmer"),
-                                left, top, width, 1080);
-    constexpr int kSliderWidth = 1980;
-    QLabel *label = addLabel(frame, QStringLiteral("lblComDim"), -1, QString(), kMargin + 60, 300,
-                             kSliderWidth);
+QGroupBox *CommonDialog::buildDimmerFrame(QWidget *page) {
+    constexpr QSize kDrawn(kRightWidth, 1080);
+    QGroupBox *frame =
+        addFrame(page, "fraComDim", QT_TRANSLATE_NOOP("CommonDialog", "Dimmer"), kDrawn);
+    TwipsGrid grid(frame, kDrawn, {{kMargin + 60, 1980}}, {{300, kControlHeight}, {630, 390}});
+    QLabel *label = addLabel(frame, QStringLiteral("lblComDim"), -1, QString());
+    grid.add(label, 0, 0);
     SetTranslatedText(label, "CommonDialog",
                       QT_TRANSLATE_NOOP("CommonDialog", "B&rightest  Darkest"));
     m_dimmer = new QSlider(Qt::Horizontal, frame);
@@ -180,28 +218,29 @@ void CommonDialog::buildDimmerFrame(QWidget *page, int left, int top, int width)
     m_dimmer->setPageStep(1);
     m_dimmer->setTickPosition(QSlider::TicksBelow);
     m_dimmer->setTickInterval(1);
-    PlaceInTwips(m_dimmer, kMargin + 60, 630, kSliderWidth, 390);
+    grid.add(m_dimmer, 1, 0);
     connect(m_dimmer, &QSlider::valueChanged, this, [this](int position) {
         settle(m_core.moveSlider(position));
         showSlider();
         showDimmerLevelNearHandle();
     });
+    return frame;
 }
 
 // The label of `cmbComAPO` is `lblComAPO`, of `cmbRFSQL`(1) `lblRFSQL`(1).
-void CommonDialog::addList(QWidget *parent, CommonList list, int left, int top, int labelWidth,
-                           int listWidth) {
+void CommonDialog::addList(QWidget *parent, CommonList list, TwipsGrid &grid, int row, int column) {
     const CommonControl &control = Control(list);
     const QString name = QLatin1String(control.name);
     QLabel *label = addLabel(parent, QStringLiteral("lbl") + name.mid(3), control.index,
-                             withAccessKey(control), left, top, labelWidth);
+                             withAccessKey(control));
+    grid.add(label, row, column);
     if (list == CommonList::cmbAMControl)
         m_amControlLabel = label;
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     if (control.index >= 0)
         combo->setProperty("index", control.index);
-    PlaceInTwips(combo, left + labelWidth, top, listWidth, kControlHeight);
+    grid.add(combo, row, column + 1);
     label->setBuddy(combo);
     m_lists[int(list)] = combo;
     connect(combo, &QComboBox::activated, this, [this, list](int index) {
@@ -210,31 +249,49 @@ void CommonDialog::addList(QWidget *parent, CommonList list, int left, int top, 
     });
 }
 
-void CommonDialog::addCheck(QWidget *parent, CommonCheck box, int left, int top, int width) {
+QCheckBox *CommonDialog::addCheck(QWidget *parent, CommonCheck box) {
     const CommonControl &control = Control(box);
     auto *check = new QCheckBox(withAccessKey(control), parent);
     check->setObjectName(QLatin1String(control.name));
     if (control.index >= 0)
         check->setProperty("index", control.index);
-    PlaceInTwips(check, left, top, width, kControlHeight);
     m_checks[int(box)] = check;
     connect(check, &QCheckBox::clicked, this, [this, box] {
         settle(m_core.click(box));
         ShowCheck(*m_checks[int(box)], m_core.check(box));
     });
+    return check;
 }
 
 void CommonDialog::buildBandTab(QWidget *page, CommonTab tab) {
     const int band = tab == CommonTab::Vhf ? 0 : 1;
     const auto ofBand = [band](CommonList vhf) { return CommonList(int(vhf) + band); };
+    TwipsGrid grid(page, kPage, {{kMargin, kLabelWidth}, {kMargin + kLabelWidth, kBandListWidth}},
+                   rows(kEdge, 6));
     int index = 0;
     for (CommonList list :
          {CommonList::cmbRFSQL0, CommonList::cmbScanMode0, CommonList::cmbDCSRev0})
-        addList(page, ofBand(list), kMargin, row(index++), kLabelWidth, kBandListWidth);
+        addList(page, ofBand(list), grid, index++, 0);
     if (tab == CommonTab::Vhf)
-        addList(page, CommonList::cmbAMControl, kMargin, row(index++), kLabelWidth, kBandListWidth);
+        addList(page, CommonList::cmbAMControl, grid, index++, 0);
     for (CommonCheck box : {CommonCheck::chkARS0, CommonCheck::chkTxNarrow0})
-        addCheck(page, CommonCheck(int(box) + band), kMargin, row(index++), kLabelWidth);
+        grid.add(addCheck(page, CommonCheck(int(box) + band)), index++, 0);
+}
+
+// A tab control lays out only the page it shows; the others are laid out
+// too, so that each control has its place before its tab is turned to.
+void CommonDialog::showEvent(QShowEvent *event) {
+    CoreDialog::showEvent(event);
+    const QRect place = m_tabs->currentWidget()->geometry();
+    for (int tab = 0; tab < m_tabs->count(); ++tab) {
+        QWidget *page = m_tabs->widget(tab);
+        if (page == m_tabs->currentWidget())
+            continue;
+        page->setGeometry(place);
+        page->layout()->activate();
+        for (QLayout *layout : page->findChildren<QLayout *>())
+            layout->activate();
+    }
 }
 
 void CommonDialog::showChanges(int shown) {

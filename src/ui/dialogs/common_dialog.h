@@ -8,9 +8,11 @@
 class FieldLineEdit;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QSlider;
 class QTabWidget;
+class TwipsGrid;
 
 // `frmCommon` "Common": the radio-wide settings, the CW ID and the dimmer on
 // the tab "Common", the settings of each band on the tabs "VHF" and "UHF".
@@ -21,16 +23,18 @@ public:
 
 protected:
     void showChanges(int shown) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildCommonTab(QWidget *page);
     void buildBandTab(QWidget *page, CommonTab tab);
-    void buildCwIdFrame(QWidget *page, int left, int top, int width);
-    void buildProgramKeyFrame(QWidget *page, int left, int top, int width);
-    void buildDimmerFrame(QWidget *page, int left, int top, int width);
-    void addList(QWidget *parent, CommonList list, int left, int top, int labelWidth,
-                 int listWidth);
-    void addCheck(QWidget *parent, CommonCheck box, int left, int top, int width);
+    QGroupBox *buildCwIdFrame(QWidget *page);
+    QGroupBox *buildProgramKeyFrame(QWidget *page);
+    QGroupBox *buildDimmerFrame(QWidget *page);
+    // The list's label in the grid's cell at (`row`, `column`), the list in
+    // the next.
+    void addList(QWidget *parent, CommonList list, TwipsGrid &grid, int row, int column);
+    QCheckBox *addCheck(QWidget *parent, CommonCheck box);
     void showSlider();
     void showDimmerLevelNearHandle();
 

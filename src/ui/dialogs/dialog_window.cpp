@@ -1,22 +1,24 @@
 #include "ui/dialogs/dialog_window.h"
 
+#include "ui/twips_grid.h"
+
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
-constexpr int kMargin = 120;
 constexpr int kButtonGap = 105;
 }  // namespace
 
 DialogWindow::DialogWindow(AppState &state, Dialogs &dialogs, ChildWindow window)
     : FormWindow(state, dialogs, window) {}
 
-void DialogWindow::layOut(const char *okName, const char *cancelName, const QSize &client,
-                          int buttonsTop) {
+void DialogWindow::layOut(const char *okName, const char *cancelName, TwipsGrid &grid, int row,
+                          int columnSpan, int right) {
     okButton()->setObjectName(QLatin1String(okName));
     cancelButton()->setObjectName(QLatin1String(cancelName));
-    const int cancelLeft = client.width() - kMargin - kButtonWidth;
-    layOutButtons(cancelLeft - kButtonGap - kButtonWidth, cancelLeft, buttonsTop, client);
+    grid.add(buttonRow(kButtonGap, right), row, 0, 1, columnSpan, Qt::AlignRight);
+    fixSize();
     orderTabStops();
 }
 

@@ -4,6 +4,8 @@
 #include "edit/editor_state.h"
 #include "ui/form_window.h"
 
+class TwipsGrid;
+
 // What the common settings, DTMF and memory divide dialogs have in common: a
 // form whose core is a dialog core, with OK and Cancel side by side at the
 // bottom right.
@@ -13,9 +15,10 @@ protected:
     DialogWindow(AppState &state, Dialogs &dialogs, ChildWindow window);
 
     // Names OK and Cancel as the dialog does and places them side by side at
-    // the bottom right of the client area, then fixes the client's size. All
-    // in twips.
-    void layOut(const char *okName, const char *cancelName, const QSize &client, int buttonsTop);
+    // the right of `grid`'s `row`, over `columnSpan` columns from the first,
+    // `right` twips short of its end; then fixes the window's size.
+    void layOut(const char *okName, const char *cancelName, TwipsGrid &grid, int row,
+                int columnSpan, int right);
 
     // The beep when the core asks for one, then every control the event
     // changed is shown anew.

@@ -4,7 +4,7 @@
 #include "ui/access_key.h"
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
-#include "ui/twips.h"
+#include "ui/twips_grid.h"
 
 #include <QLabel>
 
@@ -19,21 +19,38 @@ constexpr int kBoxWidth = 1980;
 constexpr int kColumnWidth = kLabelWidth + kBoxWidth + 240;
 constexpr int kButtonsTop = kMargin + kRows * kRowHeight + 165;
 constexpr QSize kClient(kMargin + 2 * kColumnWidth - 240 + kMargin, kButtonsTop + 375 + kMargin);
+
+// Two columns of a label and its box each, eight rows, then the buttons.
+QList<TwipsGrid::Span> columns() {
+    QList<TwipsGrid::Span> spans;
+    for (int left : {kMargin, kMargin + kColumnWidth})
+        spans << TwipsGrid::Span{left, kLabelWidth}
+              << TwipsGrid::Span{left + kLabelWidth, kBoxWidth};
+    return spans;
+}
+
+QList<TwipsGrid::Span> rows() {
+    QList<TwipsGrid::Span> spans;
+    for (int row = 0; row < kRows; ++row)
+        spans << TwipsGrid::Span{kMargin + row * kRowHeight, kControlHeight};
+    return spans << TwipsGrid::Span{kButtonsTop, 375};
+}
 }  // namespace
 
 DtmfDialog::DtmfDialog(AppState &state, Dialogs &dialogs)
     : CoreDialog(state, dialogs, ChildWindow::Dtmf) {
     setObjectName(QStringLiteral("frmDTMF"));
     setWindowTitle(QStringLiteral("DTMF"));
+    TwipsGrid grid(client(), kClient, columns(), rows());
     for (int memory = 0; memory < kDtmfMemories; ++memory)
-        addMemory(memory);
-    layOut("cmdOk", "cmdCancel", kClient, kButtonsTop);
+        addMemory(grid, memory);
+    layOut("cmdOk", "cmdCancel", grid, kRows, 4, 0);
     showLoaded();
 }
 
-void DtmfDialog::addMemory(int memory) {
-    const int left = kMargin + memory / kRows * kColumnWidth;
-    const int top = kMargin + memory % kRows * kRowHeight;
+void DtmfDialog::addMemory(TwipsGrid &grid, int memory) {
+    const int column = memory / kRows * 2;
+    const int row = memory % kRows;
     // "CH-01" to "CH-10" take their last digit as access key; the labels
     // have no letter or digit left for the others.
     const QString caption = DtmfLabel(memory);
@@ -41,11 +58,11 @@ void DtmfDialog::addMemory(int memory) {
         new QLabel(memory < 10 ? WithAccessKey(caption, caption.back()) : caption, client());
     label->setObjectName(QLatin1String(kDtmfLabelName));
     label->setProperty("index", memory);
-    PlaceInTwips(label, left, top, kLabelWidth, kControlHeight);
+    grid.add(label, row, column);
 
     auto *box = new FieldLineEdit(kDtmfBoxName, client());
     box->setProperty("index", memory);
-    PlaceInTwips(box, left + kLabelWidth, top, kBoxWidth, kControlHeight);
+    grid.add(box, row, column + 1);
     label->setBuddy(box);
     m_boxes[memory] = box;
     BindTextBox(

@@ -18,7 +18,7 @@ protected:
     void showChanges(int shown) override;
 
 private:
-    void addMemory(int memory);
+    void addMemory(TwipsGrid &grid, int memory);
     void showBox(int memory);
 
     std::array<FieldLineEdit *, kDtmfMemories> m_boxes{};

@@ -5,7 +5,7 @@
 #include "ui/fields/control_views.h"
 #include "ui/fields/field_line_edit.h"
 #include "ui/translated_text.h"
-#include "ui/twips.h"
+#include "ui/twips_grid.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -22,6 +22,21 @@ constexpr int kBoxesTop = 960;
 constexpr int kBoxWidth = 600;
 constexpr int kButtonsTop = 1500;
 constexpr QSize kClient(kSliderRight + kMargin, kButtonsTop + 375 + kMargin);
+
+// The slider's end labels stand over its ends, the boxes under them with
+// their labels before them.
+constexpr int kUhfBoxLeft = kSliderRight - kBoxWidth;
+const QList<TwipsGrid::Span> kColumns = {
+    {kMargin, kEndLabelWidth},
+    {kMargin + kEndLabelWidth, kBoxWidth},
+    {kMargin + kEndLabelWidth + kBoxWidth, kUhfBoxLeft - 2 * kEndLabelWidth - kBoxWidth - kMargin},
+    {kUhfBoxLeft - kEndLabelWidth, kEndLabelWidth},
+    {kUhfBoxLeft, kBoxWidth - kEndLabelWidth},
+    {kSliderRight - kEndLabelWidth, kEndLabelWidth}};
+const QList<TwipsGrid::Span> kRows = {{kMargin, kControlHeight},
+                                      {kSliderTop, kControlHeight},
+                                      {kBoxesTop, kControlHeight},
+                                      {kButtonsTop, 375}};
 }  // namespace
 
 MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
@@ -35,29 +50,24 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
     // UHF's to the right. Its access key is U; the VHF box, where a count is
     // typed, has V.
     m_slider->setObjectName(QLatin1String(kDivideSliderName));
-    PlaceInTwips(m_slider, kMargin, kSliderTop, kSliderWidth, kControlHeight);
+    TwipsGrid grid(client(), kClient, kColumns, kRows);
+    grid.add(m_slider, 1, 0, 1, 6);
     SetTranslatedText(m_slider, "MemoryDivideDialog",
                       QT_TRANSLATE_NOOP("MemoryDivideDialog", "Memory Divide"),
                       TextRole::AccessibleName);
-    addLabel("lblSldVHF", -1, "VHF", kMargin, kMargin, kEndLabelWidth)->setBuddy(m_slider);
-    addLabel("lblSldUHF", -1, "&UHF", kSliderRight - kEndLabelWidth, kMargin, kEndLabelWidth,
-             Qt::AlignRight | Qt::AlignVCenter)
-        ->setBuddy(m_slider);
+    grid.add(addLabel("lblSldVHF", -1, "VHF", m_slider), 0, 0);
+    grid.add(addLabel("lblSldUHF", -1, "&UHF", m_slider, Qt::AlignRight | Qt::AlignVCenter), 0, 5);
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         settle(m_core.moveSlider(value));
         showSlider();
     });
 
-    const int uhfBoxLeft = kSliderRight - kBoxWidth;
     for (int index : {MemoryDivideCore::kVhfBox, MemoryDivideCore::kUhfBox}) {
         const bool vhf = index == MemoryDivideCore::kVhfBox;
-        const int boxLeft = vhf ? kMargin + kEndLabelWidth : uhfBoxLeft;
         auto *box = new FieldLineEdit(kDivideBoxName, client());
         box->setProperty("index", index);
-        PlaceInTwips(box, boxLeft, kBoxesTop, kBoxWidth, kControlHeight);
-        addLabel("lblMemDevide", index, vhf ? "&VHF" : "UHF", boxLeft - kEndLabelWidth, kBoxesTop,
-                 kEndLabelWidth)
-            ->setBuddy(box);
+        grid.add(addLabel("lblMemDevide", index, vhf ? "&VHF" : "UHF", box), 2, vhf ? 0 : 3);
+        grid.add(box, 2, vhf ? 1 : 4, 1, vhf ? 1 : 2);
         m_boxes[index] = box;
     }
     bindVhfBox();
@@ -65,7 +75,7 @@ MemoryDivideDialog::MemoryDivideDialog(AppState &state, Dialogs &dialogs)
     uhf->setReadOnly(true);
     uhf->setFocusPolicy(Qt::NoFocus);
 
-    layOut("cmdDevOk", "cmdDevCancel", kClient, kButtonsTop);
+    layOut("cmdDevOk", "cmdDevCancel", grid, 3, 6, 0);
     showLoaded();
     m_boxes[MemoryDivideCore::kVhfBox]->setToolTip(
         tr("Accepted: %1 \u2013 %2").arg(m_core.slider().minimum).arg(m_core.slider().maximum));
@@ -78,14 +88,14 @@ bool MemoryDivideDialog::confirmStore(const CloneImage &image) {
                              Dialogs::Icon::Exclamation) == Dialogs::Ok;
 }
 
-QLabel *MemoryDivideDialog::addLabel(const char *name, int index, const char *text, int left,
-                                     int top, int width, Qt::Alignment alignment) {
+QLabel *MemoryDivideDialog::addLabel(const char *name, int index, const char *text, QWidget *buddy,
+                                     Qt::Alignment alignment) {
     auto *label = new QLabel(QLatin1String(text), client());
     label->setObjectName(QLatin1String(name));
     if (index >= 0)
         label->setProperty("index", index);
     label->setAlignment(alignment);
-    PlaceInTwips(label, left, top, width, kControlHeight);
+    label->setBuddy(buddy);
     return label;
 }
 

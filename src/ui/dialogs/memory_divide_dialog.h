@@ -23,7 +23,8 @@ protected:
     bool confirmStore(const CloneImage &image) override;
 
 private:
-    QLabel *addLabel(const char *name, int index, const char *text, int left, int top, int width,
+    // A label that takes the focus to `buddy`.
+    QLabel *addLabel(const char *name, int index, const char *text, QWidget *buddy,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void bindVhfBox();
     void showSlider();

@@ -5,17 +5,25 @@
 #include "ui/fields/field_group.h"
 #include "ui/translated_text.h"
 #include "ui/twips.h"
+#include "ui/twips_grid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kHeight = 4785;
 constexpr int kVhfWidth = 6300;
 constexpr int kUhfWidth = 6240;
+// The status frame and the channel list above the fields.
+constexpr int kFieldsLeft = 120;
+constexpr int kFieldsWidth = 6015;
+constexpr QRect kStatus(240, 0, 3975, 615);
+constexpr QRect kChannel(4680, 240, 1335, 330);
 
 // With the access keys, unique beside the fields' own.
 const char *const kStatusTexts[] = {QT_TRANSLATE_NOOP("ChannelEditorWindow", "&Used"),
@@ -31,9 +39,11 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
       m_channels(new QComboBox(client())) {
     setObjectName(band == Band::Vhf ? QStringLiteral("frmVCh") : QStringLiteral("frmUCh"));
     fields()->setObjectName(QLatin1String(kFieldFrameName));
+    TwipsGrid grid(client(), QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight),
+                   {{kFieldsLeft, kFieldsWidth}}, {{0, kStatus.height()}, {720, 3975}});
     buildStatusFrame();
     m_channels->setObjectName(QStringLiteral("cmbChNo"));
-    PlaceInTwips(m_channels, 4680, 240, 1335, 330);
+    grid.add(statusAndChannel(), 0, 0, 1, 1, Qt::Alignment());
     NameForScreenReaders(m_channels, tr("Channel"));
     connect(m_channels, &QComboBox::activated, this, &ChannelEditorWindow::pickChannel);
     connect(fields(), &FieldGroup::settled, this, &ChannelEditorWindow::showOwnControls);
@@ -41,7 +51,7 @@ ChannelEditorWindow::ChannelEditorWindow(AppState &state, Dialogs &dialogs, Band
     // window reads; the fields were built before the first two.
     QList<QWidget *> first(m_statusButtons.begin(), m_statusButtons.end());
     orderTabStops(first << m_channels);
-    layOut(QSize(band == Band::Vhf ? kVhfWidth : kUhfWidth, kHeight), QPoint(120, 720), 4320);
+    addFieldsWithButtons(grid, 1, 0, 1);
     engine().loadChannel(channel);
     showLoaded();
 }
@@ -50,13 +60,18 @@ void ChannelEditorWindow::buildStatusFrame() {
     m_statusFrame->setObjectName(QStringLiteral("fraUsed"));
     SetTranslatedText(m_statusFrame, "ChannelEditorWindow",
                       QT_TRANSLATE_NOOP("ChannelEditorWindow", "Channel Status"));
-    PlaceInTwips(m_statusFrame, 240, 0, 3975, 615);
+    // The window keeps its size while the engine hides the frame.
+    QSizePolicy policy = m_statusFrame->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_statusFrame->setSizePolicy(policy);
+    TwipsGrid grid(m_statusFrame, {3975, 615}, {{240, 1200}, {1500, 1200}, {2760, 1200}},
+                   {{255, 330}});
     for (int status = 0; status < int(m_statusButtons.size()); ++status) {
         auto *button = new QRadioButton(m_statusFrame);
         button->setObjectName(QLatin1String(kStatusButtonsName));
         SetTranslatedText(button, "ChannelEditorWindow", kStatusTexts[status]);
         button->setProperty("index", status);
-        PlaceInTwips(button, 240 + status * 1260, 255, 1200, 330);
+        grid.add(button, 0, status);
         connect(button, &QRadioButton::clicked, this, [this, status] {
             fields()->settle(engine().clickStatus(status));
             m_shownStatus = -1;
@@ -64,6 +79,28 @@ void ChannelEditorWindow::buildStatusFrame() {
         });
         m_statusButtons[status] = button;
     }
+}
+
+// The status frame on the left, the channel list on the right, as drawn
+// over the fields.
+QHBoxLayout *ChannelEditorWindow::statusAndChannel() {
+    const auto pixels = [this](int twips) { return TwipsToPixels(twips, logicalDpiX()); };
+    m_statusFrame->setMinimumSize(TwipsToPixels(kStatus.size(), this));
+    m_channels->setMinimumSize(TwipsToPixels(kChannel.size(), this));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(pixels(kStatus.left() - kFieldsLeft), 0,
+                            pixels(kFieldsLeft + kFieldsWidth - kChannel.right() - 1), 0);
+    row->addWidget(m_statusFrame);
+    row->addSpacing(pixels(kChannel.left() - kStatus.right() - 1));
+    row->addStretch();
+    auto *channel = new QVBoxLayout;
+    channel->setSpacing(0);
+    channel->addSpacing(TwipsToPixels(kChannel.top(), logicalDpiY()));
+    channel->addWidget(m_channels);
+    channel->addStretch();
+    row->addLayout(channel);
+    return row;
 }
 
 // The entry in progress ends inside pickChannel(), before the store.

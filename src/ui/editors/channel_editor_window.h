@@ -5,6 +5,7 @@
 #include <array>
 
 class QComboBox;
+class QHBoxLayout;
 class QGroupBox;
 class QRadioButton;
 
@@ -22,6 +23,7 @@ signals:
 
 private:
     void buildStatusFrame();
+    QHBoxLayout *statusAndChannel();
     void pickChannel(int index);
     void showOwnControls();
 

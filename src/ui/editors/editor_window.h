@@ -6,6 +6,7 @@
 class AppState;
 class Dialogs;
 class FieldGroup;
+class TwipsGrid;
 
 // What the VFO, Home and channel editors have in common: a form whose core
 // is an editing engine, with the field controls bound to it. The lists
@@ -21,9 +22,9 @@ protected:
     EditorEngine &engine() { return m_engine; }
     FieldGroup *fields() const { return m_fields; }
 
-    // Sizes the client area and places the field controls and the buttons,
-    // all in twips.
-    void layOut(const QSize &client, const QPoint &fields, int buttonsTop);
+    // Places the field controls in `grid`'s cells from (`row`, `column`),
+    // OK and Cancel at their bottom right, and fixes the window's size.
+    void addFieldsWithButtons(TwipsGrid &grid, int row, int column, int columnSpan);
     // VFO and Home editors: the fields, with OK and Cancel below them.
     void layOutRecordEditor();
     // Shows the state the engine was loaded with.

@@ -21,6 +21,7 @@ bool sameItems(const QComboBox &combo, const QList<ListItem> &items) {
 
 void ShowTextBox(FieldLineEdit &edit, const TextBoxState &state, const QPalette &scheme) {
     const QSignalBlocker blocker(&edit);
+    edit.setCharacters(state.maxLength);
     if (edit.text() != state.text)
         edit.setText(state.text);
     if (edit.selectionFrom() != state.selectionStart ||

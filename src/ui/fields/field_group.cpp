@@ -7,20 +7,23 @@
 #include "ui/fields/field_line_edit.h"
 #include "ui/translated_text.h"
 #include "ui/twips.h"
+#include "ui/twips_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace {
+using Span = TwipsGrid::Span;
+
 // Every control and label is as high as a text box in the form's font; the
 // rows of a frame start below its caption.
-constexpr int kControlHeight = 330;
-constexpr int kRow1 = 315;
-constexpr int kRow2 = 690;
-constexpr int kRow3 = 1065;
+const QList<Span> kFrameRows = {{315, 330}, {690, 330}, {1065, 330}};
 
 constexpr int kWidth = 6015;
 constexpr int kFrequencyHeight = 1485;
@@ -29,60 +32,95 @@ constexpr int kMiddleHeight = 1485;
 constexpr int kTagTop = 3060;
 constexpr int kTagHeight = 915;
 
-// The frames' columns: label, then control.
-constexpr int kLabelLeft = 120;
-constexpr int kFrequencyRight = 3060;
+// An empty place as large as another layout asks, wherever that one lies.
+class LayoutShadow : public QSpacerItem {
+public:
+    explicit LayoutShadow(const QLayout *of) : QSpacerItem(0, 0), m_of(of) {}
+    QSize sizeHint() const override { return m_of->sizeHint(); }
+    QSize minimumSize() const override { return m_of->sizeHint(); }
+
+private:
+    const QLayout *m_of;
+};
 }  // namespace
 
 FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
     : QFrame(parent), m_engine(engine), m_dialogs(dialogs) {
+    // The frames stand in rows: the frequencies, the tone and the options
+    // side by side, then the tag.
+    auto *frames = new QVBoxLayout(this);
+    frames->setContentsMargins(0, 0, 0, 0);
+    frames->setSpacing(TwipsToPixels(kMiddleTop - kFrequencyHeight, logicalDpiY()));
+    const int frameGap = TwipsToPixels(60, logicalDpiX());
+
     // Each label names its control and takes the focus to it with its
-    // access key; the keys are unique in every editor window.
-    QGroupBox *frequency = addFrame("fraFreq", QT_TRANSLATE_NOOP("FieldGroup", "Frequency"), 0, 0,
-                                    kWidth, kFrequencyHeight);
-    addLabel(addText(frequency, TextBox::txtRxFreq, 1620, kRow1, 1320),
-             QT_TRANSLATE_NOOP("FieldGroup", "&Receive[MHz]"), kLabelLeft, kRow1, 1440);
-    addLabel(addList(frequency, List::cmbRxStep, 4575, kRow1, 1320),
-             QT_TRANSLATE_NOOP("FieldGroup", "Rx CH &Step"), kFrequencyRight, kRow1, 1440);
-    addLabel(addText(frequency, TextBox::txtTxFreq, 1620, kRow2, 1320),
-             QT_TRANSLATE_NOOP("FieldGroup", "&Transmit[MHz]"), kLabelLeft, kRow2, 1440);
-    addLabel(addList(frequency, List::cmbTxStep, 4575, kRow2, 1320),
-             QT_TRANSLATE_NOOP("FieldGroup", "Tx CH St&ep"), kFrequencyRight, kRow2, 1440);
-    addLabel(addList(frequency, List::cmbTxOffset, 1620, kRow3, 1320),
-             QT_TRANSLATE_NOOP("FieldGroup", "Tx O&ffset"), kLabelLeft, kRow3, 1440);
-    addLabel(addText(frequency, TextBox::txtRptSftFreq, 5115, kRow3, 780),
-             QT_TRANSLATE_NOOP("FieldGroup", "Offset Fre&q. [MHz]"), kFrequencyRight, kRow3, 1995);
+    // access key; the keys are unique in every editor window. The right
+    // column holds a label and its control in each row, the offset's label
+    // wider than the steps'.
+    QGroupBox *frequency = addFrame("fraFreq", QT_TRANSLATE_NOOP("FieldGroup", "Frequency"),
+                                    {kWidth, kFrequencyHeight});
+    frames->addWidget(frequency);
+    TwipsGrid freq(frequency, {kWidth, kFrequencyHeight}, {{120, 1440}, {1620, 1320}, {3060, 2835}},
+                   kFrameRows);
+    addLabelled(freq, addText(frequency, TextBox::txtRxFreq),
+                QT_TRANSLATE_NOOP("FieldGroup", "&Receive[MHz]"), 0, 0);
+    addPair(freq, addList(frequency, List::cmbRxStep),
+            QT_TRANSLATE_NOOP("FieldGroup", "Rx CH &Step"), 0, 1440, 75, 1320);
+    addLabelled(freq, addText(frequency, TextBox::txtTxFreq),
+                QT_TRANSLATE_NOOP("FieldGroup", "&Transmit[MHz]"), 1, 0);
+    addPair(freq, addList(frequency, List::cmbTxStep),
+            QT_TRANSLATE_NOOP("FieldGroup", "Tx CH St&ep"), 1, 1440, 75, 1320);
+    addLabelled(freq, addList(frequency, List::cmbTxOffset),
+                QT_TRANSLATE_NOOP("FieldGroup", "Tx O&ffset"), 2, 0);
+    addPair(freq, addText(frequency, TextBox::txtRptSftFreq),
+            QT_TRANSLATE_NOOP("FieldGroup", "Offset Fre&q. [MHz]"), 2, 1995, 60, 780);
 
-    QGroupBox *tone = addFrame("fraTone", QT_TRANSLATE_NOOP("FieldGroup", "TSQ/DCS"), 0, kMiddleTop,
-                               2940, kMiddleHeight);
-    addLabel(addList(tone, List::cmbToneMode, 960, kRow1, 1380),
-             QT_TRANSLATE_NOOP("FieldGroup", "&Mode"), kLabelLeft, kRow1, 780);
-    addLabel(addList(tone, List::cmbTSQFreq, 960, kRow2, 1380),
-             QT_TRANSLATE_NOOP("FieldGroup", "&CTCSS"), kLabelLeft, kRow2, 780);
-    addLabel(addList(tone, List::cmbDCSCode, 960, kRow3, 1380),
-             QT_TRANSLATE_NOOP("FieldGroup", "&DCS"), kLabelLeft, kRow3, 780);
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(frameGap);
+    frames->addLayout(middle);
+    QGroupBox *tone =
+        addFrame("fraTone", QT_TRANSLATE_NOOP("FieldGroup", "TSQ/DCS"), {2940, kMiddleHeight});
+    middle->addWidget(tone);
+    TwipsGrid toneGrid(tone, {2940, kMiddleHeight}, {{120, 780}, {960, 1380}}, kFrameRows);
+    addLabelled(toneGrid, addList(tone, List::cmbToneMode),
+                QT_TRANSLATE_NOOP("FieldGroup", "&Mode"), 0, 0);
+    addLabelled(toneGrid, addList(tone, List::cmbTSQFreq),
+                QT_TRANSLATE_NOOP("FieldGroup", "&CTCSS"), 1, 0);
+    addLabelled(toneGrid, addList(tone, List::cmbDCSCode), QT_TRANSLATE_NOOP("FieldGroup", "&DCS"),
+                2, 0);
 
-    QGroupBox *option = addFrame("fraOption", QT_TRANSLATE_NOOP("FieldGroup", "Option"), 3000,
-                                 kMiddleTop, 3015, kMiddleHeight);
-    addLabel(addList(option, List::cmbTxPower, 1575, kRow1, 1320),
-             QT_TRANSLATE_NOOP("FieldGroup", "Tx&Power"), kLabelLeft, kRow1, 1440);
-    addLabel(addList(option, List::cmbPacketSpeed, 1575, kRow2, 1320),
-             QT_TRANSLATE_NOOP("FieldGroup", "P&acket Speed"), kLabelLeft, kRow2, 1440);
+    QGroupBox *option =
+        addFrame("fraOption", QT_TRANSLATE_NOOP("FieldGroup", "Option"), {3015, kMiddleHeight});
+    middle->addWidget(option);
+    TwipsGrid optionGrid(option, {3015, kMiddleHeight}, {{120, 1440}, {1575, 1320}}, kFrameRows);
+    addLabelled(optionGrid, addList(option, List::cmbTxPower),
+                QT_TRANSLATE_NOOP("FieldGroup", "Tx&Power"), 0, 0);
+    addLabelled(optionGrid, addList(option, List::cmbPacketSpeed),
+                QT_TRANSLATE_NOOP("FieldGroup", "P&acket Speed"), 1, 0);
     const bool channel = m_engine.has(CheckBox::chkScanSkip);
     if (channel)
-        addCheck(option, CheckBox::chkScanSkip, QT_TRANSLATE_NOOP("FieldGroup", "Sca&n Skip"),
-                 kLabelLeft, kRow3, 1440);
+        optionGrid.add(
+            addCheck(option, CheckBox::chkScanSkip, QT_TRANSLATE_NOOP("FieldGroup", "Sca&n Skip")),
+            2, 0);
     if (m_engine.has(CheckBox::chkAMRx))
-        addCheck(option, CheckBox::chkAMRx, QT_TRANSLATE_NOOP("FieldGroup", "AM R&x"),
-                 channel ? 1575 : kLabelLeft, kRow3, 1320);
+        optionGrid.add(
+            addCheck(option, CheckBox::chkAMRx, QT_TRANSLATE_NOOP("FieldGroup", "AM R&x")), 2,
+            channel ? 1 : 0);
 
     if (m_engine.has(TextBox::txtTag)) {
-        QGroupBox *tag = addFrame("fraTag", "", 0, kTagTop, 2940, kTagHeight);
-        addCheck(tag, CheckBox::chkTag, QT_TRANSLATE_NOOP("FieldGroup", "Channel Ta&g"), kLabelLeft,
-                 90, 1800);
-        NameForScreenReaders(addText(tag, TextBox::txtTag, kLabelLeft, 450, 1020), tr("Tag"));
+        m_bottom = new QHBoxLayout;
+        m_bottom->setSpacing(frameGap);
+        frames->addLayout(m_bottom);
+        QGroupBox *tag = addFrame("fraTag", "", {2940, kTagHeight});
+        m_bottom->addWidget(tag);
+        m_bottom->addStretch();
+        TwipsGrid tagGrid(tag, {2940, kTagHeight}, {{120, 1800}}, {{90, 330}, {450, 330}});
+        tagGrid.add(
+            addCheck(tag, CheckBox::chkTag, QT_TRANSLATE_NOOP("FieldGroup", "Channel Ta&g")), 0, 0);
+        FieldLineEdit *text = addText(tag, TextBox::txtTag);
+        NameForScreenReaders(text, tr("Tag"));
+        tagGrid.add(text, 1, 0, 1, 1, 1020);
     }
-    setFixedSize(TwipsToPixels(sizeInTwips(), this));
 }
 
 QSize FieldGroup::sizeInTwips() const {
@@ -90,27 +128,51 @@ QSize FieldGroup::sizeInTwips() const {
             m_engine.has(TextBox::txtTag) ? kTagTop + kTagHeight : kMiddleTop + kMiddleHeight};
 }
 
-QGroupBox *FieldGroup::addFrame(const char *name, const char *title, int left, int top, int width,
-                                int height) {
+void FieldGroup::keepCornerFree(const QLayout *layout) {
+    m_bottom->addItem(new LayoutShadow(layout));
+}
+
+QGroupBox *FieldGroup::addFrame(const char *name, const char *title, const QSize &drawn) {
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QLatin1String(name));
     SetTranslatedText(frame, "FieldGroup", title);
-    PlaceInTwips(frame, left, top, width, height);
+    frame->setMinimumSize(TwipsToPixels(drawn, frame));
     return frame;
 }
 
-// The label of `cmbRxStep` is `lblRxStep`.
-void FieldGroup::addLabel(QWidget *control, const char *text, int left, int top, int width) {
+// The label of `cmbRxStep` is `lblRxStep`; the control stands in the
+// columns after the label's.
+QLabel *FieldGroup::addLabel(QWidget *control, const char *text) {
     auto *label = new QLabel(control->parentWidget());
     label->setObjectName(QStringLiteral("lbl") + control->objectName().mid(3));
     SetTranslatedText(label, "FieldGroup", text);
     label->setBuddy(control);
-    PlaceInTwips(label, left, top, width, kControlHeight);
+    return label;
 }
 
-FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box, int left, int top, int width) {
+void FieldGroup::addLabelled(TwipsGrid &grid, QWidget *control, const char *text, int row,
+                             int column) {
+    grid.add(addLabel(control, text), row, column);
+    grid.add(control, row, column + 1);
+}
+
+// A label and its control side by side in one cell, `gap` apart; the
+// widths are as drawn, in twips.
+void FieldGroup::addPair(TwipsGrid &grid, QWidget *control, const char *text, int row,
+                         int labelWidth, int gap, int controlWidth) {
+    QLabel *label = addLabel(control, text);
+    const int height = TwipsToPixels(330, logicalDpiY());
+    label->setMinimumSize(TwipsToPixels(labelWidth, logicalDpiX()), height);
+    control->setMinimumSize(TwipsToPixels(controlWidth, logicalDpiX()), height);
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(TwipsToPixels(gap, logicalDpiX()));
+    pair->addWidget(label);
+    pair->addWidget(control);
+    grid.add(pair, row, 2, 1, 1, Qt::Alignment());
+}
+
+FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box) {
     auto *edit = new FieldLineEdit(ObjectName(box), frame);
-    PlaceInTwips(edit, left, top, width, kControlHeight);
     m_texts[int(box)] = edit;
     BindTextBox(
         edit,
@@ -129,10 +191,9 @@ FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box, int left, int to
     return edit;
 }
 
-QComboBox *FieldGroup::addList(QWidget *frame, List list, int left, int top, int width) {
+QComboBox *FieldGroup::addList(QWidget *frame, List list) {
     auto *combo = new QComboBox(frame);
     combo->setObjectName(QLatin1String(ObjectName(list)));
-    PlaceInTwips(combo, left, top, width, kControlHeight);
     m_lists[int(list)] = combo;
     connect(combo, &QComboBox::activated, this, [this, list](int index) {
         settle(m_engine.select(list, index));
@@ -141,17 +202,16 @@ QComboBox *FieldGroup::addList(QWidget *frame, List list, int left, int top, int
     return combo;
 }
 
-void FieldGroup::addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top,
-                          int width) {
+QCheckBox *FieldGroup::addCheck(QWidget *frame, CheckBox box, const char *text) {
     auto *check = new QCheckBox(frame);
     check->setObjectName(QLatin1String(ObjectName(box)));
     SetTranslatedText(check, "FieldGroup", text);
-    PlaceInTwips(check, left, top, width, kControlHeight);
     m_checks[int(box)] = check;
     connect(check, &QCheckBox::clicked, this, [this, box] {
         settle(m_engine.click(box));
         showCheck(box);
     });
+    return check;
 }
 
 void FieldGroup::settle(const Outcome &outcome, std::optional<TextBox> box) {

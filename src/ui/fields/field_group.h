@@ -13,7 +13,11 @@ class EditorEngine;
 class FieldLineEdit;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QLabel;
 class QGroupBox;
+class QLayout;
+class TwipsGrid;
 
 // The field controls that the VFO, Home and channel editors share (the
 // frames "Frequency", "TSQ/DCS", "Option" and, in channel editors, the tag
@@ -27,6 +31,9 @@ public:
 
     // The group's size: its frames as drawn, in twips.
     QSize sizeInTwips() const;
+    // Keeps the bottom right corner, right of the tag frame, as large as
+    // `layout` asks, for the window's own controls laid over it.
+    void keepCornerFree(const QLayout *layout);
 
     // What follows every event sent to the engine: the beep when the engine
     // asks for one, with the reason and what `box` takes, then every control
@@ -46,13 +53,18 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QGroupBox *addFrame(const char *name, const char *title, int left, int top, int width,
-                        int height);
-    // `text` with its access key.
-    void addLabel(QWidget *control, const char *text, int left, int top, int width);
-    FieldLineEdit *addText(QWidget *frame, TextBox box, int left, int top, int width);
-    QComboBox *addList(QWidget *frame, List list, int left, int top, int width);
-    void addCheck(QWidget *frame, CheckBox box, const char *text, int left, int top, int width);
+    // A frame at least `drawn` large, in twips.
+    QGroupBox *addFrame(const char *name, const char *title, const QSize &drawn);
+    // The label of `control`: `text` with its access key.
+    QLabel *addLabel(QWidget *control, const char *text);
+    // The label in the grid's cell at (`row`, `column`), its control in the
+    // next.
+    void addLabelled(TwipsGrid &grid, QWidget *control, const char *text, int row, int column);
+    void addPair(TwipsGrid &grid, QWidget *control, const char *text, int row, int labelWidth,
+                 int gap, int controlWidth);
+    FieldLineEdit *addText(QWidget *frame, TextBox box);
+    QComboBox *addList(QWidget *frame, List list);
+    QCheckBox *addCheck(QWidget *frame, CheckBox box, const char *text);
 
     void showChanges();
     void showText(TextBox box);
@@ -65,5 +77,6 @@ private:
     std::array<FieldLineEdit *, kTextBoxes> m_texts{};
     std::array<QComboBox *, kLists> m_lists{};
     std::array<QCheckBox *, kCheckBoxes> m_checks{};
-    int m_shown = -1;  // the engine's revision last shown
+    QHBoxLayout *m_bottom = nullptr;  // the tag frame's row
+    int m_shown = -1;                 // the engine's revision last shown
 };

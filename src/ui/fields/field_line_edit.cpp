@@ -135,3 +135,18 @@ void BindTextBox(FieldLineEdit *edit, const TextBoxEvents &events,
                          show();
                      });
 }
+
+void FieldLineEdit::setCharacters(int characters) {
+    if (characters == m_characters)
+        return;
+    m_characters = characters;
+    updateGeometry();
+}
+
+QSize FieldLineEdit::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    const QFontMetrics metrics = fontMetrics();
+    hint.setWidth(hint.width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+                  (m_characters + 1) * metrics.horizontalAdvance(QLatin1Char('0')));
+    return hint;
+}

@@ -16,6 +16,11 @@ class FieldLineEdit : public QLineEdit {
 public:
     FieldLineEdit(const char *objectName, QWidget *parent);
 
+    // The box asks for room for `characters` of its font, and the cursor,
+    // rather than Qt's usual seventeen; a larger font widens it.
+    void setCharacters(int characters);
+    QSize sizeHint() const override;
+
     // The selection as the engine counts it: the cursor alone is a
     // selection of length 0.
     int selectionFrom() const;
@@ -44,6 +49,7 @@ private:
     bool isWindowKey(const QKeyEvent &event) const;
 
     bool m_takesEnter = false;
+    int m_characters = 0;
 };
 
 // What the engine or core does with each event of one box.
