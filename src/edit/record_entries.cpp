@@ -36,13 +36,13 @@ constexpr RecordField kEntryOrder[] = {
     RecordField::Tag,
 };
 
-Field fieldOf(const RecordFieldSpec &spec) {
+Field fieldOf(const RecordFieldSpec &declared) {
     const std::optional<NamedControl> control =
-        spec.control ? ControlNamed(spec.control) : std::nullopt;
+        declared.control ? ControlNamed(declared.control) : std::nullopt;
     if (!control)
-        return {spec.entry, FieldKind::Status, 0, spec.help};
+        return {declared.entry, FieldKind::Status, 0, declared.help};
     constexpr FieldKind kinds[] = {FieldKind::Text, FieldKind::List, FieldKind::Check};
-    return {spec.entry, kinds[control->kind], control->id, spec.help};
+    return {declared.entry, kinds[control->kind], control->id, declared.help};
 }
 
 const QList<Field> &fields() {

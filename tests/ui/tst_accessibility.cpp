@@ -62,6 +62,16 @@ struct Editor : EditorFixture {
         QTest::keyClick(grid, Qt::Key_Return);
         return child(band == Band::Vhf ? QStringLiteral("frmVCh") : QStringLiteral("frmUCh"));
     }
+    // The window `name` that `command` opens ("channel": channel 1's
+    // editor); the main window for no command.
+    QWidget *open(const QString &command, const QString &name) const {
+        if (command == QLatin1String("channel"))
+            return openChannel(name == QLatin1String("frmVCh") ? Band::Vhf : Band::Uhf, 1);
+        if (command.isEmpty())
+            return window.get();
+        trigger(command);
+        return child(name);
+    }
 };
 
 // The part of a control that Tab reaches by itself: a combo box's own line
@@ -197,13 +207,7 @@ void TestAccessibility::everyControlHasANameOfItsOwn() {
     QFETCH(QString, command);
     QFETCH(QString, name);
     Editor editor;
-    QWidget *window = editor.window.get();
-    if (command == QLatin1String("channel")) {
-        window = editor.openChannel(name == QLatin1String("frmVCh") ? Band::Vhf : Band::Uhf, 1);
-    } else if (!command.isEmpty()) {
-        editor.trigger(command);
-        window = editor.child(name);
-    }
+    QWidget *window = editor.open(command, name);
     QVERIFY2(window, qPrintable(name));
     checkEveryTab(window);
 }
@@ -258,13 +262,7 @@ void TestAccessibility::tabFollowsTheScreen() {
     QFETCH(QString, command);
     QFETCH(QString, name);
     Editor editor;
-    QWidget *window = editor.window.get();
-    if (command == QLatin1String("channel")) {
-        window = editor.openChannel(name == QLatin1String("frmVCh") ? Band::Vhf : Band::Uhf, 1);
-    } else if (!command.isEmpty()) {
-        editor.trigger(command);
-        window = editor.child(name);
-    }
+    QWidget *window = editor.open(command, name);
     QVERIFY2(window, qPrintable(name));
     QVERIFY(!qobject_cast<QPushButton *>(QApplication::focusWidget()));
     auto *tabs = window->findChild<QTabWidget *>();
