@@ -1113,6 +1113,42 @@ Die neue Aufteilung trotzdem übernehmen?</translation>
         <source>CW ID Text</source>
         <translation>CW-Kennung</translation>
     </message>
+    <message>
+        <source>800 MHz range flag</source>
+        <translation>800-MHz-Bereich</translation>
+    </message>
+    <message>
+        <source>VHF band-plan code</source>
+        <translation>VHF-Bandplan-Code</translation>
+    </message>
+    <message>
+        <source>VHF ARS variant flag</source>
+        <translation>VHF-ARS-Variante</translation>
+    </message>
+    <message>
+        <source>VHF wide-receive flag</source>
+        <translation>VHF-Breitbandempfang</translation>
+    </message>
+    <message>
+        <source>UHF band-plan code</source>
+        <translation>UHF-Bandplan-Code</translation>
+    </message>
+    <message>
+        <source>UHF ARS variant flag</source>
+        <translation>UHF-ARS-Variante</translation>
+    </message>
+    <message>
+        <source>UHF wide-receive flag</source>
+        <translation>UHF-Breitbandempfang</translation>
+    </message>
+    <message>
+        <source>cellular-block variant flag</source>
+        <translation>Mobilfunksperre-Variante</translation>
+    </message>
+    <message>
+        <source>cellular-block code</source>
+        <translation>Mobilfunksperre-Code</translation>
+    </message>
 </context>
 <context>
     <name>FieldGroup</name>

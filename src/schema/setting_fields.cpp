@@ -80,15 +80,24 @@ const QList<SettingSpec> kSettings = {
 };
 
 const QList<ConfigFlagSpec> kConfigFlags = {
-    {"800 MHz range flag", Get800MHzRangeFlag, MemoryMap::k800MHzRangeByte},
-    {"VHF band-plan code", GetVhfBandPlan, MemoryMap::kVhfPlanByte},
-    {"VHF ARS variant flag", GetVhfArsVariant, MemoryMap::kVhfPlanByte},
-    {"VHF wide-receive flag", GetVhfWideReceive, MemoryMap::kVhfWideByte},
-    {"UHF band-plan code", GetUhfBandPlan, MemoryMap::kUhfPlanByte},
-    {"UHF ARS variant flag", GetUhfArsVariant, MemoryMap::kUhfPlanByte},
-    {"UHF wide-receive flag", GetUhfWideReceive, MemoryMap::kUhfWideByte},
-    {"cellular-block variant flag", GetCellularVariant, MemoryMap::kUhfWideByte},
-    {"cellular-block code", GetCellularCode, MemoryMap::kCellularCodeByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "800 MHz range flag"), Get800MHzRangeFlag,
+     MemoryMap::k800MHzRangeByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "VHF band-plan code"), GetVhfBandPlan,
+     MemoryMap::kVhfPlanByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "VHF ARS variant flag"), GetVhfArsVariant,
+     MemoryMap::kVhfPlanByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "VHF wide-receive flag"), GetVhfWideReceive,
+     MemoryMap::kVhfWideByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "UHF band-plan code"), GetUhfBandPlan,
+     MemoryMap::kUhfPlanByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "UHF ARS variant flag"), GetUhfArsVariant,
+     MemoryMap::kUhfPlanByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "UHF wide-receive flag"), GetUhfWideReceive,
+     MemoryMap::kUhfWideByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "cellular-block variant flag"), GetCellularVariant,
+     MemoryMap::kUhfWideByte},
+    {QT_TRANSLATE_NOOP("FieldCatalogue", "cellular-block code"), GetCellularCode,
+     MemoryMap::kCellularCodeByte},
 };
 }  // namespace
 

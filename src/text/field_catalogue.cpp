@@ -135,7 +135,7 @@ private:
                 if (flag.get(probe) != flag.get(zeros()))
                     mask |= quint8(1 << bit);
             }
-            add(QStringLiteral("Config"), Texts::tr("Config"), QLatin1String(flag.name),
+            add(QStringLiteral("Config"), Texts::tr("Config"), Texts::tr(flag.name),
                 QString::number(flag.get(m_image)), {{flag.byte, mask}});
         }
     }
