@@ -153,6 +153,8 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
 
     m_bar->setObjectName(QStringLiteral("prbAccess"));
     m_bar->setTextVisible(false);
+    // It shows no text, so a screen reader has nothing else to call it.
+    m_bar->setAccessibleName(tr("Transfer progress"));
     grid.add(m_bar, 3, 1, 1, columns - 2);
     // A bar without text is as high as drawn in any font.
     m_bar->setFixedHeight(TwipsToPixels(kLineHeight, logicalDpiY()));
