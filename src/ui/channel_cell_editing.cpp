@@ -6,6 +6,7 @@
 #include "edit/record_entries.h"
 #include "schema/record_fields.h"
 #include "text/code_texts.h"
+#include "ui/access_key.h"
 #include "ui/column_descriptions.h"
 
 #include <QComboBox>
@@ -75,8 +76,8 @@ int selectedOf(const EditorEngine &engine, const CellField &field) {
 
 // A cell's editor is read as its column, with the range a frequency takes
 // or else what the column holds.
-void nameForScreenReaders(QWidget *editor, const EditorEngine &engine, const CellField &field) {
-    editor->setAccessibleName(field.shownTitle());
+void readAsColumn(QWidget *editor, const EditorEngine &engine, const CellField &field) {
+    NameForScreenReaders(editor, field.shownTitle());
     const QString range =
         field.control == NamedControl::Text ? engine.acceptedRange(TextBox(field.id)) : QString();
     editor->setAccessibleDescription(
@@ -124,12 +125,12 @@ QWidget *ChannelCellEditing::createEditor(QWidget *parent, const QStyleOptionVie
         auto *box = new QLineEdit(parent);
         box->setMaxLength(engine.text(TextBox(field.id)).maxLength);
         box->setProperty("tagKeys", field.id == int(TextBox::txtTag));
-        nameForScreenReaders(box, engine, field);
+        readAsColumn(box, engine, field);
         return box;
     }
     auto *list = new QComboBox(parent);
     list->addItems(itemsOf(engine, field));
-    nameForScreenReaders(list, engine, field);
+    readAsColumn(list, engine, field);
     return list;
 }
 

@@ -211,6 +211,8 @@ private slots:
     void editSelectedNamesItsControls();
     void listCellsSayTheirColumnAndStatus();
     void listCellsAndHeadersDescribeTheirColumn();
+    void listCellEditorsSayTheirColumn_data();
+    void listCellEditorsSayTheirColumn();
     void frequencyBoxesDescribeTheirRange_data();
     void frequencyBoxesDescribeTheirRange();
     void tabFollowsTheScreen_data() { everyControlHasANameOfItsOwn_data(); }
@@ -306,6 +308,29 @@ void TestAccessibility::listCellsAndHeadersDescribeTheirColumn() {
         }
     }
     QCOMPARE(told.size(), grid->model()->columnCount());
+}
+
+void TestAccessibility::listCellEditorsSayTheirColumn_data() {
+    QTest::addColumn<QString>("title");
+    QTest::newRow("text box") << "Freq";
+    QTest::newRow("list") << "Step";
+    QTest::newRow("another list") << "Tone";
+}
+
+// A cell opened for editing is read by its column's title, not by the value
+// it holds, and says what the column holds or takes.
+void TestAccessibility::listCellEditorsSayTheirColumn() {
+    QFETCH(QString, title);
+    Editor editor;
+    editor.trigger(QStringLiteral("mnuMemoryVHF"));
+    QTableView *grid = editor.window->channelList(Band::Vhf)->grid();
+    const int column = int(ChannelListTitles().indexOf(title)) - 1;
+    grid->setCurrentIndex(grid->model()->index(0, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *cell = QApplication::focusWidget();
+    QVERIFY(cell && cell != grid);
+    QCOMPARE(spokenName(cell), grid->model()->headerData(column, Qt::Horizontal).toString());
+    QVERIFY(!description(cell).isEmpty());
 }
 
 void TestAccessibility::frequencyBoxesDescribeTheirRange_data() {
