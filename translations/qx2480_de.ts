@@ -173,6 +173,53 @@
     </message>
 </context>
 <context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>Channel number; PMS1L to PMS5H are the programmable scan limits</source>
+        <translation>Kanalnummer; PMS1L bis PMS5H sind die Grenzen des programmierbaren Suchlaufs</translation>
+    </message>
+    <message>
+        <source>Channel name the radio can show</source>
+        <translation>Kanalname, den das Funkgerät anzeigen kann</translation>
+    </message>
+    <message>
+        <source>Receive frequency in MHz</source>
+        <translation>Empfangsfrequenz in MHz</translation>
+    </message>
+    <message>
+        <source>Repeater shift in MHz, or the transmit frequency of a split channel</source>
+        <translation>Relaisablage in MHz oder die Sendefrequenz eines Kanals mit getrennter Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>Channel step</source>
+        <translation>Kanalraster</translation>
+    </message>
+    <message>
+        <source>Tone squelch mode</source>
+        <translation>Art der Tonsperre</translation>
+    </message>
+    <message>
+        <source>CTCSS tone in Hz</source>
+        <translation>CTCSS-Ton in Hz</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>DCS-Code</translation>
+    </message>
+    <message>
+        <source>Transmit power</source>
+        <translation>Sendeleistung</translation>
+    </message>
+    <message>
+        <source>Whether memory scan passes over the channel</source>
+        <translation>Ob der Speichersuchlauf den Kanal überspringt</translation>
+    </message>
+    <message>
+        <source>Packet data speed</source>
+        <translation>Datenrate für Packet-Radio</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCsv</name>
     <message>
         <source>the first line names no Frequency column: this is no channel list in the generic CSV format</source>
@@ -1066,6 +1113,42 @@ Die neue Aufteilung trotzdem übernehmen?</translation>
 <context>
     <name>FieldCatalogue</name>
     <message>
+        <source>800 MHz range flag</source>
+        <translation>800-MHz-Bereich</translation>
+    </message>
+    <message>
+        <source>VHF band-plan code</source>
+        <translation>VHF-Bandplan-Code</translation>
+    </message>
+    <message>
+        <source>VHF ARS variant flag</source>
+        <translation>VHF-ARS-Variante</translation>
+    </message>
+    <message>
+        <source>VHF wide-receive flag</source>
+        <translation>VHF-Breitbandempfang</translation>
+    </message>
+    <message>
+        <source>UHF band-plan code</source>
+        <translation>UHF-Bandplan-Code</translation>
+    </message>
+    <message>
+        <source>UHF ARS variant flag</source>
+        <translation>UHF-ARS-Variante</translation>
+    </message>
+    <message>
+        <source>UHF wide-receive flag</source>
+        <translation>UHF-Breitbandempfang</translation>
+    </message>
+    <message>
+        <source>cellular-block variant flag</source>
+        <translation>Mobilfunksperre-Variante</translation>
+    </message>
+    <message>
+        <source>cellular-block code</source>
+        <translation>Mobilfunksperre-Code</translation>
+    </message>
+    <message>
         <source>VFO</source>
         <translation>VFO</translation>
     </message>
@@ -1112,42 +1195,6 @@ Die neue Aufteilung trotzdem übernehmen?</translation>
     <message>
         <source>CW ID Text</source>
         <translation>CW-Kennung</translation>
-    </message>
-    <message>
-        <source>800 MHz range flag</source>
-        <translation>800-MHz-Bereich</translation>
-    </message>
-    <message>
-        <source>VHF band-plan code</source>
-        <translation>VHF-Bandplan-Code</translation>
-    </message>
-    <message>
-        <source>VHF ARS variant flag</source>
-        <translation>VHF-ARS-Variante</translation>
-    </message>
-    <message>
-        <source>VHF wide-receive flag</source>
-        <translation>VHF-Breitbandempfang</translation>
-    </message>
-    <message>
-        <source>UHF band-plan code</source>
-        <translation>UHF-Bandplan-Code</translation>
-    </message>
-    <message>
-        <source>UHF ARS variant flag</source>
-        <translation>UHF-ARS-Variante</translation>
-    </message>
-    <message>
-        <source>UHF wide-receive flag</source>
-        <translation>UHF-Breitbandempfang</translation>
-    </message>
-    <message>
-        <source>cellular-block variant flag</source>
-        <translation>Mobilfunksperre-Variante</translation>
-    </message>
-    <message>
-        <source>cellular-block code</source>
-        <translation>Mobilfunksperre-Code</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1279,46 @@ Die neue Aufteilung trotzdem übernehmen?</translation>
         <source>%1 (accepted: %2)</source>
         <translation>%1 (zulässig: %2)</translation>
     </message>
+    <message>
+        <source>Channel step the receive frequency keeps to</source>
+        <translation>Kanalraster, an das sich die Empfangsfrequenz hält</translation>
+    </message>
+    <message>
+        <source>Channel step the transmit frequency keeps to</source>
+        <translation>Kanalraster, an das sich die Sendefrequenz hält</translation>
+    </message>
+    <message>
+        <source>Direction of the repeater shift, or a transmit frequency of its own</source>
+        <translation>Richtung der Relaisablage oder eine eigene Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>Tone squelch mode; the CTCSS or DCS list gives its tone</source>
+        <translation>Art der Tonsperre; die CTCSS- oder DCS-Liste gibt ihren Ton an</translation>
+    </message>
+    <message>
+        <source>CTCSS tone in Hz</source>
+        <translation>CTCSS-Ton in Hz</translation>
+    </message>
+    <message>
+        <source>Digital code of the DCS squelch</source>
+        <translation>Digitaler Code der DCS-Sperre</translation>
+    </message>
+    <message>
+        <source>Receive in AM instead of FM</source>
+        <translation>In AM statt FM empfangen</translation>
+    </message>
+    <message>
+        <source>Memory scan passes over this channel</source>
+        <translation>Der Speichersuchlauf überspringt diesen Kanal</translation>
+    </message>
+    <message>
+        <source>The radio shows the tag instead of the frequency</source>
+        <translation>Das Funkgerät zeigt den Namen statt der Frequenz</translation>
+    </message>
+    <message>
+        <source>Up to six characters the radio can show</source>
+        <translation>Bis zu sechs Zeichen, die das Funkgerät anzeigen kann</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -1312,6 +1399,10 @@ Die neue Aufteilung trotzdem übernehmen?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Fortschritt der Übertragung</translation>
     </message>
 </context>
 <context>

@@ -18,4 +18,7 @@ void NameForScreenReaders(QWidget *control, const QString &name) {
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(control);
     label->hide();
+    // A control made and dropped again, as a list cell's editor is, takes
+    // its label with it.
+    QObject::connect(control, &QObject::destroyed, label, &QObject::deleteLater);
 }

@@ -26,10 +26,9 @@ CableTestDialog::CableTestDialog(AppState &state, Dialogs &dialogs, CommLink &li
       m_link(link),
       m_steps(new QLabel(this)),
       m_verdict(new QLabel(this)),
-      m_start(new QPushButton(Texts::tr("&Start"), this)),
-      m_cancel(new QPushButton(Texts::tr("&Close"), this)) {
+      m_start(new QPushButton(this)),
+      m_cancel(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmCableTest"));
-    setWindowTitle(Texts::tr("Test Cable"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     m_steps->setObjectName(QStringLiteral("lblSteps"));
@@ -51,7 +50,7 @@ CableTestDialog::CableTestDialog(AppState &state, Dialogs &dialogs, CommLink &li
     connect(m_cancel, &QPushButton::clicked, this, &CableTestDialog::reject);
     connect(&m_state, &AppState::portChanged, this, &CableTestDialog::showPort);
     m_start->setDefault(true);
-    showPort();
+    retranslate();
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
 }
 
@@ -65,11 +64,24 @@ void CableTestDialog::showPort() {
             .arg(PortDeviceName(m_state.portNumber(), m_state.portName())));
 }
 
+void CableTestDialog::retranslate() {
+    setWindowTitle(Texts::tr("Test Cable"));
+    m_start->setText(Texts::tr("&Start"));
+    m_cancel->setText(m_running ? Texts::tr("&Cancel") : Texts::tr("&Close"));
+    showPort();
+    m_verdict->setText(m_verdictText ? m_verdictText() : QString());
+}
+
+void CableTestDialog::showVerdict(std::function<QString()> text) {
+    m_verdictText = std::move(text);
+    m_verdict->setText(m_verdictText());
+}
+
 void CableTestDialog::run() {
     m_running = true;
     m_start->setEnabled(false);
     m_cancel->setText(Texts::tr("&Cancel"));
-    m_verdict->setText(Texts::tr("Testing..."));
+    showVerdict([] { return Texts::tr("Testing..."); });
     m_state.setMainWindowEnabled(false);
     const QString device = PortDeviceName(m_state.portNumber(), m_state.portName());
     const CableTestResult result = TestCable(m_link, device);
@@ -77,10 +89,10 @@ void CableTestDialog::run() {
     m_running = false;
     m_start->setEnabled(true);
     m_cancel->setText(Texts::tr("&Close"));
-    m_verdict->setText(CableVerdictLines(result).join(QLatin1Char('\n')));
+    showVerdict([result] { return CableVerdictLines(result).join(QLatin1Char('\n')); });
     if (result.verdict == CableTestResult::Verdict::PortError &&
         IsMissingPort(result.openFailure) && OfferPortList(m_state, m_dialogs, device))
-        m_verdict->setText(Texts::tr("Click Start to test the cable on the port chosen."));
+        showVerdict([] { return Texts::tr("Click Start to test the cable on the port chosen."); });
 }
 
 // Escape and Cancel stop a running test; the test ends within a moment and
@@ -103,8 +115,11 @@ void CableTestDialog::closeEvent(QCloseEvent *event) {
 
 // The test disables the main window, and with it every window it owns;
 // this one must still take Cancel. During a transfer it waits like the rest.
+// A verdict given stays, in the new language.
 void CableTestDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::EnabledChange && m_running && !isEnabled() &&
         !testAttribute(Qt::WA_ForceDisabled))
         setEnabled(true);

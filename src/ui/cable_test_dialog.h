@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class AppState;
 class CommLink;
 class Dialogs;
@@ -25,14 +27,18 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void run();
     void showPort();
+    // `text` in the language of the moment, now and after a change of it.
+    void showVerdict(std::function<QString()> text);
 
     AppState &m_state;
     Dialogs &m_dialogs;
     CommLink &m_link;
     QLabel *m_steps;
     QLabel *m_verdict;
+    std::function<QString()> m_verdictText;
     QPushButton *m_start;
     QPushButton *m_cancel;
     bool m_running = false;

@@ -6,8 +6,11 @@
 #include "edit/record_entries.h"
 #include "schema/record_fields.h"
 #include "text/code_texts.h"
+#include "ui/access_key.h"
+#include "ui/column_descriptions.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -22,6 +25,9 @@ struct CellField {
     int id;  // the TextBox, List or CheckBox
 
     QString title() const { return QLatin1String(field->list.title); }
+    QString shownTitle() const {
+        return QCoreApplication::translate("ChannelList", field->list.title);
+    }
 };
 
 std::optional<CellField> fieldOf(const QModelIndex &index) {
@@ -74,6 +80,17 @@ int selectedOf(const EditorEngine &engine, const CellField &field) {
                                                 : engine.list(List(field.id)).selected;
 }
 
+// A cell's editor is read as its column, with the range a frequency takes
+// or else what the column holds.
+void readAsColumn(QWidget *editor, const EditorEngine &engine, const CellField &field) {
+    NameForScreenReaders(editor, field.shownTitle());
+    const QString range =
+        field.control == NamedControl::Text ? engine.acceptedRange(TextBox(field.id)) : QString();
+    editor->setAccessibleDescription(
+        range.isEmpty() ? ColumnDescription(field.title())
+                        : QCoreApplication::translate("FieldGroup", "Accepted: ") + range);
+}
+
 // The entry a cell's editor holds, as qx2480-cli set would be given it.
 QString entryValue(QWidget *editor, const CellField &field) {
     if (auto *box = qobject_cast<QLineEdit *>(editor))
@@ -114,10 +131,12 @@ QWidget *ChannelCellEditing::createEditor(QWidget *parent, const QStyleOptionVie
         auto *box = new QLineEdit(parent);
         box->setMaxLength(engine.text(TextBox(field.id)).maxLength);
         box->setProperty("tagKeys", field.id == int(TextBox::txtTag));
+        readAsColumn(box, engine, field);
         return box;
     }
     auto *list = new QComboBox(parent);
     addItems(list, itemsOf(engine, field));
+    readAsColumn(list, engine, field);
     return list;
 }
 

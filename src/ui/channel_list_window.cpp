@@ -6,10 +6,12 @@
 #include "freq/frequency_text.h"
 #include "image/record_codec.h"
 #include "schema/record_fields.h"
+#include "text/channel_row.h"
 #include "text/code_texts.h"
 #include "text/record_field_text.h"
 #include "ui/channel_cell_editing.h"
 #include "ui/channel_filter.h"
+#include "ui/column_descriptions.h"
 #include "ui/fonts.h"
 #include "ui/translated_text.h"
 #include "ui/twips.h"
@@ -67,6 +69,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override {
         if (role == Qt::AccessibleTextRole)
             return spokenText(index);
+        if (role == Qt::AccessibleDescriptionRole)
+            return describedColumn(index.column());
         if (role != Qt::ForegroundRole)
             return QIdentityProxyModel::data(index, role);
         const int status =
@@ -75,6 +79,15 @@ public:
         return palette.brush(QPalette::Active, status == ChannelStatus::Used
                                                    ? QPalette::WindowText
                                                    : QPalette::PlaceholderText);
+    }
+
+    // A title is short; a screen reader hears what the column holds too. The
+    // labels, the vertical header, are the "Ch" column.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::AccessibleDescriptionRole)
+            return QIdentityProxyModel::headerData(section, orientation, role);
+        return orientation == Qt::Horizontal ? describedColumn(section)
+                                             : ColumnDescription(ChannelListTitles().first());
     }
 
     // Whether a cell takes an edit is the cell editor's to say, as its
@@ -97,6 +110,10 @@ private:
         if (status == ChannelStatus::Masked)
             return QStringLiteral("%1 (%2)").arg(shown, word);
         return shown;
+    }
+
+    static QString describedColumn(int column) {
+        return ColumnDescription(ChannelListTitles().value(column + 1));
     }
 
     QWidget *m_view;

@@ -3,8 +3,10 @@
 #include "link/comm_link.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/twips_grid.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,6 +14,14 @@
 #include <QTimer>
 
 namespace {
+using Span = TwipsGrid::Span;
+
+constexpr int kLineHeight = 255;
+
+// The dialog as drawn, in twips: its columns start at every edge a control
+// has. Two empty columns, one on either side of the buttons, take any room
+// a wider text needs in equal halves, so the status line and the bar grow
+// with the frame and the buttons keep to the middle.
 struct Layout {
     const char *objectName;
     const char *caption;
@@ -19,9 +29,12 @@ struct Layout {
     int clientHeight;
     int frameHeight;
     QList<const char *> steps;
-    int statusLeft;
+    QList<Span> columns;
+    QList<int> growing;  // the empty columns
     int statusTop;
+    QPair<int, int> statusColumns;  // first, count
     int buttonTop;
+    QList<int> buttonColumns;  // OK (upload only), Cancel
     int barTop;
 };
 
@@ -40,9 +53,18 @@ Layout layoutOf(GaugeDialog::Direction direction) {
                 {kStep1, kStep2,
                  QT_TRANSLATE_NOOP("GaugeDialog",
                                    "3.Press the QX-2480M [TONE] key; download will start.")},
-                360,
+                {{120, 240},
+                 {360, 2400},
+                 {2760, 0},
+                 {2760, 1455},
+                 {4215, 0},
+                 {4215, 2400},
+                 {6615, 240}},
+                {2, 4},
                 2040,
+                {1, 5},
                 2520,
+                {3},
                 3120};
     return {"frmGaugeU",
             QT_TRANSLATE_NOOP("GaugeDialog", "Upload"),
@@ -51,25 +73,41 @@ Layout layoutOf(GaugeDialog::Direction direction) {
             1815,
             {kStep1, kStep2, QT_TRANSLATE_NOOP("GaugeDialog", "3.Press the QX-2480M [REV] key."),
              QT_TRANSLATE_NOOP("GaugeDialog", "4.Click the [OK] button; upload will start.")},
-            600,
+            {{120, 240},
+             {360, 240},
+             {600, 720},
+             {1320, 0},
+             {1320, 1455},
+             {2775, 705},
+             {3480, 1455},
+             {4935, 0},
+             {4935, 1680},
+             {6615, 240}},
+            {3, 7},
             2280,
+            {2, 8},
             2760,
+            {4, 6},
             3360};
 }
 
 constexpr int kClientWidth = 7005;
-constexpr int kFrameLeft = 120;
 constexpr int kFrameTop = 240;
 constexpr int kFrameWidth = 6735;
 constexpr int kStepLeft = 240;
 constexpr int kStepFirstTop = 360;
 constexpr int kStepPitch = 360;
-constexpr int kLineHeight = 255;
 constexpr int kWideWidth = 6255;
-constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
-constexpr int kBarLeft = 360;
 constexpr int kBarRefreshMs = 100;
+
+// The instructions, one to a row, in the frame.
+QList<Span> stepRows(int count) {
+    QList<Span> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append({kStepFirstTop + i * kStepPitch, kLineHeight});
+    return rows;
+}
 }  // namespace
 
 GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
@@ -81,71 +119,66 @@ GaugeDialog::GaugeDialog(Direction direction, CommLink &link, QWidget *parent)
     setObjectName(QLatin1String(layout.objectName));
     setWindowTitle(tr(layout.caption));
     setFont(CourierNewFont());
-    setFixedSize(TwipsToPixels(QSize(kClientWidth, layout.clientHeight), this));
 
     m_frame = new QGroupBox(tr(layout.frameCaption), this);
     m_frame->setObjectName(QStringLiteral("frameMsg"));
-    PlaceInTwips(m_frame, kFrameLeft, kFrameTop, kFrameWidth, layout.frameHeight);
-
+    TwipsGrid steps(m_frame, {kFrameWidth, layout.frameHeight}, {{kStepLeft, kWideWidth}},
+                    stepRows(int(layout.steps.size())));
     m_labels.append(nullptr);
-    for (int i = 0; i < layout.steps.size(); ++i) {
-        QLabel *step = addLabel(i + 1, kStepLeft, kStepFirstTop + i * kStepPitch, kWideWidth,
-                                tr(layout.steps[i]));
-        step->setParent(m_frame);
-        step->show();
-    }
-    addLabel(int(layout.steps.size()) + 1, layout.statusLeft, layout.statusTop, kWideWidth,
-             QString());
+    for (int i = 0; i < layout.steps.size(); ++i)
+        steps.add(addLabel(m_frame, i + 1, tr(layout.steps[i])), i, 0);
+
+    const int columns = int(layout.columns.size());
+    TwipsGrid grid(this, {kClientWidth, layout.clientHeight}, layout.columns,
+                   {{kFrameTop, layout.frameHeight},
+                    {layout.statusTop, kLineHeight},
+                    {layout.buttonTop, kButtonHeight},
+                    {layout.barTop, kLineHeight}});
+    grid.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (int column : layout.growing)
+        grid.layout()->setColumnStretch(2 * column, 1);
+    grid.add(m_frame, 0, 0, 1, columns);
+    grid.add(addLabel(this, int(layout.steps.size()) + 1, QString()), 1, layout.statusColumns.first,
+             1, layout.statusColumns.second);
 
     // Created in the order they stand on screen, which is the tab order.
     if (direction == Direction::Upload) {
-        auto *ok = addButton(tr("&OK"), "cmdOK", 1320, layout.buttonTop);
+        auto *ok = addButton(tr("&OK"), "cmdOK");
+        grid.add(ok, 2, layout.buttonColumns.first());
         connect(ok, &QPushButton::clicked, this, [this] { m_link.start(); });
     }
-    auto *cancel = addButton(tr("&Cancel"), "cmdCancel",
-                             direction == Direction::Upload ? 3480 : 2760, layout.buttonTop);
+    auto *cancel = addButton(tr("&Cancel"), "cmdCancel");
+    grid.add(cancel, 2, layout.buttonColumns.last());
     connect(cancel, &QPushButton::clicked, this, [this] { m_link.cancel(); });
 
     m_bar->setObjectName(QStringLiteral("prbAccess"));
     m_bar->setTextVisible(false);
-    PlaceInTwips(m_bar, kBarLeft, layout.barTop, kWideWidth, kLineHeight);
-    fitInstructions();
+    // It shows no text, so a screen reader has nothing else to call it.
+    m_bar->setAccessibleName(tr("Transfer progress"));
+    grid.add(m_bar, 3, 1, 1, columns - 2);
+    // A bar without text is as high as drawn in any font.
+    m_bar->setFixedHeight(TwipsToPixels(kLineHeight, logicalDpiY()));
+    placeControls();
 }
 
-QPushButton *GaugeDialog::addButton(const QString &caption, const char *name, int left, int top) {
+// A hidden dialog gets no resize events, which would have its layouts place
+// their controls; the transfer moves it by its size before showing it. The
+// dialog takes its size, then the frame lays out the room it was given.
+void GaugeDialog::placeControls() {
+    layout()->activate();
+    m_frame->layout()->activate();
+}
+
+QPushButton *GaugeDialog::addButton(const QString &caption, const char *name) {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
-    PlaceInTwips(button, left, top, kButtonWidth, kButtonHeight);
-    m_buttons.append({button, left});
     return button;
 }
 
-// A fallback font wider than Courier New would cut the longest instruction;
-// the window grows just enough instead, and what spans it follows: the
-// frame, the status line and the bar widen, the buttons keep to the middle.
-void GaugeDialog::fitInstructions() {
-    const auto pixels = [this](int twips) { return TwipsToPixels(twips, logicalDpiX()); };
-    const int drawnWidth = pixels(kWideWidth);
-    int extra = 0;
-    for (int i = 1; i < m_labels.size() - 1; ++i) {
-        QLabel *step = m_labels[i];
-        const int needed = step->sizeHint().width();
-        step->resize(qMax(drawnWidth, needed), step->height());
-        extra = qMax(extra, needed - drawnWidth);
-    }
-    setFixedSize(pixels(kClientWidth) + extra, height());
-    m_frame->resize(pixels(kFrameWidth) + extra, m_frame->height());
-    for (QWidget *line : {static_cast<QWidget *>(m_labels.last()), static_cast<QWidget *>(m_bar)})
-        line->resize(drawnWidth + extra, line->height());
-    for (const auto &[button, left] : std::as_const(m_buttons))
-        button->move(pixels(left) + extra / 2, button->y());
-}
-
-QLabel *GaugeDialog::addLabel(int index, int left, int top, int width, const QString &text) {
-    auto *label = new QLabel(text, this);
+QLabel *GaugeDialog::addLabel(QWidget *holder, int index, const QString &text) {
+    auto *label = new QLabel(text, holder);
     label->setObjectName(QStringLiteral("lblMessage"));
     label->setProperty("index", index);
-    PlaceInTwips(label, left, top, width, kLineHeight);
     m_labels.append(label);
     return label;
 }
@@ -208,12 +241,11 @@ void GaugeDialog::closeEvent(QCloseEvent *event) {
 }
 
 // The transfer disables the main window, and with it every window it owns;
-// this one must still take Cancel and OK. A new font refits the
-// instructions.
+// this one must still take Cancel and OK. A new font takes its room at once.
 void GaugeDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_frame)
-        fitInstructions();
+        placeControls();
     if (event->type() == QEvent::EnabledChange && !isEnabled() &&
         !testAttribute(Qt::WA_ForceDisabled))
         setEnabled(true);

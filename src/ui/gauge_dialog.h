@@ -39,15 +39,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QLabel *addLabel(int index, int left, int top, int width, const QString &text);
-    QPushButton *addButton(const QString &caption, const char *name, int left, int top);
-    void fitInstructions();
+    QLabel *addLabel(QWidget *holder, int index, const QString &text);
+    QPushButton *addButton(const QString &caption, const char *name);
+    void placeControls();
     void showBarValue();
 
     CommLink &m_link;
     QProgressBar *m_bar;
     QGroupBox *m_frame = nullptr;
-    QList<std::pair<QPushButton *, int>> m_buttons;  // with the left edge in twips
     QTimer *m_barRefresh;
     QList<QLabel *> m_labels;       // lblMessage by index; index 0 unused
     std::optional<int> m_barValue;  // set, not yet shown

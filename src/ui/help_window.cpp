@@ -1,9 +1,11 @@
 #include "ui/help_window.h"
 
+#include "ui/translated_text.h"
 #include "ui/twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -28,7 +30,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     // Quitting the editor closes it; it never keeps the editor running alone.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(Texts::tr("QX-2480 Help"));
+    SetTranslatedText(this, "HelpWindow", QT_TRANSLATE_NOOP("HelpWindow", "QX-2480 Help"),
+                      TextRole::WindowTitle);
     resize(TwipsToPixels(QSize(9600, 9000), this));
 
     m_browser = new QTextBrowser(this);
@@ -50,21 +53,35 @@ void HelpWindow::addToolBar(QLayout *layout) {
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tlbHelp"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texts::tr("Back"),
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(),
                                    m_browser, &QTextBrowser::backward);
+    SetTranslatedText(back, "HelpWindow", QT_TRANSLATE_NOOP("HelpWindow", "Back"));
     back->setObjectName(QStringLiteral("actHelpBack"));
     back->setShortcuts(QKeySequence::Back);
     back->setEnabled(false);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Texts::tr("Home"),
-                                   this, &HelpWindow::showFirstTopic);
+    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString(), this,
+                                   &HelpWindow::showFirstTopic);
+    SetTranslatedText(home, "HelpWindow", QT_TRANSLATE_NOOP("HelpWindow", "Home"));
     home->setObjectName(QStringLiteral("actHelpHome"));
     layout->addWidget(bar);
 }
 
 void HelpWindow::showFirstTopic() {
-    m_browser->setSource(firstTopic());
+    m_firstTopic = firstTopic();
+    m_browser->setSource(m_firstTopic);
     placeOverEditor();
+}
+
+// The first topic as opened turns into the new language's; a page the
+// reader went on to stays.
+void HelpWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    RetranslateTexts(this);
+    if (m_browser->source() == m_firstTopic && firstTopic() != m_firstTopic)
+        showFirstTopic();
 }
 
 // The first time it opens, the guide stands over the editor's middle, kept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 
 class QTextBrowser;
@@ -13,10 +14,14 @@ public:
     void showFirstTopic();
     QTextBrowser *browser() const { return m_browser; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void addToolBar(QLayout *layout);
     void placeOverEditor();
 
     QTextBrowser *m_browser;
+    QUrl m_firstTopic;  // as last opened
     bool m_placed = false;
 };

@@ -11,8 +11,8 @@
 #include <iterator>
 
 namespace {
-const char *const kProperties[] = {"qxText", "qxToolTip", "qxWindowTitle", "qxPlaceholder",
-                                   "qxAccessibleName"};
+const char *const kProperties[] = {"qxText",        "qxToolTip",        "qxWindowTitle",
+                                   "qxPlaceholder", "qxAccessibleName", "qxAccessibleDescription"};
 
 void setText(QObject *object, const QString &text) {
     if (auto *action = qobject_cast<QAction *>(object))
@@ -50,6 +50,10 @@ void apply(QObject *object, TextRole role, const QString &text) {
         case TextRole::AccessibleName:
             if (widget)
                 widget->setAccessibleName(text);
+            return;
+        case TextRole::AccessibleDescription:
+            if (widget)
+                widget->setAccessibleDescription(text);
             return;
     }
 }

@@ -6,7 +6,14 @@ class QObject;
 // keeps its English source and context, and RetranslateTexts gives it the
 // text again in the language installed last. Sources are written with
 // QT_TRANSLATE_NOOP(context, text), where lupdate finds them.
-enum class TextRole { Text, ToolTip, WindowTitle, Placeholder, AccessibleName };
+enum class TextRole {
+    Text,
+    ToolTip,
+    WindowTitle,
+    Placeholder,
+    AccessibleName,
+    AccessibleDescription
+};
 
 void SetTranslatedText(QObject *object, const char *context, const char *source,
                        TextRole role = TextRole::Text);

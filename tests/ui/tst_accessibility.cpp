@@ -1,8 +1,12 @@
 #include "app/app_state.h"
 #include "editor_fixture.h"
+#include "freq/band_rules.h"
+#include "freq/frequency_text.h"
+#include "freq/repeater_shift.h"
 #include "image/channel_records.h"
 #include "image/record_codec.h"
 #include "scripted_dialogs.h"
+#include "text/channel_row.h"
 #include "ui/channel_list_window.h"
 #include "ui/edit_selected_dialog.h"
 #include "ui/main_window.h"
@@ -150,6 +154,42 @@ QList<QWidget *> tabCycle(QWidget *start) {
     return cycle;
 }
 
+QString description(QWidget *widget) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
+// The header cells Qt makes for a cell, named and described, then freed.
+// Qt makes them afresh on each call and keeps none; given an id, they are
+// freed with the rest of its accessibility objects.
+QList<QPair<QString, QString>> headersOf(QAccessibleTableCellInterface *cell, bool columns) {
+    const QList<QAccessibleInterface *> headers =
+        columns ? cell->columnHeaderCells() : cell->rowHeaderCells();
+    QList<QPair<QString, QString>> texts;
+    for (QAccessibleInterface *header : headers) {
+        texts.append({header->text(QAccessible::Name), header->text(QAccessible::Description)});
+        QAccessible::uniqueId(header);
+    }
+    return texts;
+}
+
+// The windows with the channel-field controls: the command that opens
+// each, and its name.
+void addFieldEditorRows() {
+    QTest::newRow("VHF VFO") << "mnuVFOVHF"
+                             << "frmVVFO";
+    QTest::newRow("UHF VFO") << "mnuVFOUHF"
+                             << "frmUVFO";
+    QTest::newRow("VHF Home") << "mnuHomeVHF"
+                              << "frmVHome";
+    QTest::newRow("UHF Home") << "mnuHomeUHF"
+                              << "frmUHome";
+    QTest::newRow("VHF channel") << "channel"
+                                 << "frmVCh";
+    QTest::newRow("UHF channel") << "channel"
+                                 << "frmUCh";
+}
+
 void checkEveryTab(QWidget *window) {
     auto *tabs = window->findChild<QTabWidget *>();
     for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
@@ -170,6 +210,11 @@ private slots:
     void everyControlHasANameOfItsOwn();
     void editSelectedNamesItsControls();
     void listCellsSayTheirColumnAndStatus();
+    void listCellsAndHeadersDescribeTheirColumn();
+    void listCellEditorsSayTheirColumn_data();
+    void listCellEditorsSayTheirColumn();
+    void frequencyBoxesDescribeTheirRange_data();
+    void frequencyBoxesDescribeTheirRange();
     void tabFollowsTheScreen_data() { everyControlHasANameOfItsOwn_data(); }
     void tabFollowsTheScreen();
 };
@@ -183,18 +228,7 @@ void TestAccessibility::everyControlHasANameOfItsOwn_data() {
                               << "frmVHF";
     QTest::newRow("UHF list") << "mnuMemoryUHF"
                               << "frmUHF";
-    QTest::newRow("VHF VFO") << "mnuVFOVHF"
-                             << "frmVVFO";
-    QTest::newRow("UHF VFO") << "mnuVFOUHF"
-                             << "frmUVFO";
-    QTest::newRow("VHF Home") << "mnuHomeVHF"
-                              << "frmVHome";
-    QTest::newRow("UHF Home") << "mnuHomeUHF"
-                              << "frmUHome";
-    QTest::newRow("VHF channel") << "channel"
-                                 << "frmVCh";
-    QTest::newRow("UHF channel") << "channel"
-                                 << "frmUCh";
+    addFieldEditorRows();
     QTest::newRow("Common") << "mnuViewCommon"
                             << "frmCommon";
     QTest::newRow("DTMF") << "mnuViewDTMF"
@@ -235,16 +269,9 @@ void TestAccessibility::listCellsSayTheirColumnAndStatus() {
     };
     const auto header = [&](int row, int column) {
         QAccessibleInterface *cell = cells->cellAt(row, column);
-        const QList<QAccessibleInterface *> headers =
-            cell ? cell->tableCellInterface()->columnHeaderCells()
-                 : QList<QAccessibleInterface *>();
-        const QString title =
-            headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
-        // Qt makes header cells afresh on each call and keeps none; given an
-        // id, they are freed with the rest of its accessibility objects.
-        for (QAccessibleInterface *made : headers)
-            QAccessible::uniqueId(made);
-        return title;
+        const auto headers =
+            cell ? headersOf(cell->tableCellInterface(), true) : QList<QPair<QString, QString>>();
+        return headers.isEmpty() ? QString() : headers.first().first;
     };
     const QAbstractItemModel *model = grid->model();
     for (int column = 0; column < model->columnCount(); ++column)
@@ -253,6 +280,99 @@ void TestAccessibility::listCellsSayTheirColumnAndStatus() {
     QVERIFY2(cellText(1, 1).contains(QLatin1String("Masked")), qPrintable(cellText(1, 1)));
     QVERIFY2(cellText(2, 1).contains(QLatin1String("Open")), qPrintable(cellText(2, 1)));
     QVERIFY(!grid->accessibleName().isEmpty());
+}
+
+// A column's short title comes with what the column holds, on its header
+// and on each of its cells; the labels too say what they are.
+void TestAccessibility::listCellsAndHeadersDescribeTheirColumn() {
+    Editor editor;
+    editor.trigger(QStringLiteral("mnuMemoryUHF"));
+    QTableView *grid = editor.window->channelList(Band::Uhf)->grid();
+    QAccessibleTableInterface *cells =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    QSet<QString> told;
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        for (int row : {0, 2}) {
+            QAccessibleInterface *cell = cells->cellAt(row, column);
+            QVERIFY(cell);
+            const auto titles = headersOf(cell->tableCellInterface(), true);
+            QCOMPARE(titles.size(), 1);
+            const QString about = titles.first().second;
+            QVERIFY2(!about.isEmpty() && about != titles.first().first,
+                     qPrintable(titles.first().first));
+            QCOMPARE(cell->text(QAccessible::Description), about);
+            told.insert(about);
+            const auto labels = headersOf(cell->tableCellInterface(), false);
+            QCOMPARE(labels.size(), 1);
+            QVERIFY2(!labels.first().second.isEmpty(), qPrintable(labels.first().first));
+        }
+    }
+    QCOMPARE(told.size(), grid->model()->columnCount());
+}
+
+void TestAccessibility::listCellEditorsSayTheirColumn_data() {
+    QTest::addColumn<QString>("title");
+    QTest::newRow("text box") << "Freq";
+    QTest::newRow("list") << "Step";
+    QTest::newRow("another list") << "Tone";
+}
+
+// A cell opened for editing is read by its column's title, not by the value
+// it holds, and says what the column holds or takes.
+void TestAccessibility::listCellEditorsSayTheirColumn() {
+    QFETCH(QString, title);
+    Editor editor;
+    editor.trigger(QStringLiteral("mnuMemoryVHF"));
+    QTableView *grid = editor.window->channelList(Band::Vhf)->grid();
+    const int column = int(ChannelListTitles().indexOf(title)) - 1;
+    grid->setCurrentIndex(grid->model()->index(0, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *cell = QApplication::focusWidget();
+    QVERIFY(cell && cell != grid);
+    QCOMPARE(spokenName(cell), grid->model()->headerData(column, Qt::Horizontal).toString());
+    QVERIFY(!description(cell).isEmpty());
+}
+
+void TestAccessibility::frequencyBoxesDescribeTheirRange_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    addFieldEditorRows();
+    QTest::newRow("VHF list cell") << "mnuMemoryVHF"
+                                   << "frmVHF";
+    QTest::newRow("UHF list cell") << "mnuMemoryUHF"
+                                   << "frmUHF";
+}
+
+// A frequency box says the range it takes, as the band rules of the radio
+// in the image give it; in a list, the Freq cell as it is edited.
+void TestAccessibility::frequencyBoxesDescribeTheirRange() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    Editor editor;
+    QWidget *window = editor.open(command, name);
+    QVERIFY2(window, qPrintable(name));
+    const bool vhf = name.at(3) == QLatin1Char('V');
+    const CloneImage &image = editor.state.image();
+    const FrequencyLimits limits = vhf ? GetVhfLimits(image) : GetUhfLimits(image);
+    const QString band = FrequencyRangeText(limits.lower, limits.upper);
+    QHash<QWidget *, QString> ranges;
+    if (auto *list = qobject_cast<ChannelListWindow *>(window)) {
+        QTableView *grid = list->grid();
+        const int freq = int(ChannelListTitles().indexOf(QStringLiteral("Freq"))) - 1;
+        grid->setCurrentIndex(grid->model()->index(0, freq));
+        QTest::keyClick(grid, Qt::Key_F2);
+        ranges.insert(QApplication::focusWidget(), band);
+    } else {
+        ranges.insert(window->findChild<QLineEdit *>(QStringLiteral("txtRxFreq")), band);
+        ranges.insert(window->findChild<QLineEdit *>(QStringLiteral("txtTxFreq")), band);
+        ranges.insert(window->findChild<QLineEdit *>(QStringLiteral("txtRptSftFreq")),
+                      FrequencyRangeText(0, kMaxRepeaterOffset));
+    }
+    for (auto it = ranges.cbegin(); it != ranges.cend(); ++it) {
+        QVERIFY(qobject_cast<QLineEdit *>(it.key()));
+        QVERIFY2(description(it.key()).contains(it.value()),
+                 qPrintable(it.key()->objectName() + QStringLiteral(": ") + description(it.key())));
+    }
 }
 
 // Tab takes a user through a window as it reads: each press goes down or to

@@ -1,9 +1,11 @@
 #include "app/app_state.h"
 #include "editor_fixture.h"
 #include "image/channel_records.h"
+#include "link/comm_link.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_window.h"
 #include "ui/edit_selected_dialog.h"
+#include "ui/gauge_dialog.h"
 #include "ui/main_window.h"
 
 #include <QAbstractSlider>
@@ -123,10 +125,10 @@ void TestFormLayouts::nothingCutOrCovered_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<qreal>("scale");
     const QList<QPair<const char *, int>> forms = {
-        {"frmVVFO", -1},  {"frmUVFO", -1}, {"frmVHome", -1},        {"frmUHome", -1},
-        {"frmVCh", -1},   {"frmUCh", -1},  {"frmCommon", 0},        {"frmCommon", 1},
-        {"frmCommon", 2}, {"frmDTMF", -1}, {"frmMemoryDevide", -1}, {"frmEditSelected", -1},
-        {"frmAbout", -1}};
+        {"frmVVFO", -1},  {"frmUVFO", -1},   {"frmVHome", -1},        {"frmUHome", -1},
+        {"frmVCh", -1},   {"frmUCh", -1},    {"frmCommon", 0},        {"frmCommon", 1},
+        {"frmCommon", 2}, {"frmDTMF", -1},   {"frmMemoryDevide", -1}, {"frmEditSelected", -1},
+        {"frmAbout", -1}, {"frmGaugeD", -1}, {"frmGaugeU", -1}};
     for (qreal scale : {1.0, 1.5}) {
         for (const auto &[form, tab] : forms) {
             const QString row = QStringLiteral("%1%2 at %3x")
@@ -143,6 +145,7 @@ void TestFormLayouts::nothingCutOrCovered() {
     QFETCH(int, tab);
     QFETCH(qreal, scale);
     EditorFixture editor(fixture());
+    CommLink link;
     std::unique_ptr<QWidget> dialog;
     QWidget *window = nullptr;
     const auto trigger = [&editor](const char *command) {
@@ -156,6 +159,16 @@ void TestFormLayouts::nothingCutOrCovered() {
         QTest::keyClick(grid, Qt::Key_Return);
     } else if (form == QLatin1String("frmAbout")) {
         dialog = std::make_unique<AboutDialog>(editor.window.get());
+    } else if (form.startsWith(QLatin1String("frmGauge"))) {
+        // With the status line a transfer writes.
+        const bool download = form == QLatin1String("frmGaugeD");
+        auto gauge = std::make_unique<GaugeDialog>(
+            download ? GaugeDialog::Direction::Download : GaugeDialog::Direction::Upload, link,
+            editor.window.get());
+        gauge->SetGaugeMessage(download ? 4 : 5,
+                               download ? QStringLiteral("Now...Reading Data from QX-2480M")
+                                        : QStringLiteral("Now...Writing Data to QX-2480M"));
+        dialog = std::move(gauge);
     } else if (form == QLatin1String("frmEditSelected")) {
         dialog = std::make_unique<EditSelectedDialog>(editor.state.image(), Band::Vhf, 1,
                                                       editor.window.get());

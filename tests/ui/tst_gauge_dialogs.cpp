@@ -194,7 +194,8 @@ void TestGaugeDialogs::widerFontWidensWhatSpansTheDialog_data() {
 }
 
 // An instruction in a wider font widens the dialog; the frame, the status
-// line and the bar widen with it and the buttons move by half, so nothing
+// line and the bar widen with it and the buttons move by half (an odd pixel
+// goes to their left), so nothing
 // stops short of the new edge or sits off the middle. Tab goes left to right.
 void TestGaugeDialogs::widerFontWidensWhatSpansTheDialog() {
     QFETCH(Direction, direction);
@@ -231,7 +232,7 @@ void TestGaugeDialogs::widerFontWidensWhatSpansTheDialog() {
     QCOMPARE(tabbed, tabOrder);
     for (int i = 0; i < tabOrder.size(); ++i) {
         auto *button = dialog.findChild<QPushButton *>(tabOrder[i]);
-        QCOMPARE(button->x(), pixels(buttonLefts[i]) + extra / 2);
+        QCOMPARE(button->x(), pixels(buttonLefts[i]) + (extra + 1) / 2);
     }
 }
 

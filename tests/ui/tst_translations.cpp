@@ -11,7 +11,9 @@
 #include "ui/edit_selected_dialog.h"
 #include "ui/language.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -61,6 +64,31 @@ QString shownTitle(const QTableView &grid, int column) {
 void switchTo(const char *language) {
     InstallLanguage(QLatin1String(language));
     QCoreApplication::processEvents();
+}
+
+QWidget *visibleWindow(const QString &name) {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// What a window shows in words: its title, the texts of its labels,
+// buttons and actions by object name, and the page a guide is on.
+QMap<QString, QString> shownTexts(const QWidget &window) {
+    QMap<QString, QString> texts{{QStringLiteral("title"), window.windowTitle()}};
+    for (const QObject *child : window.findChildren<QObject *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(child))
+            texts.insert(child->objectName(), label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(child))
+            texts.insert(child->objectName(), button->text());
+        else if (const auto *action = qobject_cast<const QAction *>(child))
+            texts.insert(child->objectName(), action->text());
+        else if (const auto *guide = qobject_cast<const QTextBrowser *>(child))
+            texts.insert(QStringLiteral("page"), guide->source().toString());
+    }
+    return texts;
 }
 
 void openVhfList(EditorFixture &editor) {
@@ -167,6 +195,8 @@ private slots:
     void lowerFloorTextsFollowTheLanguage_data();
     void lowerFloorTextsFollowTheLanguage();
     void listCellsEnterTheShownItem();
+    void openWindowsFollowTheLanguage_data();
+    void openWindowsFollowTheLanguage();
     void languageChoiceIsRemembered();
     void effectiveLanguage_data();
     void effectiveLanguage();
@@ -327,6 +357,55 @@ void TestTranslations::listCellsEnterTheShownItem() {
     pick(QStringLiteral("Keine"));
     QCOMPARE(direction(), int(OffsetDirectionCode::None));
     QCOMPARE(editor.dialogs.beeps, 0);
+}
+
+void TestTranslations::openWindowsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("german");  // "name=beginning of the text"
+    QTest::newRow("cable test")
+        << "mnuRadioTestCable"
+        << "frmCableTest"
+        << QStringList{"title=Kabel testen", "lblSteps=Das Klonkabel ist eine einzige Leitung",
+                       "cmdStart=&Starten", "cmdCancel=Schl&ießen",
+                       "lblVerdict=Klicken Sie auf Starten, um das Kabel an der gewählten "
+                       "Schnittstelle zu testen."};
+    QTest::newRow("help") << "mnuHelpHelp"
+                          << "frmHelp"
+                          << QStringList{"title=QX-2480 Hilfe", "actHelpBack=Zurück",
+                                         "actHelpHome=Anfang",
+                                         "page=qrc:/help/guide_de.html#erste-schritte"};
+}
+
+// A window left open while the language changes follows at once, the
+// cable test with the verdict it gave (here: a new port chosen for a
+// missing one), and comes back to the very English texts.
+void TestTranslations::openWindowsFollowTheLanguage() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QStringList, german);
+    EditorFixture editor(listImage());
+    editor.state.setPort(1, QStringLiteral("/nonexistent/ttyUSB0"));
+    editor.action(command)->trigger();
+    QWidget *window = visibleWindow(name);
+    QVERIFY(window);
+    if (auto *start = window->findChild<QAbstractButton *>(QStringLiteral("cmdStart"))) {
+        editor.dialogs.typedTexts.enqueue(QStringLiteral("ttyUSB5"));
+        start->click();
+    }
+    const QMap<QString, QString> english = shownTexts(*window);
+
+    switchTo("de");
+    const QMap<QString, QString> shown = shownTexts(*window);
+    for (const QString &expected : german) {
+        const QString key = expected.section(QLatin1Char('='), 0, 0);
+        const QString text = expected.section(QLatin1Char('='), 1);
+        QVERIFY2(shown.value(key).startsWith(text), qPrintable(key + ": " + shown.value(key)));
+    }
+
+    switchTo("en");
+    QCOMPARE(shownTexts(*window), english);
+    window->close();
 }
 
 // View > Language writes the choice at once; the next start reads it, and

@@ -33,6 +33,28 @@ constexpr int kMiddleHeight = 1485;
 constexpr int kTagTop = 3060;
 constexpr int kTagHeight = 915;
 
+// What a screen reader adds where a label says too little.
+struct Description {
+    const char *control;
+    const char *text;
+};
+
+const Description kDescriptions[] = {
+    {"cmbRxStep", QT_TRANSLATE_NOOP("FieldGroup", "Channel step the receive frequency keeps to")},
+    {"cmbTxStep", QT_TRANSLATE_NOOP("FieldGroup", "Channel step the transmit frequency keeps to")},
+    {"cmbTxOffset", QT_TRANSLATE_NOOP("FieldGroup",
+                                      "Direction of the repeater shift, or a "
+                                      "transmit frequency of its own")},
+    {"cmbToneMode",
+     QT_TRANSLATE_NOOP("FieldGroup", "Tone squelch mode; the CTCSS or DCS list gives its tone")},
+    {"cmbTSQFreq", QT_TRANSLATE_NOOP("FieldGroup", "CTCSS tone in Hz")},
+    {"cmbDCSCode", QT_TRANSLATE_NOOP("FieldGroup", "Digital code of the DCS squelch")},
+    {"chkAMRx", QT_TRANSLATE_NOOP("FieldGroup", "Receive in AM instead of FM")},
+    {"chkScanSkip", QT_TRANSLATE_NOOP("FieldGroup", "Memory scan passes over this channel")},
+    {"chkTag", QT_TRANSLATE_NOOP("FieldGroup", "The radio shows the tag instead of the frequency")},
+    {"txtTag", QT_TRANSLATE_NOOP("FieldGroup", "Up to six characters the radio can show")},
+};
+
 // An empty place as large as another layout asks, wherever that one lies.
 class LayoutShadow : public QSpacerItem {
 public:
@@ -122,6 +144,11 @@ FieldGroup::FieldGroup(EditorEngine &engine, Dialogs &dialogs, QWidget *parent)
         NameForScreenReaders(text, tr("Tag"));
         tagGrid.add(text, 1, 0, 1, 1, 1020);
     }
+    for (const Description &description : kDescriptions) {
+        if (auto *control = findChild<QWidget *>(QLatin1String(description.control)))
+            SetTranslatedText(control, "FieldGroup", description.text,
+                              TextRole::AccessibleDescription);
+    }
 }
 
 QSize FieldGroup::sizeInTwips() const {
@@ -184,12 +211,15 @@ FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box) {
          [this] { return m_engine.focusOut(); }},
         [this, box](const Outcome &outcome) { settle(outcome, box); },
         [this, box] { showText(box); });
-    // The excluded blocks of a UHF radio go on a line of their own.
+    // A screen reader hears the range the tooltip shows; in the tooltip the
+    // excluded blocks of a UHF radio go on a line of their own.
     QString range = m_engine.acceptedRange(box);
     const QString except = QCoreApplication::translate("Editing", ", except ");
-    if (!range.isEmpty())
+    if (!range.isEmpty()) {
+        edit->setAccessibleDescription(tr("Accepted: ") + range);
         edit->setToolTip(tr("Accepted: ") +
                          range.replace(except, QLatin1Char('\n') + except.mid(2)));
+    }
     return edit;
 }
 
