@@ -220,6 +220,137 @@
     </message>
 </context>
 <context>
+    <name>ChannelCsv</name>
+    <message>
+        <source>the first line names no Frequency column: this is no channel list in the generic CSV format</source>
+        <translation>die erste Zeile nennt keine Spalte Frequency: Dies ist keine Kanalliste im allgemeinen CSV-Format</translation>
+    </message>
+    <message>
+        <source>line %1, Location: the file counts its channels from 0; each row is stored one channel on (0 as channel 1)</source>
+        <translation>Zeile %1, Location: Die Datei zählt ihre Kanäle ab 0; jede Zeile wird einen Kanal weiter gespeichert (0 als Kanal 1)</translation>
+    </message>
+    <message>
+        <source>the row after channel %1</source>
+        <translation>die Zeile nach Kanal %1</translation>
+    </message>
+    <message>
+        <source>%1 is no %2 channel (1 to %3)</source>
+        <translation>%1 ist kein %2-Kanal (1 bis %3)</translation>
+    </message>
+    <message>
+        <source>channel %1 is on line %2 already</source>
+        <translation>Kanal %1 steht schon in Zeile %2</translation>
+    </message>
+    <message>
+        <source>line %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source> is not a frequency in MHz</source>
+        <translation> ist keine Frequenz in MHz</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2</source>
+        <translation>%1 gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>no frequency given</source>
+        <translation>keine Frequenz angegeben</translation>
+    </message>
+    <message>
+        <source>%1 stored as simplex: this radio has no transmit inhibit per channel</source>
+        <translation>%1 als Simplex gespeichert: Dieses Funkgerät hat keine Sendesperre je Kanal</translation>
+    </message>
+    <message>
+        <source> is not a shift this radio has (empty, +, -, split, off)</source>
+        <translation> ist keine Ablage, die dieses Funkgerät kennt (leer, +, -, split, off)</translation>
+    </message>
+    <message>
+        <source> is not a tone mode this radio has (empty, Tone, TSQL, DTCS)</source>
+        <translation> ist kein Tonmodus, den dieses Funkgerät kennt (leer, Tone, TSQL, DTCS)</translation>
+    </message>
+    <message>
+        <source>: the bell needs Tone TSQL</source>
+        <translation>: die Glocke (Bell) braucht Tone TSQL</translation>
+    </message>
+    <message>
+        <source> is neither 0 nor 1</source>
+        <translation> ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source> is not a CTCSS tone of this radio (%1)</source>
+        <translation> ist kein CTCSS-Ton dieses Funkgeräts (%1)</translation>
+    </message>
+    <message>
+        <source> is not a DCS code of this radio (%1)</source>
+        <translation> ist kein DCS-Code dieses Funkgeräts (%1)</translation>
+    </message>
+    <message>
+        <source>NN stored as %1: the band&apos;s DCS Reverse (Common settings) decides</source>
+        <translation>NN als %1 gespeichert: Es entscheidet die DCS-Umkehr des Bands (Allgemeine Einstellungen)</translation>
+    </message>
+    <message>
+        <source>: this radio reverses DCS per band (Common settings), not per channel</source>
+        <translation>: Dieses Funkgerät kehrt DCS je Band um (Allgemeine Einstellungen), nicht je Kanal</translation>
+    </message>
+    <message>
+        <source>: this radio receives AM on VHF only</source>
+        <translation>: Dieses Funkgerät empfängt AM nur auf VHF</translation>
+    </message>
+    <message>
+        <source>: this radio does not receive AM</source>
+        <translation>: Dieses Funkgerät empfängt kein AM</translation>
+    </message>
+    <message>
+        <source>%1 stored as FM: the band&apos;s Tx Narrow (Common settings) decides the deviation</source>
+        <translation>%1 als FM gespeichert: Den Hub bestimmt TX-Schmalband des Bands (Allgemeine Einstellungen)</translation>
+    </message>
+    <message>
+        <source> is not FM, NFM or AM</source>
+        <translation> ist nicht FM, NFM oder AM</translation>
+    </message>
+    <message>
+        <source> is not a power level of this radio (Low Mid2 Mid1 High, or watts)</source>
+        <translation> ist keine Leistungsstufe dieses Funkgeräts (Low Mid2 Mid1 High oder Watt)</translation>
+    </message>
+    <message>
+        <source>%1 stored as %2 (%3)</source>
+        <translation>%1 gespeichert als %2 (%3)</translation>
+    </message>
+    <message>
+        <source> is not S or empty</source>
+        <translation> ist weder S noch leer</translation>
+    </message>
+    <message>
+        <source> is not 1200bps or 9600bps</source>
+        <translation> ist weder 1200bps noch 9600bps</translation>
+    </message>
+    <message>
+        <source> is not Used, Masked or Open</source>
+        <translation> ist nicht Used, Masked oder Open</translation>
+    </message>
+    <message>
+        <source>%1 not stored: channel 1 cannot change its scan skip (%2)</source>
+        <translation>%1 nicht gespeichert: Kanal 1 kann sein Auslassen beim Suchlauf nicht ändern (%2)</translation>
+    </message>
+    <message>
+        <source> (channel 1 is always Used)</source>
+        <translation> (Kanal 1 ist immer belegt)</translation>
+    </message>
+    <message>
+        <source>line %1, %2: %3 stored as %4</source>
+        <translation>Zeile %1, %2: %3 gespeichert als %4</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is never closed</source>
+        <translation>Zeile %1: Ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditorWindow</name>
     <message>
         <source>&amp;Used</source>
@@ -370,6 +501,50 @@
         <source>&amp;Open</source>
         <translation>&amp;Offen</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Offen einfügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Auf Belegt setzen</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maskieren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Auf Offen setzen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>ChannelListWindow</name>
@@ -384,6 +559,77 @@
     <message>
         <source>&amp;Edit...	Enter</source>
         <translation>&amp;Bearbeiten...	Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>CodeTexts</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Auslassen</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <source>Masked</source>
+        <translation>Maskiert</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Band A</source>
+        <translation>Band A</translation>
+    </message>
+    <message>
+        <source>Band B</source>
+        <translation>Band B</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Inhibit</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
@@ -414,6 +660,109 @@
     </message>
 </context>
 <context>
+    <name>CommonSettings</name>
+    <message>
+        <source>APO</source>
+        <translation>APO (Auto-Aus)</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Bestätigungston</translation>
+    </message>
+    <message>
+        <source>CW ID</source>
+        <translation>CW-ID</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>DTMF Delay</source>
+        <translation>DTMF-Verzö&amp;gerung</translation>
+    </message>
+    <message>
+        <source>DTMF Speed</source>
+        <translation>DTMF-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Lock Mode</source>
+        <translation>Tast&amp;ensperre</translation>
+    </message>
+    <message>
+        <source>Tx Lock Mode</source>
+        <translation>TX-Sperre</translation>
+    </message>
+    <message>
+        <source>Mic Select</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Mute Mode select</source>
+        <translation>Stummschaltung</translation>
+    </message>
+    <message>
+        <source>Speaker Control</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>T.O.T Time</source>
+        <translation>T.O.T-Zeit</translation>
+    </message>
+    <message>
+        <source>VFO Tracking</source>
+        <translation>VFO-Nachführung</translation>
+    </message>
+    <message>
+        <source>AM Control</source>
+        <translation>AM-Steuerung</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>[P1]</source>
+        <translation>[P1]</translation>
+    </message>
+    <message>
+        <source>[P2]</source>
+        <translation>[P2]</translation>
+    </message>
+    <message>
+        <source>[P3]</source>
+        <translation>[P3]</translation>
+    </message>
+    <message>
+        <source>[P4]</source>
+        <translation>[P4]</translation>
+    </message>
+    <message>
+        <source>ARS</source>
+        <translation>ARS</translation>
+    </message>
+    <message>
+        <source>DCS Reverse</source>
+        <translation>DCS-Umkehr</translation>
+    </message>
+    <message>
+        <source>RF SQL</source>
+        <translation>HF-Rauschsperre</translation>
+    </message>
+    <message>
+        <source>Scan Mode</source>
+        <translation>Suchlaufmodus</translation>
+    </message>
+    <message>
+        <source>Tx Narrow</source>
+        <translation>TX-Schmalband</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
     <name>EditSelectedDialog</name>
     <message>
         <source>Edit Selected Channels</source>
@@ -434,6 +783,256 @@
     <message>
         <source>CTC&amp;SS</source>
         <translation>&amp;CTCSS</translation>
+    </message>
+</context>
+<context>
+    <name>Editing</name>
+    <message>
+        <source>is not an item of the list (%1)</source>
+        <translation>ist kein Eintrag der Liste (%1)</translation>
+    </message>
+    <message>
+        <source>No channel is selected.</source>
+        <translation>Es ist kein Kanal ausgewählt.</translation>
+    </message>
+    <message>
+        <source>PMS channels never move: select regular channels only.</source>
+        <translation>PMS-Kanäle werden nie verschoben: Wählen Sie nur reguläre Kanäle aus.</translation>
+    </message>
+    <message>
+        <source>Channel 1 is always Used: this would leave %1 channel 1 %2.</source>
+        <translation>Kanal 1 ist immer belegt: Dies ließe %1-Kanal 1 im Zustand %2.</translation>
+    </message>
+    <message>
+        <source>Inserting pushes %1 channel(s) off the end of the %2 band, and this one is not Open: %3. Insert anyway?</source>
+        <translation>Das Einfügen schiebt %1 Kanal/Kanäle über das Ende des %2-Bands hinaus, und dieser ist nicht offen: %3. Trotzdem einfügen?</translation>
+    </message>
+    <message>
+        <source>Inserting pushes %1 channel(s) off the end of the %2 band, and these are not Open: %3 to %4. Insert anyway?</source>
+        <translation>Das Einfügen schiebt %1 Kanal/Kanäle über das Ende des %2-Bands hinaus, und diese sind nicht offen: %3 bis %4. Trotzdem einfügen?</translation>
+    </message>
+    <message>
+        <source>The selection is already at the top of the band.</source>
+        <translation>Die Auswahl steht schon am Anfang des Bands.</translation>
+    </message>
+    <message>
+        <source>The selection is already at the end of the band&apos;s regular channels.</source>
+        <translation>Die Auswahl steht schon am Ende der regulären Kanäle des Bands.</translation>
+    </message>
+    <message>
+        <source>PMS channels never move: drop onto a regular channel.</source>
+        <translation>PMS-Kanäle werden nie verschoben: Legen Sie auf einem regulären Kanal ab.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no channels.</source>
+        <translation>Die Zwischenablage enthält keine Kanäle.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 channels, but only %2 follow from %3 on.</source>
+        <translation>Die Zwischenablage enthält %1 Kanäle, ab %3 folgen aber nur %2.</translation>
+    </message>
+    <message>
+        <source>: channel 1 is always Used</source>
+        <translation>: Kanal 1 ist immer belegt</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 channel</source>
+        <translation>%1: %2 %3-Kanal</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 channels</source>
+        <translation>%1: %2 %3-Kanäle</translation>
+    </message>
+    <message>
+        <source>the list has no such item</source>
+        <translation>die Liste hat keinen solchen Eintrag</translation>
+    </message>
+    <message>
+        <source>the slider has the positions %1 to %2</source>
+        <translation>der Schieberegler hat die Stellungen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Edit Common</source>
+        <translation>Allgemeine Einstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>the field is hidden</source>
+        <translation>das Feld ist ausgeblendet</translation>
+    </message>
+    <message>
+        <source>the field is disabled</source>
+        <translation>das Feld ist gesperrt</translation>
+    </message>
+    <message>
+        <source>the dialog has no such field</source>
+        <translation>der Dialog hat kein solches Feld</translation>
+    </message>
+    <message>
+        <source>Edit DTMF</source>
+        <translation>DTMF bearbeiten</translation>
+    </message>
+    <message>
+        <source>the editor has no such field</source>
+        <translation>der Editor hat kein solches Feld</translation>
+    </message>
+    <message>
+        <source>the list has no such channel</source>
+        <translation>die Liste hat keinen solchen Kanal</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>the empty text</source>
+        <translation>der leere Text</translation>
+    </message>
+    <message>
+        <source>, except </source>
+        <translation>, außer </translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency</source>
+        <translation>%1 ist keine Frequenz</translation>
+    </message>
+    <message>
+        <source>%1 is not an offset</source>
+        <translation>%1 ist keine Ablage</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a count of VHF channels from 1 to %2</source>
+        <translation>%1 ist keine Anzahl von VHF-Kanälen von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>1 %1 channel that holds data (Used or Masked) would be lost: %2.
+
+Apply the new split anyway?</source>
+        <translation>1 %1-Kanal mit Daten (belegt oder maskiert) ginge verloren: %2.
+
+Die neue Aufteilung trotzdem übernehmen?</translation>
+    </message>
+    <message>
+        <source>%1 %2 channels that hold data (Used or Masked) would be lost: %3.
+
+Apply the new split anyway?</source>
+        <translation>%1 %2-Kanäle mit Daten (belegt oder maskiert) gingen verloren: %3.
+
+Die neue Aufteilung trotzdem übernehmen?</translation>
+    </message>
+    <message>
+        <source>Memory Divide</source>
+        <translation>Speicheraufteilung</translation>
+    </message>
+    <message>
+        <source> (channel 1 is always Used)</source>
+        <translation> (Kanal 1 ist immer belegt)</translation>
+    </message>
+    <message>
+        <source> (the channel is %1)</source>
+        <translation> (der Kanal ist %1)</translation>
+    </message>
+    <message>
+        <source>%1 is neither 0 nor 1</source>
+        <translation>%1 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>%1 is not Used, Masked or Open</source>
+        <translation>%1 ist nicht Used, Masked oder Open</translation>
+    </message>
+    <message>
+        <source>no such name</source>
+        <translation>kein solcher Name</translation>
+    </message>
+    <message>
+        <source>no such name (%1)</source>
+        <translation>kein solcher Name (%1)</translation>
+    </message>
+    <message>
+        <source>the %1 has no such field</source>
+        <translation>%1 hat kein solches Feld</translation>
+    </message>
+    <message>
+        <source>%1 cannot be typed: %2</source>
+        <translation>%1 lässt sich nicht eingeben: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too long: %2</source>
+        <translation>%1 ist zu lang: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be set: %2</source>
+        <translation>%1 lässt sich nicht setzen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an item of the list (%2)</source>
+        <translation>%1 ist kein Eintrag der Liste (%2)</translation>
+    </message>
+    <message>
+        <source>with code %1</source>
+        <translation>mit dem Code %1</translation>
+    </message>
+    <message>
+        <source>the key %1 is refused</source>
+        <translation>die Taste %1 wird abgewiesen</translation>
+    </message>
+    <message>
+        <source>the field takes at most %1 characters</source>
+        <translation>das Feld nimmt höchstens %1 Zeichen auf</translation>
+    </message>
+    <message>
+        <source>characters the field does not take were dropped</source>
+        <translation>Zeichen, die das Feld nicht aufnimmt, wurden verworfen</translation>
+    </message>
+    <message>
+        <source>the field does not have the focus</source>
+        <translation>das Feld hat nicht den Fokus</translation>
+    </message>
+    <message>
+        <source>%1 and %2 MHz to below %3 MHz</source>
+        <translation>%1 und %2 MHz bis unter %3 MHz</translation>
+    </message>
+    <message>
+        <source>is outside the %1 band %2</source>
+        <translation>liegt außerhalb des %1-Bands %2</translation>
+    </message>
+    <message>
+        <source>lies in %1, which this radio excludes</source>
+        <translation>liegt in %1, das dieses Funkgerät ausschließt</translation>
+    </message>
+    <message>
+        <source>is outside the offsets %1</source>
+        <translation>liegt außerhalb der Ablagen %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCaptions</name>
+    <message>
+        <source>%1 VFO</source>
+        <translation>%1 VFO</translation>
+    </message>
+    <message>
+        <source>%1 Home</source>
+        <translation>%1 Home</translation>
+    </message>
+    <message>
+        <source>%1 Channel</source>
+        <translation>%1 Kanal</translation>
+    </message>
+    <message>
+        <source>%1 Channel  %2</source>
+        <translation>%1 Kanal  %2</translation>
+    </message>
+    <message>
+        <source>Ch %1</source>
+        <translation>Kan %1</translation>
     </message>
 </context>
 <context>
@@ -509,6 +1108,93 @@
     <message>
         <source>%1 differences</source>
         <translation>%1 Unterschiede</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>800 MHz range flag</source>
+        <translation>800-MHz-Bereich</translation>
+    </message>
+    <message>
+        <source>VHF band-plan code</source>
+        <translation>VHF-Bandplan-Code</translation>
+    </message>
+    <message>
+        <source>VHF ARS variant flag</source>
+        <translation>VHF-ARS-Variante</translation>
+    </message>
+    <message>
+        <source>VHF wide-receive flag</source>
+        <translation>VHF-Breitbandempfang</translation>
+    </message>
+    <message>
+        <source>UHF band-plan code</source>
+        <translation>UHF-Bandplan-Code</translation>
+    </message>
+    <message>
+        <source>UHF ARS variant flag</source>
+        <translation>UHF-ARS-Variante</translation>
+    </message>
+    <message>
+        <source>UHF wide-receive flag</source>
+        <translation>UHF-Breitbandempfang</translation>
+    </message>
+    <message>
+        <source>cellular-block variant flag</source>
+        <translation>Mobilfunksperre-Variante</translation>
+    </message>
+    <message>
+        <source>cellular-block code</source>
+        <translation>Mobilfunksperre-Code</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation>VFO</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Memory Divide</source>
+        <translation>Speicheraufteilung</translation>
+    </message>
+    <message>
+        <source>VHF channels</source>
+        <translation>VHF-Kanäle</translation>
+    </message>
+    <message>
+        <source>VHF records</source>
+        <translation>VHF-Datensätze</translation>
+    </message>
+    <message>
+        <source>UHF channels</source>
+        <translation>UHF-Kanäle</translation>
+    </message>
+    <message>
+        <source>UHF records</source>
+        <translation>UHF-Datensätze</translation>
+    </message>
+    <message>
+        <source>last VHF record</source>
+        <translation>letzter VHF-Datensatz</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Ch %1</source>
+        <translation>Kan %1</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>CW ID Text</source>
+        <translation>CW-Kennung</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1423,13 @@
         <source>qrc:/help/guide.html#getting-started</source>
         <comment>the first topic, in a page of this language where there is one</comment>
         <translation>qrc:/help/guide_de.html#erste-schritte</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDiff</name>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1908,77 @@
     <message>
         <source>Not Now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFields</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Scan Skip</source>
+        <translation>Suchlauf auslassen</translation>
+    </message>
+    <message>
+        <source>Tag Display</source>
+        <translation>Namensanzeige</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Offset Direction</source>
+        <translation>Ablagerichtung</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>Empfangsfrequenz</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>Offset Frequency</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Rx Step</source>
+        <translation>Empfangsraster</translation>
+    </message>
+    <message>
+        <source>Tx Step</source>
+        <translation>Senderaster</translation>
+    </message>
+    <message>
+        <source>Tone Mode</source>
+        <translation>Tonmodus</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>800 MHz Flag</source>
+        <translation>800-MHz-Kennung</translation>
+    </message>
+    <message>
+        <source>Packet Speed</source>
+        <translation>Packet-Rate</translation>
+    </message>
+    <message>
+        <source>Tx Power</source>
+        <translation>Sendeleistung</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include "image/record_codes.h"
 #include "text/code_texts.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int kPacketSpeeds = 2;
 
@@ -277,9 +279,10 @@ ValueCheck ChannelDraft::pick(RecordField field, int code) {
     if (!takes(field))
         return unavailable(field);
     if (!offers(field, code)) {
-        return ValueRefusal{ValueRefusal::Reason::NotOffered,
-                            QStringLiteral("is not an item of the list (") +
-                                ItemListText(itemTexts(field)) + QLatin1Char(')')};
+        return ValueRefusal{
+            ValueRefusal::Reason::NotOffered,
+            QCoreApplication::translate("Editing", "is not an item of the list (%1)")
+                .arg(ItemListText(itemTexts(field)))};
     }
     int &value = valueOf(field);
     if (value == code)

@@ -8,6 +8,7 @@
 #include "text/channel_row.h"
 #include "text/code_texts.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -17,6 +18,12 @@ using MemoryMap::kChannelRecordSize;
 using MemoryMap::kPmsChannels;
 
 const char kChannelClipMimeType[] = "application/x-qx2480-channels";
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+}  // namespace
 
 namespace {
 using Status = OperationResult::Status;
@@ -56,9 +63,9 @@ QString channelName(Band band, int regular, int channel) {
 // regular channels only.
 QString pmsInSelection(const CloneImage &image, Band band, const QList<int> &channels) {
     if (channels.isEmpty())
-        return QStringLiteral("No channel is selected.");
+        return Texts::tr("No channel is selected.");
     if (channels.last() > RegularChannels(image, band))
-        return QStringLiteral("PMS channels never move: select regular channels only.");
+        return Texts::tr("PMS channels never move: select regular channels only.");
     return QString();
 }
 
@@ -68,8 +75,8 @@ QString channelOneRule(const CloneImage &image, Band band) {
     const int status = statusOf(image, band, 1);
     if (status == ChannelStatus::Used)
         return QString();
-    return QStringLiteral("Channel 1 is always Used: this would leave %1 channel 1 %2.")
-        .arg(QLatin1String(BandName(band)), ChannelStatusText(status));
+    return Texts::tr("Channel 1 is always Used: this would leave %1 channel 1 %2.")
+        .arg(QLatin1String(BandName(band)), ShownCodeText(ChannelStatusText(status)));
 }
 
 // The band's regular channels 1..n as records, in order.
@@ -122,7 +129,7 @@ ChannelClip CopyChannels(const CloneImage &image, Band band, const QList<int> &c
 
 OperationResult DeleteChannels(CloneImage &image, Band band, const QList<int> &channels) {
     if (channels.isEmpty())
-        return refused(QStringLiteral("No channel is selected."));
+        return refused(Texts::tr("No channel is selected."));
     CloneImage work = image;
     for (int channel : channels)
         SetChannelStatus(work, ChannelRecord(work, band, channel), ChannelStatus::Open);
@@ -146,16 +153,16 @@ OperationResult InsertOpenChannels(CloneImage &image, Band band, const QList<int
     if (!lost.isEmpty() && !confirmed) {
         OperationResult result;
         result.status = Status::NeedsConfirmation;
+        const QString first = channelName(band, regular, lost.first());
         result.message =
-            QStringLiteral(
-                "Inserting pushes %1 channel(s) off the end of the %2 band, and %3 "
-                "not Open: %4. Insert anyway?")
-                .arg(count)
-                .arg(QLatin1String(BandName(band)))
-                .arg(lost.size() == 1 ? QStringLiteral("this one is") : QStringLiteral("these are"))
-                .arg(channelName(band, regular, lost.first()) +
-                     (lost.size() > 1 ? QStringLiteral(" to ") + QString::number(lost.last())
-                                      : QString()));
+            (lost.size() == 1
+                 ? Texts::tr("Inserting pushes %1 channel(s) off the end of the %2 band, and this "
+                             "one is not Open: %3. Insert anyway?")
+                       .arg(QString::number(count), QLatin1String(BandName(band)), first)
+                 : Texts::tr("Inserting pushes %1 channel(s) off the end of the %2 band, and these "
+                             "are not Open: %3 to %4. Insert anyway?")
+                       .arg(QString::number(count), QLatin1String(BandName(band)), first,
+                            QString::number(lost.last())));
         return result;
     }
     for (int i = 0; i < count; ++i) {
@@ -192,9 +199,9 @@ OperationResult MoveChannels(CloneImage &image, Band band, const QList<int> &cha
     const int regular = int(records.size());
     const bool up = step < 0;
     if (up ? channels.first() == 1 : channels.last() == regular) {
-        return refused(up ? QStringLiteral("The selection is already at the top of the band.")
-                          : QStringLiteral("The selection is already at the end of the band's "
-                                           "regular channels."));
+        return refused(up ? Texts::tr("The selection is already at the top of the band.")
+                          : Texts::tr("The selection is already at the end of the band's "
+                                      "regular channels."));
     }
     // Going up, the selected channels move in ascending order, each into the
     // place of the unselected neighbour that moved past it.
@@ -220,7 +227,7 @@ OperationResult MoveChannelsTo(CloneImage &image, Band band, const QList<int> &c
     QList<QByteArray> records = regularRecords(image, band);
     const int regular = int(records.size());
     if (target < 1 || target > regular)
-        return refused(QStringLiteral("PMS channels never move: drop onto a regular channel."));
+        return refused(Texts::tr("PMS channels never move: drop onto a regular channel."));
     if (channels.contains(target))
         return done(channels, 0);
     QList<QByteArray> block;
@@ -359,15 +366,15 @@ QString enterRecord(ChannelDraft &draft, const RecordValues &values) {
 OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &channels,
                               const ChannelClip &clip) {
     if (channels.isEmpty())
-        return refused(QStringLiteral("No channel is selected."));
+        return refused(Texts::tr("No channel is selected."));
     if (clip.isEmpty())
-        return refused(QStringLiteral("The clipboard holds no channels."));
+        return refused(Texts::tr("The clipboard holds no channels."));
     const int regular = RegularChannels(image, band);
     const int count = int(clip.records.size());
     const QList<int> targets = channels.size() == count ? channels : range(channels.first(), count);
     if (targets.last() > regular + kPmsChannels) {
-        return refused(QStringLiteral("The clipboard holds %1 channels, but only %2 follow from "
-                                      "%3 on.")
+        return refused(Texts::tr("The clipboard holds %1 channels, but only %2 follow from "
+                                 "%3 on.")
                            .arg(count)
                            .arg(regular + kPmsChannels - channels.first() + 1)
                            .arg(channelName(band, regular, channels.first())));
@@ -379,7 +386,7 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
         if (clip.band == band && channel == 1 &&
             ReadChannelBytes(clip.records[i], clip.band).status != ChannelStatus::Used) {
             result.rejected << channelName(band, regular, channel) +
-                                   QStringLiteral(": channel 1 is always Used");
+                                   Texts::tr(": channel 1 is always Used");
             continue;
         }
         if (clip.band == band) {
@@ -400,11 +407,9 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
 }
 
 QString OperationLabel(const QString &verb, Band band, int count) {
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(verb)
-        .arg(count)
-        .arg(QLatin1String(BandName(band)),
-             count == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
+    const QString text =
+        count == 1 ? Texts::tr("%1 %2 %3 channel") : Texts::tr("%1 %2 %3 channels");
+    return text.arg(verb, QString::number(count), QLatin1String(BandName(band)));
 }
 
 namespace {

@@ -7,7 +7,13 @@
 #include "schema/setting_fields.h"
 #include "text/settings_texts.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 constexpr int kCwIdLength = 6;
 constexpr int kDarkestPosition = kDimmerPositions - 1;
 // Codes up to 8 have a slider position: 8 is shown, and stored back, as 0.
@@ -17,37 +23,37 @@ const KeyRule kCwIdKeys{CwIdKeyFilter, true};
 
 // clang-format off
 const CommonControl kListInfo[kCommonLists] = {
-    {"cmbComAPO", -1, "APO", CommonTab::Common},
-    {"cmbComDspMode", -1, "Display Mode", CommonTab::Common},
-    {"cmbComDTMFDly", -1, "DTMF Delay", CommonTab::Common},
-    {"cmbComDTMFSp", -1, "DTMF Speed", CommonTab::Common},
-    {"cmbComTlkMode", -1, "Tx Lock Mode", CommonTab::Common},
-    {"cmbComMicSel", -1, "Mic Select", CommonTab::Common},
-    {"cmbComMute", -1, "Mute Mode select", CommonTab::Common},
-    {"cmbComSpeacker", -1, "Speaker Control", CommonTab::Common},
-    {"cmbComTOT", -1, "T.O.T Time", CommonTab::Common},
-    {"cmbComPKey", 0, "[P1]", CommonTab::Common},
-    {"cmbComPKey", 1, "[P2]", CommonTab::Common},
-    {"cmbComPKey", 2, "[P3]", CommonTab::Common},
-    {"cmbComPKey", 3, "[P4]", CommonTab::Common},
-    {"cmbRFSQL", 0, "RF SQL", CommonTab::Vhf},
-    {"cmbRFSQL", 1, "RF SQL", CommonTab::Uhf},
-    {"cmbScanMode", 0, "Scan Mode", CommonTab::Vhf},
-    {"cmbScanMode", 1, "Scan Mode", CommonTab::Uhf},
-    {"cmbDCSRev", 0, "DCS Reverse", CommonTab::Vhf},
-    {"cmbDCSRev", 1, "DCS Reverse", CommonTab::Uhf},
-    {"cmbAMControl", -1, "AM Control", CommonTab::Vhf},
+    {"cmbComAPO", -1, QT_TRANSLATE_NOOP("CommonSettings", "APO"), CommonTab::Common},
+    {"cmbComDspMode", -1, QT_TRANSLATE_NOOP("CommonSettings", "Display Mode"), CommonTab::Common},
+    {"cmbComDTMFDly", -1, QT_TRANSLATE_NOOP("CommonSettings", "DTMF Delay"), CommonTab::Common},
+    {"cmbComDTMFSp", -1, QT_TRANSLATE_NOOP("CommonSettings", "DTMF Speed"), CommonTab::Common},
+    {"cmbComTlkMode", -1, QT_TRANSLATE_NOOP("CommonSettings", "Tx Lock Mode"), CommonTab::Common},
+    {"cmbComMicSel", -1, QT_TRANSLATE_NOOP("CommonSettings", "Mic Select"), CommonTab::Common},
+    {"cmbComMute", -1, QT_TRANSLATE_NOOP("CommonSettings", "Mute Mode select"), CommonTab::Common},
+    {"cmbComSpeacker", -1, QT_TRANSLATE_NOOP("CommonSettings", "Speaker Control"), CommonTab::Common},
+    {"cmbComTOT", -1, QT_TRANSLATE_NOOP("CommonSettings", "T.O.T Time"), CommonTab::Common},
+    {"cmbComPKey", 0, QT_TRANSLATE_NOOP("CommonSettings", "[P1]"), CommonTab::Common},
+    {"cmbComPKey", 1, QT_TRANSLATE_NOOP("CommonSettings", "[P2]"), CommonTab::Common},
+    {"cmbComPKey", 2, QT_TRANSLATE_NOOP("CommonSettings", "[P3]"), CommonTab::Common},
+    {"cmbComPKey", 3, QT_TRANSLATE_NOOP("CommonSettings", "[P4]"), CommonTab::Common},
+    {"cmbRFSQL", 0, QT_TRANSLATE_NOOP("CommonSettings", "RF SQL"), CommonTab::Vhf},
+    {"cmbRFSQL", 1, QT_TRANSLATE_NOOP("CommonSettings", "RF SQL"), CommonTab::Uhf},
+    {"cmbScanMode", 0, QT_TRANSLATE_NOOP("CommonSettings", "Scan Mode"), CommonTab::Vhf},
+    {"cmbScanMode", 1, QT_TRANSLATE_NOOP("CommonSettings", "Scan Mode"), CommonTab::Uhf},
+    {"cmbDCSRev", 0, QT_TRANSLATE_NOOP("CommonSettings", "DCS Reverse"), CommonTab::Vhf},
+    {"cmbDCSRev", 1, QT_TRANSLATE_NOOP("CommonSettings", "DCS Reverse"), CommonTab::Uhf},
+    {"cmbAMControl", -1, QT_TRANSLATE_NOOP("CommonSettings", "AM Control"), CommonTab::Vhf},
 };
 
 const CommonControl kCheckInfo[kCommonChecks] = {
-    {"chkComLkMode", -1, "Lock Mode", CommonTab::Common},
-    {"chkComVFOTrack", -1, "VFO Tracking", CommonTab::Common},
-    {"chkComBeep", -1, "Beep", CommonTab::Common},
-    {"chkCWID", -1, "CW ID", CommonTab::Common},
-    {"chkARS", 0, "ARS", CommonTab::Vhf},
-    {"chkARS", 1, "ARS", CommonTab::Uhf},
-    {"chkTxNarrow", 0, "Tx Narrow", CommonTab::Vhf},
-    {"chkTxNarrow", 1, "Tx Narrow", CommonTab::Uhf},
+    {"chkComLkMode", -1, QT_TRANSLATE_NOOP("CommonSettings", "Lock Mode"), CommonTab::Common},
+    {"chkComVFOTrack", -1, QT_TRANSLATE_NOOP("CommonSettings", "VFO Tracking"), CommonTab::Common},
+    {"chkComBeep", -1, QT_TRANSLATE_NOOP("CommonSettings", "Beep"), CommonTab::Common},
+    {"chkCWID", -1, QT_TRANSLATE_NOOP("CommonSettings", "CW ID"), CommonTab::Common},
+    {"chkARS", 0, QT_TRANSLATE_NOOP("CommonSettings", "ARS"), CommonTab::Vhf},
+    {"chkARS", 1, QT_TRANSLATE_NOOP("CommonSettings", "ARS"), CommonTab::Uhf},
+    {"chkTxNarrow", 0, QT_TRANSLATE_NOOP("CommonSettings", "Tx Narrow"), CommonTab::Vhf},
+    {"chkTxNarrow", 1, QT_TRANSLATE_NOOP("CommonSettings", "Tx Narrow"), CommonTab::Uhf},
 };
 // clang-format on
 
@@ -110,8 +116,9 @@ const QList<BoundSetting> &boundSettings() {
 }  // namespace
 
 QString CommonTabText(CommonTab tab) {
-    static const char *const kTexts[kCommonTabs] = {"Common", "VHF", "UHF"};
-    return QString::fromLatin1(kTexts[int(tab)]);
+    static const char *const kTexts[kCommonTabs] = {QT_TRANSLATE_NOOP("CommonSettings", "Common"),
+                                                    "VHF", "UHF"};
+    return QCoreApplication::translate("CommonSettings", kTexts[int(tab)]);
 }
 
 const CommonControl &Control(CommonList list) {
@@ -229,8 +236,7 @@ Outcome CommonSettingsCore::select(CommonList list, int index) {
         if (available.refused())
             return available;
         if (index < 0 || index >= this->list(list).items.size())
-            return Outcome{Outcome::Refusal::Item, QStringLiteral("the list has no such item"),
-                           false};
+            return Outcome{Outcome::Refusal::Item, Texts::tr("the list has no such item"), false};
         leaveFocus();
         listBox(list).selected = index;
         return Outcome{};
@@ -255,7 +261,7 @@ Outcome CommonSettingsCore::moveSlider(int position) {
     return event([this, position] {
         if (position < m_dimmer.minimum || position > m_dimmer.maximum)
             return Outcome{Outcome::Refusal::Item,
-                           QStringLiteral("the slider has the positions %1 to %2")
+                           Texts::tr("the slider has the positions %1 to %2")
                                .arg(m_dimmer.minimum)
                                .arg(m_dimmer.maximum),
                            false};
@@ -314,5 +320,5 @@ void CommonSettingsCore::store(CloneImage &image) const {
 }
 
 QString CommonSettingsCore::storeLabel() const {
-    return QStringLiteral("Edit Common");
+    return Texts::tr("Edit Common");
 }

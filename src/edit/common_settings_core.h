@@ -70,6 +70,7 @@ constexpr int kCommonChecks = 8;
 // The tabs of `sstCommon`.
 enum class CommonTab { Common, Vhf, Uhf };
 constexpr int kCommonTabs = 3;
+// In the interface's language.
 QString CommonTabText(CommonTab tab);
 
 // What a window needs to build a control.
@@ -78,6 +79,7 @@ struct CommonControl {
     int index;         // index in its control array, -1 for a single control
     // The text of a list's label, whose object name is the list's with
     // "lbl" for "cmb" (`lblComAPO`, `lblRFSQL`(1)); a check box's caption.
+    // In English, translated in the context "CommonSettings".
     const char *caption;
     CommonTab tab;
 };

@@ -1,5 +1,13 @@
 #include "edit/controls.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+}  // namespace
+
 QList<ListItem> ListItems(const QStringList &texts) {
     QList<ListItem> items;
     for (int code = 0; code < texts.size(); ++code)
@@ -17,8 +25,6 @@ void SelectCode(ListState &list, int code) {
 }
 
 Outcome Unavailable(bool hidden) {
-    return {
-        Outcome::Refusal::Unavailable,
-        hidden ? QStringLiteral("the field is hidden") : QStringLiteral("the field is disabled"),
-        false};
+    return {Outcome::Refusal::Unavailable,
+            hidden ? Texts::tr("the field is hidden") : Texts::tr("the field is disabled"), false};
 }

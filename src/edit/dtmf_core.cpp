@@ -3,7 +3,13 @@
 #include "edit/key_filters.h"
 #include "edit/text_entry.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 constexpr int kDigits = 16;
 const KeyRule kDtmfKeys{DtmfKeyFilter, true};
 
@@ -12,8 +18,7 @@ bool isMemory(int memory) {
 }
 
 Outcome noSuchBox() {
-    return Outcome{Outcome::Refusal::Unavailable, QStringLiteral("the dialog has no such field"),
-                   false};
+    return Outcome{Outcome::Refusal::Unavailable, Texts::tr("the dialog has no such field"), false};
 }
 }  // namespace
 
@@ -101,5 +106,5 @@ void DtmfCore::store(CloneImage &image) const {
 }
 
 QString DtmfCore::storeLabel() const {
-    return QStringLiteral("Edit DTMF");
+    return Texts::tr("Edit DTMF");
 }

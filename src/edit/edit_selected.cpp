@@ -6,6 +6,8 @@
 #include "image/record_codes.h"
 #include "text/channel_row.h"
 
+#include <QCoreApplication>
+
 namespace {
 Outcome pick(EditorEngine &engine, List list, int code) {
     return engine.select(list, engine.list(list).indexOfCode(code));
@@ -48,7 +50,7 @@ OperationResult editEach(CloneImage &image, Band band, const QList<int> &channel
     OperationResult result;
     if (channels.isEmpty()) {
         result.status = OperationResult::Status::Refused;
-        result.message = QStringLiteral("No channel is selected.");
+        result.message = QCoreApplication::translate("Editing", "No channel is selected.");
         return result;
     }
     const int regular = RegularChannels(image, band);

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the editor windows show in their title bars and channel lists.
+// What the editor windows show in their title bars and channel lists, in
+// the interface's language.
 
 // "VHF VFO", "UHF Home", and the design caption "VHF Channel" of a channel
 // editor that has loaded no channel yet.

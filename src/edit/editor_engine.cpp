@@ -6,7 +6,13 @@
 #include "edit/text_entry.h"
 #include "freq/frequency_text.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 constexpr int kFrequencyLength = 8;
 constexpr int kOffsetLength = 5;
 constexpr int kTagLength = 6;
@@ -52,10 +58,10 @@ bool EditorEngine::isAvailable(CheckBox box) const {
 }
 
 Outcome EditorEngine::unavailable(bool absent, bool hidden) const {
-    const char *reason = absent   ? "the editor has no such field"
-                         : hidden ? "the field is hidden"
-                                  : "the field is disabled";
-    return {Outcome::Refusal::Unavailable, QString::fromLatin1(reason), false};
+    const char *reason = absent   ? QT_TRANSLATE_NOOP("Editing", "the editor has no such field")
+                         : hidden ? QT_TRANSLATE_NOOP("Editing", "the field is hidden")
+                                  : QT_TRANSLATE_NOOP("Editing", "the field is disabled");
+    return {Outcome::Refusal::Unavailable, Texts::tr(reason), false};
 }
 
 Outcome EditorEngine::availability(TextBox box) const {
@@ -180,8 +186,7 @@ Outcome EditorEngine::select(List list, int index) {
         if (outcome.refused())
             return outcome;
         if (index < 0 || index >= this->list(list).items.size())
-            return Outcome{Outcome::Refusal::Item, QStringLiteral("the list has no such item"),
-                           false};
+            return Outcome{Outcome::Refusal::Item, Texts::tr("the list has no such item"), false};
         outcome = leaveFocus();
         if (index == this->list(list).selected)
             return outcome;
@@ -242,7 +247,7 @@ Outcome EditorEngine::clickStatus(int status) {
 Outcome EditorEngine::pickChannel(int index, const std::function<void()> &storeShown) {
     return event([this, index, &storeShown] {
         if (m_kind != EditorKind::Channel || index < 0 || index >= m_channelEntries.size())
-            return Outcome{Outcome::Refusal::Item, QStringLiteral("the list has no such channel"),
+            return Outcome{Outcome::Refusal::Item, Texts::tr("the list has no such channel"),
                            false};
         Outcome outcome = leaveFocus();
         if (index + 1 == m_channel)
@@ -304,5 +309,5 @@ void EditorEngine::store(CloneImage &image) const {
 }
 
 QString EditorEngine::storeLabel() const {
-    return QStringLiteral("Edit ") + m_caption.simplified();
+    return Texts::tr("Edit %1").arg(m_caption.simplified());
 }

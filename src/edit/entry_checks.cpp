@@ -6,12 +6,18 @@
 #include "freq/repeater_shift.h"
 #include "freq/steps.h"
 
+#include <QCoreApplication>
+
 // The judgement of a frequency or offset box when it loses the focus: a
 // refused text beeps and brings back the text the box had when it received
 // the focus; an accepted one is fitted to the step and rewritten, and a new
 // receive frequency brings its repeater shift, AM reception and step lists.
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 bool HasDigit(const QString &text) {
     for (QChar c : text) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
@@ -29,7 +35,7 @@ std::optional<qint64> readEntry(const QString &text) {
 }
 
 QString shown(const QString &text) {
-    return text.isEmpty() ? QStringLiteral("the empty text") : text;
+    return text.isEmpty() ? Texts::tr("the empty text") : text;
 }
 
 QString offsetRange() {
@@ -46,7 +52,7 @@ QString EditorEngine::acceptedRange(TextBox box) const {
     const QList<FrequencyLimits> excluded =
         m_band == Band::Uhf ? ExcludedUhfBlocks(m_image) : QList<FrequencyLimits>();
     for (int i = 0; i < excluded.size(); ++i) {
-        text += (i == 0 ? QStringLiteral(", except ") : QStringLiteral(", ")) +
+        text += (i == 0 ? Texts::tr(", except ") : QStringLiteral(", ")) +
                 FrequencyRangeText(excluded[i].lower, excluded[i].upper);
     }
     return text;
@@ -62,7 +68,7 @@ bool EditorEngine::CheckEntry(TextBox box, Outcome &outcome) {
     const QString typed = text(box).text;
     const std::optional<qint64> frequency = readEntry(typed);
     if (!frequency) {
-        outcome = refuseEntry(box, shown(typed) + QStringLiteral(" is not a frequency"));
+        outcome = refuseEntry(box, Texts::tr("%1 is not a frequency").arg(shown(typed)));
         return false;
     }
     const ValueCheck refusal = CheckBandFrequency(m_image, m_band, *frequency);
@@ -134,7 +140,7 @@ Outcome EditorEngine::OffsetLostFocus() {
     const std::optional<qint64> offset = readEntry(typed);
     if (!offset)
         return refuseEntry(TextBox::txtRptSftFreq,
-                           shown(typed) + QStringLiteral(" is not an offset"));
+                           Texts::tr("%1 is not an offset").arg(shown(typed)));
     if (const ValueCheck refusal = CheckOffset(*offset))
         return refuseEntry(TextBox::txtRptSftFreq, refusal->said(typed));
     setText(TextBox::txtRptSftFreq, FormatOffset(RoundOffset(*offset)));

@@ -6,7 +6,13 @@
 #include "image/memory_map.h"
 #include "image/record_codec.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 constexpr int kChannels = MemoryMap::kRegularChannels;
 constexpr int kCountLength = 3;
 constexpr QChar kEnter = QChar(13);
@@ -20,11 +26,12 @@ QString channelNumbers(const QList<int> &channels) {
         while (end + 1 < channels.size() && channels[end + 1] == channels[end] + 1)
             ++end;
         runs << (end == i ? QString::number(channels[i])
-                          : QStringLiteral("%1 to %2").arg(channels[i]).arg(channels[end]));
+                          : Texts::tr("%1 to %2").arg(channels[i]).arg(channels[end]));
         i = end + 1;
     }
     const QString last = runs.takeLast();
-    return runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return runs.isEmpty() ? last
+                          : Texts::tr("%1 and %2").arg(runs.join(QStringLiteral(", ")), last);
 }
 
 int countOf(const TextBoxState &box) {
@@ -35,8 +42,8 @@ int countOf(const TextBoxState &box) {
 }  // namespace
 
 QString DivideCountRefusal(const QString &typed) {
-    return QStringLiteral("%1 is not a count of VHF channels from 1 to %2")
-        .arg(typed.isEmpty() ? QStringLiteral("the empty text") : typed)
+    return Texts::tr("%1 is not a count of VHF channels from 1 to %2")
+        .arg(typed.isEmpty() ? Texts::tr("the empty text") : typed)
         .arg(kChannels - 1);
 }
 
@@ -133,7 +140,7 @@ Outcome MemoryDivideCore::moveSlider(int value) {
     return event([this, value] {
         if (value < m_slider.minimum || value > m_slider.maximum)
             return Outcome{Outcome::Refusal::Item,
-                           QStringLiteral("the slider has the positions %1 to %2")
+                           Texts::tr("the slider has the positions %1 to %2")
                                .arg(m_slider.minimum)
                                .arg(m_slider.maximum),
                            false};
@@ -164,16 +171,17 @@ QString MemoryDivideCore::lossQuestion(const CloneImage &image) const {
     if (holdingData.isEmpty())
         return QString();
     const QString band = QLatin1String(BandName(lost.band));
-    const QString count = holdingData.size() == 1
-                              ? QStringLiteral("1 %1 channel").arg(band)
-                              : QStringLiteral("%1 %2 channels").arg(holdingData.size()).arg(band);
-    return QStringLiteral(
-               "%1 that %2 data (Used or Masked) would be lost: %3.\n\n"
+    if (holdingData.size() == 1)
+        return Texts::tr(
+                   "1 %1 channel that holds data (Used or Masked) would be lost: %2.\n\n"
+                   "Apply the new split anyway?")
+            .arg(band, channelNumbers(holdingData));
+    return Texts::tr(
+               "%1 %2 channels that hold data (Used or Masked) would be lost: %3.\n\n"
                "Apply the new split anyway?")
-        .arg(count, holdingData.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
-             channelNumbers(holdingData));
+        .arg(QString::number(holdingData.size()), band, channelNumbers(holdingData));
 }
 
 QString MemoryDivideCore::storeLabel() const {
-    return QStringLiteral("Memory Divide");
+    return Texts::tr("Memory Divide");
 }

@@ -5,7 +5,13 @@
 #include "schema/record_fields.h"
 #include "text/code_texts.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 enum class FieldKind { Text, List, Check, Status };
 
 struct Field {
@@ -100,10 +106,9 @@ QString unavailableReason(const EditorEngine &engine, const Field &field, const 
         return reason;
     const int status = engine.statusButtons().selected;
     if (field.kind == FieldKind::Status && engine.channel() == 1)
-        reason += QStringLiteral(" (channel 1 is always Used)");
+        reason += Texts::tr(" (channel 1 is always Used)");
     else if (engine.kind() == EditorKind::Channel && status != ChannelStatus::Used)
-        reason +=
-            QStringLiteral(" (the channel is ") + ChannelStatusText(status) + QLatin1Char(')');
+        reason += Texts::tr(" (the channel is %1)").arg(ShownCodeText(ChannelStatusText(status)));
     return reason;
 }
 
@@ -127,7 +132,7 @@ QString enter(EditorEngine &engine, const Field &field, const FieldEntry &entry,
         case FieldKind::Check: {
             const CheckBox box = CheckBox(field.control);
             if (entry.value != QLatin1String("0") && entry.value != QLatin1String("1"))
-                return entry.value + QStringLiteral(" is neither 0 nor 1");
+                return Texts::tr("%1 is neither 0 nor 1").arg(entry.value);
             if (!engine.isAvailable(box) || engine.check(box).value != entry.value.toInt())
                 outcome = engine.click(box);
             break;
@@ -138,7 +143,7 @@ QString enter(EditorEngine &engine, const Field &field, const FieldEntry &entry,
                    ChannelStatusText(status).compare(entry.value, Qt::CaseInsensitive) != 0)
                 ++status;
             if (status > ChannelStatus::Open)
-                return entry.value + QStringLiteral(" is not Used, Masked or Open");
+                return Texts::tr("%1 is not Used, Masked or Open").arg(entry.value);
             outcome = engine.clickStatus(status);
             break;
         }
@@ -191,12 +196,11 @@ EntryResult EnterRecordFields(EditorEngine &engine, const QList<FieldEntry> &ent
         const FieldEntry &entry = entries[i];
         const Field *field = fieldNamed(entry.name);
         if (!field)
-            result.reason = helpNote.isEmpty()
-                                ? QStringLiteral("no such name")
-                                : QStringLiteral("no such name (") + helpNote + QLatin1Char(')');
+            result.reason = helpNote.isEmpty() ? Texts::tr("no such name")
+                                               : Texts::tr("no such name (%1)").arg(helpNote);
         else if (!hasField(engine, *field))
-            result.reason = QStringLiteral("the ") + engine.caption().simplified() +
-                            QStringLiteral(" has no such field");
+            result.reason =
+                Texts::tr("the %1 has no such field").arg(engine.caption().simplified());
         if (!result.reason.isEmpty()) {
             result.refused = i;
             return result;
@@ -217,13 +221,13 @@ QString EntryRefusalReason(const FieldEntry &entry, const Outcome &outcome) {
         case Outcome::Refusal::Entry:
             return outcome.reason;
         case Outcome::Refusal::Key:
-            return entry.value + QStringLiteral(" cannot be typed: ") + outcome.reason;
+            return Texts::tr("%1 cannot be typed: %2").arg(entry.value, outcome.reason);
         case Outcome::Refusal::Full:
-            return entry.value + QStringLiteral(" is too long: ") + outcome.reason;
+            return Texts::tr("%1 is too long: %2").arg(entry.value, outcome.reason);
         default:
             break;
     }
-    return entry.value + QStringLiteral(" cannot be set: ") + outcome.reason;
+    return Texts::tr("%1 cannot be set: %2").arg(entry.value, outcome.reason);
 }
 
 int ItemNamed(const ListState &list, const QString &text) {
@@ -244,6 +248,6 @@ QString ItemTexts(const ListState &list) {
 QString NotAnItemReason(const FieldEntry &entry, const ListState &list, const QString &helpNote) {
     constexpr int kNamedInFull = 8;
     const bool named = list.items.size() <= kNamedInFull || helpNote.isEmpty();
-    return entry.value + QStringLiteral(" is not an item of the list (") +
-           (named ? ItemTexts(list) : helpNote) + QLatin1Char(')');
+    return Texts::tr("%1 is not an item of the list (%2)")
+        .arg(entry.value, named ? ItemTexts(list) : helpNote);
 }

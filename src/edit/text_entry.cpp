@@ -1,14 +1,20 @@
 #include "edit/text_entry.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 constexpr quint16 kBackspace = 8;
 
 QString keyName(QChar key) {
     if (key.isPrint())
         return QStringLiteral("'%1'").arg(key);
-    return QStringLiteral("with code %1").arg(key.unicode());
+    return Texts::tr("with code %1").arg(key.unicode());
 }
 
 // The character an accepted key types; none for a refused key or Backspace.
@@ -38,8 +44,8 @@ void ShowText(TextBoxState &box, const QString &text) {
 Outcome TypeKey(TextBoxState &box, QChar key, const KeyRule &rule) {
     quint16 code = key.unicode();
     if (!rule.filter(code))
-        return Outcome{Outcome::Refusal::Key,
-                       QStringLiteral("the key %1 is refused").arg(keyName(key)), true};
+        return Outcome{Outcome::Refusal::Key, Texts::tr("the key %1 is refused").arg(keyName(key)),
+                       true};
     QString typed = box.text;
     int cursor = box.selectionStart;
     if (code == kBackspace) {
@@ -50,9 +56,9 @@ Outcome TypeKey(TextBoxState &box, QChar key, const KeyRule &rule) {
     } else {
         typed.replace(cursor++, box.selectionLength, *typedCharacter(key, rule));
         if (typed.size() > box.maxLength)
-            return Outcome{
-                Outcome::Refusal::Full,
-                QStringLiteral("the field takes at most %1 characters").arg(box.maxLength), true};
+            return Outcome{Outcome::Refusal::Full,
+                           Texts::tr("the field takes at most %1 characters").arg(box.maxLength),
+                           true};
     }
     box.text = typed;
     box.selectionStart = cursor;
@@ -76,7 +82,7 @@ Outcome TakeText(TextBoxState &box, const QString &text, const KeyRule &rule) {
     if (!dropped)
         return Outcome{};
     return Outcome{Outcome::Refusal::None,
-                   QStringLiteral("characters the field does not take were dropped"), true};
+                   Texts::tr("characters the field does not take were dropped"), true};
 }
 
 QString EntryKeys(const QString &typed) {
@@ -84,6 +90,6 @@ QString EntryKeys(const QString &typed) {
 }
 
 Outcome NotFocused() {
-    return Outcome{Outcome::Refusal::Unavailable,
-                   QStringLiteral("the field does not have the focus"), false};
+    return Outcome{Outcome::Refusal::Unavailable, Texts::tr("the field does not have the focus"),
+                   false};
 }

@@ -6,7 +6,13 @@
 #include "freq/repeater_shift.h"
 #include "image/record_codes.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Editing)
+};
+
 using Reason = ValueRefusal::Reason;
 
 // Above this a UHF frequency rounds against the 800 MHz range's lower limit.
@@ -21,7 +27,7 @@ ValueRefusal refusal(Reason reason, const QString &text) {
 QString keyName(QChar key) {
     if (key.isPrint())
         return QStringLiteral("'%1'").arg(key);
-    return QStringLiteral("with code %1").arg(key.unicode());
+    return Texts::tr("with code %1").arg(key.unicode());
 }
 
 QString excludedBlockOf(const CloneImage &image, qint64 frequency) {
@@ -36,11 +42,11 @@ QString excludedBlockOf(const CloneImage &image, qint64 frequency) {
 QString ValueRefusal::sentence(const QString &value) const {
     switch (reason) {
         case Reason::Key:
-            return value + QStringLiteral(" cannot be typed: ") + text;
+            return Texts::tr("%1 cannot be typed: %2").arg(value, text);
         case Reason::TooLong:
-            return value + QStringLiteral(" is too long: ") + text;
+            return Texts::tr("%1 is too long: %2").arg(value, text);
         case Reason::Unavailable:
-            return value + QStringLiteral(" cannot be set: ") + text;
+            return Texts::tr("%1 cannot be set: %2").arg(value, text);
         default:
             break;
     }
@@ -50,7 +56,7 @@ QString ValueRefusal::sentence(const QString &value) const {
 QString ValueRefusal::said(const QString &value) const {
     switch (reason) {
         case Reason::NotOffered:
-            return QStringLiteral("the list has no such item");
+            return Texts::tr("the list has no such item");
         case Reason::Key:
         case Reason::TooLong:
         case Reason::Unavailable:
@@ -66,9 +72,9 @@ QString BandRangeText(const CloneImage &image, Band band) {
     QString text = FrequencyRangeText(limits.lower, limits.upper);
     const Range800 range800 = Get800Limits(image);
     if (band == Band::Uhf && range800.enabled) {
-        text += QStringLiteral(" and ") + ShortMegahertz(range800.lower) +
-                QStringLiteral(" MHz to below ") + ShortMegahertz(range800.upperExclusive) +
-                QStringLiteral(" MHz");
+        text =
+            Texts::tr("%1 and %2 MHz to below %3 MHz")
+                .arg(text, ShortMegahertz(range800.lower), ShortMegahertz(range800.upperExclusive));
     }
     return text;
 }
@@ -84,16 +90,17 @@ ValueCheck CheckBandFrequency(const CloneImage &image, Band band, qint64 hertz) 
         !vhf && range800.enabled && range800.lower <= hertz && hertz < range800.upperExclusive;
     if (inBand || in800)
         return std::nullopt;
-    return refusal(Reason::OutsideBand, QStringLiteral("is outside the ") +
-                                            QLatin1String(BandName(band)) +
-                                            QStringLiteral(" band ") + BandRangeText(image, band));
+    return refusal(Reason::OutsideBand,
+                   Texts::tr("is outside the %1 band %2")
+                       .arg(QLatin1String(BandName(band)), BandRangeText(image, band)));
 }
 
 ValueCheck CheckExcluded(const CloneImage &image, Band band, qint64 hertz) {
     if (band == Band::Vhf ? !IsExcludedVhf(hertz) : !IsExcludedUhf(image, hertz))
         return std::nullopt;
-    return refusal(Reason::Excluded, QStringLiteral("lies in ") + excludedBlockOf(image, hertz) +
-                                         QStringLiteral(", which this radio excludes"));
+    return refusal(
+        Reason::Excluded,
+        Texts::tr("lies in %1, which this radio excludes").arg(excludedBlockOf(image, hertz)));
 }
 
 FrequencyFit FitFrequency(const CloneImage &image, Band band, qint64 hertz, int stepCode) {
@@ -122,15 +129,15 @@ qint64 RoundFrequencyToStep(const CloneImage &image, Band band, qint64 hertz, in
 ValueCheck CheckOffset(qint64 hertz) {
     if (IsValidOffset(hertz))
         return std::nullopt;
-    return refusal(Reason::OutsideOffsets, QStringLiteral("is outside the offsets ") +
-                                               FrequencyRangeText(0, kMaxRepeaterOffset));
+    return refusal(
+        Reason::OutsideOffsets,
+        Texts::tr("is outside the offsets %1").arg(FrequencyRangeText(0, kMaxRepeaterOffset)));
 }
 
 ValueCheck CheckLength(const QString &text, int most) {
     if (text.size() <= most)
         return std::nullopt;
-    return refusal(Reason::TooLong,
-                   QStringLiteral("the field takes at most %1 characters").arg(most));
+    return refusal(Reason::TooLong, Texts::tr("the field takes at most %1 characters").arg(most));
 }
 
 TagEntry EnterTag(const QString &typed) {
@@ -143,7 +150,7 @@ TagEntry EnterTag(const QString &typed) {
         }
         if (!TagKeyFilter(code)) {
             entry.refusal =
-                refusal(Reason::Key, QStringLiteral("the key %1 is refused").arg(keyName(key)));
+                refusal(Reason::Key, Texts::tr("the key %1 is refused").arg(keyName(key)));
             return entry;
         }
         if (entry.tag.size() == kTagLength) {
@@ -168,8 +175,8 @@ ValueCheck CheckScanSkip(int channel, int skip, int stored) {
 }
 
 ValueRefusal FieldUnavailable(bool hidden) {
-    return refusal(Reason::Unavailable, hidden ? QStringLiteral("the field is hidden")
-                                               : QStringLiteral("the field is disabled"));
+    return refusal(Reason::Unavailable,
+                   hidden ? Texts::tr("the field is hidden") : Texts::tr("the field is disabled"));
 }
 
 QString ItemListText(QStringList texts) {

@@ -2,6 +2,7 @@
 #include "exchange/channel_row_plan.h"
 #include "image/record_codec.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -10,6 +11,10 @@
 // Rows become channels: where each goes, then what it holds (RowPlan).
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChannelCsv)
+};
+
 class Importer {
 public:
     Importer(const CloneImage &image, Band band, int firstChannel, const PowerWatts &watts)
@@ -23,7 +28,7 @@ public:
         if (!m_result.error.isEmpty())
             return m_result;
         if (text.records.isEmpty() || !readHeader(text.records.first())) {
-            m_result.error = QStringLiteral(
+            m_result.error = Texts::tr(
                 "the first line names no Frequency column: this is no channel list in the "
                 "generic CSV format");
             return m_result;
@@ -59,7 +64,7 @@ private:
         if (!first)
             return;
         m_fromZero = 1;
-        m_result.notes << QStringLiteral(
+        m_result.notes << Texts::tr(
                               "line %1, Location: the file counts its channels from "
                               "0; each row is stored one channel on (0 as channel 1)")
                               .arg(first->line);
@@ -91,20 +96,18 @@ private:
         const int channel = number.value_or(0);
         m_next = qMin(channel, m_last + 1) + 1;
         if (!number || channel < 1 || channel > m_last) {
-            const QString where = location.isEmpty()
-                                      ? QStringLiteral("the row after channel %1").arg(m_last)
-                                      : location;
-            refuse(row, {QStringLiteral("Location"),
-                         where + QStringLiteral(" is no %1 channel (1 to %2)")
-                                     .arg(QLatin1String(BandName(m_band)))
-                                     .arg(m_last)});
+            const QString where =
+                location.isEmpty() ? Texts::tr("the row after channel %1").arg(m_last) : location;
+            refuse(row,
+                   {QStringLiteral("Location"),
+                    Texts::tr("%1 is no %2 channel (1 to %3)")
+                        .arg(where, QLatin1String(BandName(m_band)), QString::number(m_last))});
             return std::nullopt;
         }
         if (m_lineOf.contains(channel)) {
-            refuse(row,
-                   {QStringLiteral("Location"), QStringLiteral("channel %1 is on line %2 already")
-                                                    .arg(channel)
-                                                    .arg(m_lineOf.value(channel))});
+            refuse(row, {QStringLiteral("Location"), Texts::tr("channel %1 is on line %2 already")
+                                                         .arg(channel)
+                                                         .arg(m_lineOf.value(channel))});
             return std::nullopt;
         }
         m_lineOf.insert(channel, row.line());
@@ -145,7 +148,7 @@ private:
 }  // namespace
 
 QString ImportRefusal::text() const {
-    return QStringLiteral("line %1, %2: %3").arg(line).arg(column, reason);
+    return Texts::tr("line %1, %2: %3").arg(line).arg(column, reason);
 }
 
 ImportResult ImportChannelsCsv(const CloneImage &image, Band band, const QString &csv,

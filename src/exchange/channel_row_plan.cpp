@@ -8,7 +8,13 @@
 #include "image/settings_codec.h"
 #include "text/code_texts.h"
 
+#include <QCoreApplication>
+
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChannelCsv)
+};
+
 // The step a row without a TStep gets when the frequency fits it; off its
 // grid the frequency picks the step that holds it, as in the window.
 constexpr int kPlainStep = StepCode::k12_5kHz;
@@ -55,7 +61,7 @@ qint64 shown(qint64 hertz) {
 }
 
 QString plain(const QString &text) {
-    return text.isEmpty() ? QStringLiteral("empty") : text;
+    return text.isEmpty() ? Texts::tr("empty") : text;
 }
 }  // namespace
 
@@ -74,7 +80,7 @@ void RowPlan::refuse(const char *column, const QString &reason) {
 }
 
 void RowPlan::note(const char *column, const QString &what) {
-    m_notes << QStringLiteral("line %1, %2: %3").arg(m_row.line()).arg(QLatin1String(column), what);
+    m_notes << Texts::tr("line %1, %2: %3").arg(m_row.line()).arg(QLatin1String(column), what);
 }
 
 CsvRefusal RowPlan::refusalOf(const char *column, const QString &meant,
@@ -87,7 +93,7 @@ std::optional<qint64> RowPlan::megahertz(const char *column, const QString &fall
     const QString text = m_row.cell(column).isEmpty() ? fallback : m_row.cell(column);
     const std::optional<qint64> hertz = ParseMegahertz(text);
     if (!hertz || *hertz < 0)
-        refuse(column, QStringLiteral(" is not a frequency in MHz"));
+        refuse(column, Texts::tr(" is not a frequency in MHz"));
     return hertz;
 }
 
@@ -117,13 +123,13 @@ int RowPlan::fittedStep(qint64 frequency, std::optional<int> wanted, const char 
     if (!offered.contains(code))
         code = offered.first();
     if (!m_row.cell(column).isEmpty() && wanted != code)
-        note(column, m_row.cell(column) + QStringLiteral(" stored as ") + CsvStepText(code));
+        note(column, Texts::tr("%1 stored as %2").arg(m_row.cell(column), CsvStepText(code)));
     return code;
 }
 
 void RowPlan::readFrequencies() {
     if (m_row.cell("Frequency").isEmpty()) {
-        m_refusal = CsvRefusal{QStringLiteral("Frequency"), QStringLiteral("no frequency given")};
+        m_refusal = CsvRefusal{QStringLiteral("Frequency"), Texts::tr("no frequency given")};
         return;
     }
     m_rx = megahertz("Frequency", QString()).value_or(0);
@@ -133,12 +139,11 @@ void RowPlan::readFrequencies() {
     m_direction = int(directions.indexOf(duplex));
     if (duplex == QLatin1String("off")) {
         note("Duplex",
-             m_row.cell("Duplex") + QStringLiteral(" stored as simplex: this radio has no transmit "
-                                                   "inhibit per channel"));
+             Texts::tr("%1 stored as simplex: this radio has no transmit inhibit per channel")
+                 .arg(m_row.cell("Duplex")));
         m_direction = OffsetDirectionCode::None;
     } else if (m_direction < 0) {
-        refuse("Duplex",
-               QStringLiteral(" is not a shift this radio has (empty, +, -, split, off)"));
+        refuse("Duplex", Texts::tr(" is not a shift this radio has (empty, +, -, split, off)"));
         m_direction = OffsetDirectionCode::None;
     }
     m_offset = megahertz("Offset", QStringLiteral("0")).value_or(0);
@@ -161,16 +166,15 @@ void RowPlan::readTones(const CloneImage &image) {
     const int toneModes[] = {ToneModeCode::Off, ToneModeCode::Enc, ToneModeCode::EncDec,
                              ToneModeCode::Dcs};
     if (mode < 0)
-        refuse("Tone",
-               QStringLiteral(" is not a tone mode this radio has (empty, Tone, TSQL, DTCS)"));
+        refuse("Tone", Texts::tr(" is not a tone mode this radio has (empty, Tone, TSQL, DTCS)"));
     m_toneMode = toneModes[qMax(mode, 0)];
     const QString bell = m_row.cell("Bell");
     if (bell == QLatin1String("1") && m_toneMode != ToneModeCode::EncDec)
-        refuse("Bell", QStringLiteral(": the bell needs Tone TSQL"));
+        refuse("Bell", Texts::tr(": the bell needs Tone TSQL"));
     else if (bell == QLatin1String("1"))
         m_toneMode = ToneModeCode::Bell;
     else if (!bell.isEmpty() && bell != QLatin1String("0"))
-        refuse("Bell", QStringLiteral(" is neither 0 nor 1"));
+        refuse("Bell", Texts::tr(" is neither 0 nor 1"));
 
     m_toneColumn = m_toneMode == ToneModeCode::EncDec || m_toneMode == ToneModeCode::Bell
                        ? "cToneFreq"
@@ -179,8 +183,8 @@ void RowPlan::readTones(const CloneImage &image) {
     m_ctcss =
         indexOfNumber(CtcssText, kCtcssToneCount, ctcss.isEmpty() ? QStringLiteral("88.5") : ctcss);
     if (m_ctcss < 0 && ToneModeCode::UsesCtcss(m_toneMode)) {
-        refuse(m_toneColumn, QStringLiteral(" is not a CTCSS tone of this radio (") +
-                                 namesOf(CtcssText, kCtcssToneCount) + QLatin1Char(')'));
+        refuse(m_toneColumn, Texts::tr(" is not a CTCSS tone of this radio (%1)")
+                                 .arg(namesOf(CtcssText, kCtcssToneCount)));
     }
 
     // RxDtcsCode matters only for Cross, which this radio lacks.
@@ -189,36 +193,36 @@ void RowPlan::readTones(const CloneImage &image) {
     if (m_toneMode != ToneModeCode::Dcs)
         return;
     if (m_dcs < 0) {
-        refuse("DtcsCode", QStringLiteral(" is not a DCS code of this radio (") +
-                               namesOf(DcsText, kDcsCodeCount) + QLatin1Char(')'));
+        refuse("DtcsCode", Texts::tr(" is not a DCS code of this radio (%1)")
+                               .arg(namesOf(DcsText, kDcsCodeCount)));
     }
     const QString polarity = m_row.cell("DtcsPolarity").toUpper();
     const QString band = CsvDtcsPolarity(GetDcsReverse(image, m_band));
     if (polarity.isEmpty() || polarity == band)
         return;
     if (polarity == QLatin1String("NN")) {
-        note("DtcsPolarity", QStringLiteral("NN stored as ") + band +
-                                 QStringLiteral(": the band's DCS Reverse (Common settings) "
-                                                "decides"));
+        note("DtcsPolarity",
+             Texts::tr("NN stored as %1: the band's DCS Reverse (Common settings) decides")
+                 .arg(band));
         return;
     }
-    refuse("DtcsPolarity", QStringLiteral(": this radio reverses DCS per band (Common settings), "
-                                          "not per channel"));
+    refuse("DtcsPolarity", Texts::tr(": this radio reverses DCS per band (Common settings), "
+                                     "not per channel"));
 }
 
 void RowPlan::readMode(const CloneImage &image) {
     const QString mode = m_row.cell("Mode").toUpper();
     if (mode == QLatin1String("AM") && m_band == Band::Uhf)
-        refuse("Mode", QStringLiteral(": this radio receives AM on VHF only"));
+        refuse("Mode", Texts::tr(": this radio receives AM on VHF only"));
     else if (mode == QLatin1String("AM") && !GetVhfWideReceive(image))
-        refuse("Mode", QStringLiteral(": this radio does not receive AM"));
+        refuse("Mode", Texts::tr(": this radio does not receive AM"));
     else if (mode == QLatin1String("NFM") && GetTxNarrow(image, m_band) != 1)
-        note("Mode", m_row.cell("Mode") +
-                         QStringLiteral(" stored as FM: the band's Tx Narrow (Common settings) "
-                                        "decides the deviation"));
+        note("Mode", Texts::tr("%1 stored as FM: the band's Tx Narrow (Common settings) "
+                               "decides the deviation")
+                         .arg(m_row.cell("Mode")));
     else if (!mode.isEmpty() && mode != QLatin1String("FM") && mode != QLatin1String("AM") &&
              mode != QLatin1String("NFM"))
-        refuse("Mode", QStringLiteral(" is not FM, NFM or AM"));
+        refuse("Mode", Texts::tr(" is not FM, NFM or AM"));
     m_am = mode == QLatin1String("AM") ? 1 : 0;
 }
 
@@ -237,34 +241,34 @@ void RowPlan::readPower(const PowerWatts &watts) {
     }
     const std::optional<double> given = level.isEmpty() ? CsvWatts(text) : std::nullopt;
     if (!given) {
-        refuse(column, QStringLiteral(" is not a power level of this radio (Low Mid2 Mid1 High, "
-                                      "or watts)"));
+        refuse(column, Texts::tr(" is not a power level of this radio (Low Mid2 Mid1 High, "
+                                 "or watts)"));
         return;
     }
     m_power = NearestPowerLevel(watts, *given);
     if (watts.watts[m_power] != *given) {
-        note("Power", text + QStringLiteral(" stored as ") + TxPowerText(m_power) +
-                          QStringLiteral(" (") + CsvWattsText(watts, m_power) + QLatin1Char(')'));
+        note("Power", Texts::tr("%1 stored as %2 (%3)")
+                          .arg(text, TxPowerText(m_power), CsvWattsText(watts, m_power)));
     }
 }
 
 void RowPlan::readOptions() {
     const QString skip = m_row.cell("Skip").toUpper();
     if (!skip.isEmpty() && skip != QLatin1String("S"))
-        refuse("Skip", QStringLiteral(" is not S or empty"));
+        refuse("Skip", Texts::tr(" is not S or empty"));
     m_skip = skip.isEmpty() ? 0 : 1;
 
     const QString packet = m_row.cell("PacketSpeed");
     if (!packet.isEmpty()) {
         m_packet = indexOfText(PacketText, 2, packet);
         if (m_packet < 0)
-            refuse("PacketSpeed", QStringLiteral(" is not 1200bps or 9600bps"));
+            refuse("PacketSpeed", Texts::tr(" is not 1200bps or 9600bps"));
     }
 
     const QString status = m_row.cell("Status");
     m_status = status.isEmpty() ? ChannelStatus::Used : indexOfText(ChannelStatusText, 3, status);
     if (m_status < 0)
-        refuse("Status", QStringLiteral(" is not Used, Masked or Open"));
+        refuse("Status", Texts::tr(" is not Used, Masked or Open"));
 
     const QString display = m_row.cell("TagDisplay");
     if (display.isEmpty())
@@ -272,7 +276,7 @@ void RowPlan::readOptions() {
     else if (display == QLatin1String("0") || display == QLatin1String("1"))
         m_tagDisplay = display.toInt();
     else
-        refuse("TagDisplay", QStringLiteral(" is neither 0 nor 1"));
+        refuse("TagDisplay", Texts::tr(" is neither 0 nor 1"));
 }
 
 // Each side's step before its frequency. The offset goes in under the Plus
@@ -314,16 +318,16 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
     const TagEntry tag = EnterTag(name);
     if (tag.refusal && tag.refusal->reason == ValueRefusal::Reason::TooLong) {
         name = name.left(kTagLength);
-        note("Name", m_row.cell("Name") + QStringLiteral(" stored as ") + EnterTag(name).tag);
+        note("Name", Texts::tr("%1 stored as %2").arg(m_row.cell("Name"), EnterTag(name).tag));
     }
     if (const ValueCheck refusal = draft.setTag(name))
         return refusalOf("Name", name, *refusal);
     draft.tick(RecordField::TagDisplay, m_tagDisplay);
     const int skip = draft.shown(RecordField::ScanSkip);
     if (skip != m_skip && !draft.takes(RecordField::ScanSkip)) {
-        note("Skip", plain(m_row.cell("Skip")) +
-                         QStringLiteral(" not stored: channel 1 cannot change its scan skip (") +
-                         (skip ? QStringLiteral("S") : QStringLiteral("empty")) + QLatin1Char(')'));
+        note("Skip",
+             Texts::tr("%1 not stored: channel 1 cannot change its scan skip (%2)")
+                 .arg(plain(m_row.cell("Skip")), skip ? QStringLiteral("S") : Texts::tr("empty")));
     } else {
         draft.tick(RecordField::ScanSkip, m_skip);
     }
@@ -333,7 +337,7 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
     if (m_status == ChannelStatus::Used)
         return std::nullopt;
     if (ValueCheck refusal = draft.setStatus(m_status)) {
-        refusal->text += QStringLiteral(" (channel 1 is always Used)");
+        refusal->text += Texts::tr(" (channel 1 is always Used)");
         return refusalOf("Status", ChannelStatusText(m_status), *refusal);
     }
     return std::nullopt;
@@ -350,7 +354,7 @@ QStringList RowPlan::notes(const RecordValues &stored) const {
     QStringList notes = m_notes;
     const auto note = [&](const char *column, qint64 written, qint64 kept, const QString &shown) {
         if (written != kept) {
-            notes << QStringLiteral("line %1, %2: %3 stored as %4")
+            notes << Texts::tr("line %1, %2: %3 stored as %4")
                          .arg(m_row.line())
                          .arg(QLatin1String(column), m_row.cell(column), shown);
         }

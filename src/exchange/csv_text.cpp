@@ -1,5 +1,7 @@
 #include "exchange/csv_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr QChar kQuote = QLatin1Char('"');
 constexpr QChar kLineFeed = QLatin1Char('\n');
@@ -20,8 +22,9 @@ public:
         while (m_at < m_text.size()) {
             CsvRecord record{m_line, readRecord()};
             if (m_unclosed) {
-                result.error =
-                    QStringLiteral("line %1: a quoted field is never closed").arg(m_unclosedLine);
+                result.error = QCoreApplication::translate(
+                                   "ChannelCsv", "line %1: a quoted field is never closed")
+                                   .arg(m_unclosedLine);
                 return result;
             }
             if (!blank(record.fields))

@@ -90,6 +90,7 @@ struct RecordFieldSpec {
 // In the order of the record's bytes.
 const QList<RecordFieldSpec> &RecordFields();
 const RecordFieldSpec &RecordFieldSpecOf(RecordField field);
+// In the interface's language.
 QString RecordFieldName(RecordField field);
 // The fields a channel list shows, in the order of its columns.
 QList<const RecordFieldSpec *> ListColumnFields();

@@ -20,7 +20,7 @@ QString ChannelLabel(int regularCount, int channel) {
 QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency) {
     switch (direction) {
         case OffsetDirectionCode::None:
-            return OffsetDirectionText(direction);
+            return ShownCodeText(OffsetDirectionText(direction));
         case OffsetDirectionCode::Plus:
             return QLatin1Char('+') + FormatOffset(repeaterOffset);
         case OffsetDirectionCode::Minus:

@@ -3,6 +3,8 @@
 #include "freq/steps.h"
 #include "image/record_codes.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -18,14 +20,14 @@ const std::array<const char *, StepCode::kCount> kStepTexts = {
 };
 
 const std::array<const char *, OffsetDirectionCode::kCount> kOffsetDirectionTexts = {
-    "None",
-    "Plus",
-    "Minus",
-    "Transmit",
+    QT_TRANSLATE_NOOP("CodeTexts", "None"),
+    QT_TRANSLATE_NOOP("CodeTexts", "Plus"),
+    QT_TRANSLATE_NOOP("CodeTexts", "Minus"),
+    QT_TRANSLATE_NOOP("CodeTexts", "Transmit"),
 };
 
 const std::array<const char *, kToneModeCount> kToneModeTexts = {
-    "OFF", "ENC", "ENC+DEC", "BELL", "DCS",
+    QT_TRANSLATE_NOOP("CodeTexts", "OFF"), "ENC", "ENC+DEC", "BELL", "DCS",
 };
 
 const std::array<const char *, kCtcssToneCount> kCtcssTexts = {
@@ -48,9 +50,12 @@ const std::array<const char *, kDcsCodeCount> kDcsTexts = {
 };
 
 const std::array<const char *, kTxPowerCount> kTxPowerTexts = {"LOW", "MID2", "MID1", "HIGH"};
-const std::array<const char *, 2> kSkipTexts = {"OFF", "Skip"};
+const std::array<const char *, 2> kSkipTexts = {QT_TRANSLATE_NOOP("CodeTexts", "OFF"),
+                                                QT_TRANSLATE_NOOP("CodeTexts", "Skip")};
 const std::array<const char *, 2> kPacketTexts = {"1200bps", "9600bps"};
-const std::array<const char *, 3> kStatusTexts = {"Used", "Masked", "Open"};
+const std::array<const char *, 3> kStatusTexts = {QT_TRANSLATE_NOOP("CodeTexts", "Used"),
+                                                  QT_TRANSLATE_NOOP("CodeTexts", "Masked"),
+                                                  QT_TRANSLATE_NOOP("CodeTexts", "Open")};
 }  // namespace
 
 QString StepText(int code) {
@@ -86,9 +91,15 @@ QString PacketText(int code) {
 }
 
 QString OnOffText(int value) {
-    return lookUp(std::array<const char *, 2>{"OFF", "ON"}, value);
+    return lookUp(std::array<const char *, 2>{QT_TRANSLATE_NOOP("CodeTexts", "OFF"),
+                                              QT_TRANSLATE_NOOP("CodeTexts", "ON")},
+                  value);
 }
 
 QString ChannelStatusText(int status) {
     return lookUp(kStatusTexts, status);
+}
+
+QString ShownCodeText(const QString &text) {
+    return QCoreApplication::translate("CodeTexts", text.toUtf8().constData());
 }

@@ -22,3 +22,9 @@ QString PacketText(int code);
 QString ChannelStatusText(int status);
 // A flag: "OFF", "ON".
 QString OnOffText(int value);
+
+// A code's text as the windows show it: its words in the interface's
+// language. The texts above stay as they are, for they are also what CSV
+// files, qx2480-cli and the lists' cell entries read and write; units and
+// numbers have no translation and show unchanged.
+QString ShownCodeText(const QString &text);

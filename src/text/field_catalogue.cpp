@@ -12,6 +12,7 @@
 #include "text/record_field_text.h"
 #include "text/settings_texts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <functional>
@@ -21,6 +22,10 @@
 // So no offset or mask is written down twice.
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FieldCatalogue)
+};
+
 using Bits = QList<QPair<int, quint8>>;
 using Writer = std::function<void(CloneImage &, bool high)>;
 
@@ -68,18 +73,29 @@ public:
         for (Band band : kBands)
             addChannels(band);
         for (Band band : kBands)
-            addRecord(QLatin1String(BandName(band)) + QStringLiteral(" VFO"), VfoRecord(band));
+            addRecord(QLatin1String(BandName(band)) + QStringLiteral(" VFO"),
+                      QLatin1String(BandName(band)) + QLatin1Char(' ') + Texts::tr("VFO"),
+                      VfoRecord(band));
         for (Band band : kBands)
-            addRecord(QLatin1String(BandName(band)) + QStringLiteral(" Home"), HomeRecord(band));
+            addRecord(QLatin1String(BandName(band)) + QStringLiteral(" Home"),
+                      QLatin1String(BandName(band)) + QLatin1Char(' ') + Texts::tr("Home"),
+                      HomeRecord(band));
         addSettings();
         addDtmf();
         return m_fields;
     }
 
 private:
-    void add(const QString &group, const QString &label, const QString &text, const Bits &bits) {
+    // The group as it reads in the name, in the interface's language; the
+    // group itself stays as written, for the printout sorts by it.
+    void add(const QString &group, const QString &shownGroup, const QString &label,
+             const QString &text, const Bits &bits) {
         if (!bits.isEmpty())
-            m_fields.append({group + QLatin1Char(' ') + label, group, label, text, bits});
+            m_fields.append({shownGroup + QLatin1Char(' ') + label, group, label, text, bits});
+    }
+
+    void add(const QString &group, const QString &label, const QString &text, const Bits &bits) {
+        add(group, group, label, text, bits);
     }
 
     void addWhole(const QString &group, const QString &label, const QString &text, int first,
@@ -87,7 +103,7 @@ private:
         Bits bits;
         for (int offset = first; offset < first + count; ++offset)
             bits.append({offset, quint8(0xFF)});
-        add(group, label, text, bits);
+        add(group, Texts::tr("Memory Divide"), label, text, bits);
     }
 
     void addDivide() {
@@ -95,14 +111,15 @@ private:
             const char *name;
             int offset;
         } words[] = {
-            {"VHF channels", MemoryMap::kDivideVhfCount},
-            {"VHF records", MemoryMap::kDivideVhfRecords},
-            {"UHF channels", MemoryMap::kDivideUhfCount},
-            {"UHF records", MemoryMap::kDivideUhfRecords},
-            {"last VHF record", MemoryMap::kDivideLastVhfRecord},
+            {QT_TRANSLATE_NOOP("FieldCatalogue", "VHF channels"), MemoryMap::kDivideVhfCount},
+            {QT_TRANSLATE_NOOP("FieldCatalogue", "VHF records"), MemoryMap::kDivideVhfRecords},
+            {QT_TRANSLATE_NOOP("FieldCatalogue", "UHF channels"), MemoryMap::kDivideUhfCount},
+            {QT_TRANSLATE_NOOP("FieldCatalogue", "UHF records"), MemoryMap::kDivideUhfRecords},
+            {QT_TRANSLATE_NOOP("FieldCatalogue", "last VHF record"),
+             MemoryMap::kDivideLastVhfRecord},
         };
         for (const auto &word : words) {
-            addWhole(QStringLiteral("Memory Divide"), QLatin1String(word.name),
+            addWhole(QStringLiteral("Memory Divide"), Texts::tr(word.name),
                      QString::number(m_image.word(word.offset)), word.offset, 2);
         }
     }
@@ -118,7 +135,7 @@ private:
                 if (flag.get(probe) != flag.get(zeros()))
                     mask |= quint8(1 << bit);
             }
-            add(QStringLiteral("Config"), QLatin1String(flag.name),
+            add(QStringLiteral("Config"), Texts::tr("Config"), Texts::tr(flag.name),
                 QString::number(flag.get(m_image)), {{flag.byte, mask}});
         }
     }
@@ -130,7 +147,10 @@ private:
         for (int channel = 1; channel <= LastChannel(m_image, band); ++channel) {
             const QString label = channel <= regular ? QStringLiteral("Ch %1").arg(channel)
                                                      : PmsLabel(channel - regular);
+            const QString shown =
+                channel <= regular ? Texts::tr("Ch %1").arg(channel) : PmsLabel(channel - regular);
             addRecord(QLatin1String(BandName(band)) + QLatin1Char(' ') + label,
+                      QLatin1String(BandName(band)) + QLatin1Char(' ') + shown,
                       ChannelRecord(m_image, band, channel));
         }
     }
@@ -152,29 +172,31 @@ private:
         return m_recordBits[key];
     }
 
-    void addRecord(const QString &prefix, const RecordRef &record) {
+    void addRecord(const QString &prefix, const QString &shownPrefix, const RecordRef &record) {
         const QList<Bits> &fieldBits = recordBits(record);
         for (int i = 0; i < fieldBits.size(); ++i) {
             Bits bits = fieldBits[i];
             for (auto &bit : bits)
                 bit.first += record.base;
             const RecordFieldSpec &field = RecordFields()[i];
-            add(prefix, QLatin1String(field.name),
+            add(prefix, shownPrefix, QCoreApplication::translate("RecordFields", field.name),
                 RecordFieldText(field, field.read(m_image, record)), bits);
         }
     }
 
     void addSetting(const QString &group, const QString &label, const QString &text,
                     const Writer &write) {
-        add(group, label, text, probe(write, 0, CloneImage::kSize));
+        const QString shownGroup = QCoreApplication::translate("FieldCatalogue", group.toUtf8());
+        add(group, shownGroup, label, text, probe(write, 0, CloneImage::kSize));
     }
 
     void addSettings() {
         for (const SettingSpec &setting : SettingFields()) {
             if (!setting.perBand)
-                addSetting(QStringLiteral("Common"), setting, Band::Vhf);
+                addSetting(QLatin1String(QT_TRANSLATE_NOOP("FieldCatalogue", "Common")), setting,
+                           Band::Vhf);
         }
-        addSetting(QStringLiteral("Common"), QStringLiteral("CW ID Text"), GetCwIdText(m_image),
+        addSetting(QStringLiteral("Common"), Texts::tr("CW ID Text"), GetCwIdText(m_image),
                    [](CloneImage &image, bool high) {
                        SetCwIdText(image, high ? QStringLiteral("??????") : QString());
                    });
@@ -187,8 +209,11 @@ private:
     }
 
     void addSetting(const QString &group, const SettingSpec &setting, Band band) {
-        addSetting(group, QLatin1String(setting.name),
-                   SettingValueText(setting, setting.get(m_image, band)),
+        // A caption of the Common dialog may carry its own access key.
+        const QString label =
+            QCoreApplication::translate("CommonSettings", setting.name).remove(QLatin1Char('&'));
+        addSetting(group, label,
+                   ShownCodeText(SettingValueText(setting, setting.get(m_image, band))),
                    [&](CloneImage &image, bool high) { setting.set(image, band, high ? 255 : 0); });
     }
 

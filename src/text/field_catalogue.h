@@ -12,7 +12,9 @@
 // (record fields by RecordFieldName), "Common APO", "UHF RF SQL" (settings
 // by their dialog's labels), "DTMF CH-03", "Config VHF band-plan code",
 // "Memory Divide VHF channels". Channels are there only when the image holds
-// a valid memory divide. Tags show without their padding.
+// a valid memory divide. Tags show without their padding. Names, labels
+// and the words of values are in the interface's language (English without
+// a translator); the group stays in English.
 
 struct CatalogueField {
     QString name;   // the group and the label: "VHF Ch 12 Rx Frequency"

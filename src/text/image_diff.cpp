@@ -2,6 +2,7 @@
 
 #include "text/field_catalogue.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <array>
@@ -28,7 +29,7 @@ QStringList ImageDifferences(const CloneImage &before, const CloneImage &after) 
             explained[bits.first] |= bits.second;
     };
     const auto compare = [&](const CatalogueField *old, const CatalogueField *now) {
-        const QString none = QStringLiteral("none");
+        const QString none = QCoreApplication::translate("ImageDiff", "none");
         const QString oldText = old ? old->text : none;
         const QString newText = now ? now->text : none;
         if (old && now && oldText == newText)

@@ -15,15 +15,15 @@ QString RecordFieldText(const RecordFieldSpec &field, const QVariant &value) {
     const int code = value.toInt();
     switch (field.text) {
         case FieldText::Status:
-            return ChannelStatusText(code);
+            return ShownCodeText(ChannelStatusText(code));
         case FieldText::Skip:
-            return SkipText(code);
+            return ShownCodeText(SkipText(code));
         case FieldText::OnOff:
-            return OnOffText(code);
+            return ShownCodeText(OnOffText(code));
         case FieldText::Tag:
             return withoutPadding(value.toString());
         case FieldText::Direction:
-            return OffsetDirectionText(code);
+            return ShownCodeText(OffsetDirectionText(code));
         case FieldText::Frequency:
             return FormatFrequency(value.toLongLong());
         case FieldText::Offset:
@@ -31,7 +31,7 @@ QString RecordFieldText(const RecordFieldSpec &field, const QVariant &value) {
         case FieldText::Step:
             return StepText(code);
         case FieldText::ToneMode:
-            return ToneModeText(code);
+            return ShownCodeText(ToneModeText(code));
         case FieldText::Ctcss:
             return CtcssText(code);
         case FieldText::Dcs:

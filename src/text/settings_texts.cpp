@@ -2,6 +2,8 @@
 
 #include "text/code_texts.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int kApoSteps = 24;  // half hours
 constexpr int kTotMinutes = 30;
@@ -16,7 +18,7 @@ QStringList texts(std::initializer_list<const char *> items) {
 }  // namespace
 
 QStringList ApoTexts() {
-    QStringList result{QStringLiteral("OFF")};
+    QStringList result{QLatin1String(QT_TRANSLATE_NOOP("CodeTexts", "OFF"))};
     for (int n = 1; n <= kApoSteps; ++n)
         result << QString::number(n / 2.0, 'f', 1) + QLatin1Char('H');
     return result;
@@ -35,7 +37,9 @@ QStringList DtmfSpeedTexts() {
 }
 
 QStringList BandChoiceTexts() {
-    return texts({"OFF", "Band A", "Band B", "Both"});
+    return texts({QT_TRANSLATE_NOOP("CodeTexts", "OFF"), QT_TRANSLATE_NOOP("CodeTexts", "Band A"),
+                  QT_TRANSLATE_NOOP("CodeTexts", "Band B"),
+                  QT_TRANSLATE_NOOP("CodeTexts", "Both")});
 }
 
 QStringList MicSelectTexts() {
@@ -43,11 +47,11 @@ QStringList MicSelectTexts() {
 }
 
 QStringList MuteModeTexts() {
-    return texts({"OFF", "Auto"});
+    return texts({QT_TRANSLATE_NOOP("CodeTexts", "OFF"), QT_TRANSLATE_NOOP("CodeTexts", "Auto")});
 }
 
 QStringList TotTimeTexts() {
-    QStringList result{QStringLiteral("OFF")};
+    QStringList result{QLatin1String(QT_TRANSLATE_NOOP("CodeTexts", "OFF"))};
     for (int n = 1; n <= kTotMinutes; ++n)
         result << QString::number(n) + QLatin1Char('M');
     return result;
@@ -59,7 +63,7 @@ QStringList ProgramKeyTexts() {
 }
 
 QStringList RfSqlTexts() {
-    return texts({"OFF", "S-1", "S-5", "S-9", "S-Full"});
+    return texts({QT_TRANSLATE_NOOP("CodeTexts", "OFF"), "S-1", "S-5", "S-9", "S-Full"});
 }
 
 QStringList ScanModeTexts() {
@@ -71,7 +75,8 @@ QStringList DcsReverseTexts() {
 }
 
 QStringList AmControlTexts() {
-    return texts({"Inhibit", "AM", "Auto"});
+    return texts(
+        {QT_TRANSLATE_NOOP("CodeTexts", "Inhibit"), "AM", QT_TRANSLATE_NOOP("CodeTexts", "Auto")});
 }
 
 QString DimmerLevelText(int level) {

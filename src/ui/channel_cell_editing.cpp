@@ -69,6 +69,12 @@ QStringList itemsOf(const EditorEngine &engine, const CellField &field) {
     return items;
 }
 
+// Shown in the interface's language, entered by the words the entry reads.
+void addItems(QComboBox *list, const QStringList &items) {
+    for (const QString &item : items)
+        list->addItem(ShownCodeText(item), item);
+}
+
 int selectedOf(const EditorEngine &engine, const CellField &field) {
     return field.control == NamedControl::Check ? engine.check(CheckBox(field.id)).value
                                                 : engine.list(List(field.id)).selected;
@@ -91,7 +97,7 @@ QString entryValue(QWidget *editor, const CellField &field) {
         return box->text();
     auto *list = qobject_cast<QComboBox *>(editor);
     return field.control == NamedControl::Check ? QString::number(list->currentIndex())
-                                                : list->currentText();
+                                                : list->currentData().toString();
 }
 }  // namespace
 
@@ -129,7 +135,7 @@ QWidget *ChannelCellEditing::createEditor(QWidget *parent, const QStyleOptionVie
         return box;
     }
     auto *list = new QComboBox(parent);
-    list->addItems(itemsOf(engine, field));
+    addItems(list, itemsOf(engine, field));
     readAsColumn(list, engine, field);
     return list;
 }

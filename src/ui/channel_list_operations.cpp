@@ -245,7 +245,7 @@ void ChannelListOperations::cut() {
         return;
     }
     copy();
-    run(QStringLiteral("Cut"), [this, channels](CloneImage &image, bool) {
+    run(tr("Cut"), [this, channels](CloneImage &image, bool) {
         return DeleteChannels(image, m_band, channels);
     });
 }
@@ -257,7 +257,7 @@ void ChannelListOperations::paste() {
         pasteCsv(channels);
         return;
     }
-    run(QStringLiteral("Paste"), [this, channels, clip](CloneImage &image, bool) {
+    run(tr("Paste"), [this, channels, clip](CloneImage &image, bool) {
         return PasteChannels(image, m_band, channels, clip);
     });
 }
@@ -275,7 +275,7 @@ void ChannelListOperations::pasteCsv(const QList<int> &channels) {
     if (result.image != m_state.image()) {
         const CloneImage work = result.image;
         m_state.document().edit(
-            OperationLabel(QStringLiteral("Paste"), m_band, int(result.channels.size())),
+            OperationLabel(tr("Paste"), m_band, int(result.channels.size())),
             [&work](CloneImage &image) { image = work; }, ImageDocument::MarkChanged::Yes);
     }
     selectChannels(result.channels);
@@ -288,42 +288,42 @@ void ChannelListOperations::pasteCsv(const QList<int> &channels) {
 
 void ChannelListOperations::deleteChannels() {
     const QList<int> channels = selectedChannels();
-    run(QStringLiteral("Delete"), [this, channels](CloneImage &image, bool) {
+    run(tr("Delete"), [this, channels](CloneImage &image, bool) {
         return DeleteChannels(image, m_band, channels);
     });
 }
 
 void ChannelListOperations::insertOpen() {
     const QList<int> channels = selectedChannels();
-    run(QStringLiteral("Insert"), [this, channels](CloneImage &image, bool confirmed) {
+    run(tr("Insert"), [this, channels](CloneImage &image, bool confirmed) {
         return InsertOpenChannels(image, m_band, channels, confirmed);
     });
 }
 
 void ChannelListOperations::remove() {
     const QList<int> channels = selectedChannels();
-    run(QStringLiteral("Remove"), [this, channels](CloneImage &image, bool) {
+    run(tr("Remove"), [this, channels](CloneImage &image, bool) {
         return RemoveChannels(image, m_band, channels);
     });
 }
 
 void ChannelListOperations::moveUp() {
     const QList<int> channels = selectedChannels();
-    run(QStringLiteral("Move"), [this, channels](CloneImage &image, bool) {
+    run(tr("Move"), [this, channels](CloneImage &image, bool) {
         return MoveChannels(image, m_band, channels, -1);
     });
 }
 
 void ChannelListOperations::moveDown() {
     const QList<int> channels = selectedChannels();
-    run(QStringLiteral("Move"), [this, channels](CloneImage &image, bool) {
+    run(tr("Move"), [this, channels](CloneImage &image, bool) {
         return MoveChannels(image, m_band, channels, +1);
     });
 }
 
 void ChannelListOperations::sort() {
     const QList<int> channels = selectedChannels();
-    run(QStringLiteral("Sort"), [this, channels](CloneImage &image, bool) {
+    run(tr("Sort"), [this, channels](CloneImage &image, bool) {
         return SortChannelsByFrequency(image, m_band, channels);
     });
 }
@@ -342,21 +342,21 @@ void ChannelListOperations::addStatusMenu() {
         const char *caption;
         const char *verb;
         int status;
-    } entries[] = {{"mnuListStatusUsed", QT_TRANSLATE_NOOP("ChannelListOperations", "&Used"), "Use",
-                    ChannelStatus::Used},
+    } entries[] = {{"mnuListStatusUsed", QT_TRANSLATE_NOOP("ChannelListOperations", "&Used"),
+                    QT_TR_NOOP("Use"), ChannelStatus::Used},
                    {"mnuListStatusMasked", QT_TRANSLATE_NOOP("ChannelListOperations", "Mas&ked"),
-                    "Mask", ChannelStatus::Masked},
+                    QT_TR_NOOP("Mask"), ChannelStatus::Masked},
                    {"mnuListStatusOpen", QT_TRANSLATE_NOOP("ChannelListOperations", "&Open"),
-                    "Open", ChannelStatus::Open}};
+                    QT_TR_NOOP("Open"), ChannelStatus::Open}};
     for (const auto &entry : entries) {
         QAction *action = menu->addAction(QString());
         action->setObjectName(QLatin1String(entry.name));
         SetTranslatedText(action, "ChannelListOperations", entry.caption);
-        const QString verb = QLatin1String(entry.verb);
+        const char *verb = entry.verb;
         const int status = entry.status;
         connect(action, &QAction::triggered, this, [this, verb, status] {
             const QList<int> channels = selectedChannels();
-            run(verb, [this, channels, status](CloneImage &image, bool) {
+            run(tr(verb), [this, channels, status](CloneImage &image, bool) {
                 return SetSelectedStatus(image, m_band, channels, status);
             });
         });
@@ -376,7 +376,7 @@ void ChannelListOperations::editSelected() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const FieldEdit edit = dialog.edit();
-    run(QStringLiteral("Edit"), [this, channels, edit](CloneImage &image, bool) {
+    run(tr("Edit"), [this, channels, edit](CloneImage &image, bool) {
         return EditSelectedChannels(image, m_band, channels, edit);
     });
 }
@@ -465,7 +465,7 @@ void ChannelListOperations::drop(QDropEvent *event) {
     event->accept();
     const QList<int> channels = ChannelListModel::draggedChannels(event->mimeData(), m_band);
     const int target = m_grid->rowAt(event->position().toPoint().y()) + 1;
-    run(QStringLiteral("Move"), [this, channels, target](CloneImage &image, bool) {
+    run(tr("Move"), [this, channels, target](CloneImage &image, bool) {
         return MoveChannelsTo(image, m_band, channels, target);
     });
 }

@@ -104,10 +104,11 @@ private:
             QIdentityProxyModel::data(index, ChannelListModel::ChannelStatusRole).toInt();
         const QString shown =
             QIdentityProxyModel::data(index, Qt::DisplayRole).toString().trimmed();
+        const QString word = ShownCodeText(ChannelStatusText(status));
         if (status == ChannelStatus::Open)
-            return ChannelStatusText(status);
+            return word;
         if (status == ChannelStatus::Masked)
-            return QStringLiteral("%1 (%2)").arg(shown, ChannelStatusText(status));
+            return QStringLiteral("%1 (%2)").arg(shown, word);
         return shown;
     }
 
@@ -313,7 +314,7 @@ void ChannelListWindow::addEditAction() {
     m_grid->addActions({edit, separator});
 }
 
-// The titles come from the model, which knows no language change.
+// The titles and cells come from the model, which knows no language change.
 void ChannelListWindow::changeEvent(QEvent *event) {
     QMdiSubWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
@@ -321,6 +322,11 @@ void ChannelListWindow::changeEvent(QEvent *event) {
     if (auto *corner = m_grid->findChild<QAbstractButton *>())
         corner->setText(ChannelListModel::labelTitle());
     emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+    // The cells' words too.
+    if (m_model->rowCount() > 0)
+        emit m_model->dataChanged(
+            m_model->index(0, 0),
+            m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1), {Qt::DisplayRole});
 }
 
 bool ChannelListWindow::eventFilter(QObject *watched, QEvent *event) {

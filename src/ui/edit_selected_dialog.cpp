@@ -3,6 +3,7 @@
 #include "edit/editor_engine.h"
 #include "image/record_codes.h"
 #include "schema/record_fields.h"
+#include "text/code_texts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,7 +18,8 @@ struct Texts {
 
 using Field = FieldEdit::Field;
 
-const QList<ListItem> kOffOn = {{QStringLiteral("Off"), 0}, {QStringLiteral("On"), 1}};
+const QList<ListItem> kOffOn = {{QLatin1String(QT_TRANSLATE_NOOP("CodeTexts", "Off")), 0},
+                                {QLatin1String(QT_TRANSLATE_NOOP("CodeTexts", "On")), 1}};
 }  // namespace
 
 EditSelectedDialog::EditSelectedDialog(const CloneImage &image, Band band, int channel,
@@ -67,7 +69,7 @@ void EditSelectedDialog::fill(QComboBox *box, const QList<ListItem> &items) {
     const QSignalBlocker blocker(box);
     box->clear();
     for (const ListItem &item : items)
-        box->addItem(item.text, item.code);
+        box->addItem(ShownCodeText(item.text), item.code);
 }
 
 void EditSelectedDialog::fieldChanged() {

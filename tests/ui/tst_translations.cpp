@@ -3,16 +3,25 @@
 #include "editor_fixture.h"
 #include "image/clone_image.h"
 #include "image/record_codec.h"
+#include "image/record_codes.h"
 #include "text/channel_row.h"
+#include "text/image_diff.h"
+#include "ui/channel_list_operations.h"
 #include "ui/channel_list_window.h"
+#include "ui/edit_selected_dialog.h"
 #include "ui/language.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -20,12 +29,15 @@
 #include <QtTest>
 
 namespace {
-// Two VHF channels in use, 145.5000 and 146.0000 MHz.
+// Two VHF channels in use, 145.5000 and 146.0000 MHz, and channel 1,
+// which the radio keeps Used, at 144.0000 MHz.
 CloneImage listImage() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
-    for (int channel = 1; channel <= 110; ++channel)
+    for (int channel = 2; channel <= 110; ++channel)
         SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatus::Used);
+    SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 1), 144000000);
     SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
     SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
     SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Used);
@@ -83,7 +95,94 @@ void openVhfList(EditorFixture &editor) {
     editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
     QVERIFY(editor.window->channelList(Band::Vhf));
 }
+
+// Where a text written below the windows shows up in one.
+enum class Shown {
+    CommonLabel,
+    CommonTab,
+    EditorCaption,
+    OffsetItem,
+    Refusal,
+    RefusalBox,
+    ShiftCell,
+    ToneCell,
+    EditSelectedField,
+    Difference,
+};
+
+QTableView *vhfGrid(EditorFixture &editor) {
+    editor.action(QStringLiteral("mnuMemoryVHF"))->trigger();
+    return editor.window->channelList(Band::Vhf)->grid();
+}
+
+QMdiSubWindow *vhfChannelEditor(EditorFixture &editor, int channel) {
+    QTableView *grid = vhfGrid(editor);
+    grid->setCurrentIndex(grid->model()->index(channel - 1, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    return editor.window->findChild<QMdiSubWindow *>(QStringLiteral("frmVCh"));
+}
+
+QMdiSubWindow *common(EditorFixture &editor) {
+    editor.action(QStringLiteral("mnuViewCommon"))->trigger();
+    return editor.window->findChild<QMdiSubWindow *>(QStringLiteral("frmCommon"));
+}
+
+QString refusalOf(EditorFixture &editor, const QString &typed) {
+    auto *rx = vhfChannelEditor(editor, 3)->findChild<QLineEdit *>(QStringLiteral("txtRxFreq"));
+    rx->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(rx, typed);
+    QTest::keyClick(rx, Qt::Key_Tab);
+    return editor.window->statusBar()->currentMessage();
+}
+
+// Deleting channel 1 would leave it Open.
+QString refusalBox(EditorFixture &editor) {
+    vhfGrid(editor);
+    ChannelListWindow *list = editor.window->channelList(Band::Vhf);
+    list->findChild<ChannelListOperations *>()->selectChannels({1});
+    list->findChild<QAction *>(QStringLiteral("mnuEditDelete"))->trigger();
+    return editor.dialogs.shown.isEmpty() ? QString() : editor.dialogs.shown.last().text;
+}
+
+QString differenceLine() {
+    const CloneImage before = listImage();
+    CloneImage after = before;
+    SetRxFrequency(after, ChannelRecord(after, Band::Vhf, 3), 145525000);
+    return ImageDifferences(before, after).value(0);
+}
+
+QString shownText(Shown where, EditorFixture &editor) {
+    switch (where) {
+        case Shown::CommonLabel:
+            return common(editor)->findChild<QLabel *>(QStringLiteral("lblComDspMode"))->text();
+        case Shown::CommonTab:
+            return common(editor)->findChild<QTabWidget *>(QStringLiteral("sstCommon"))->tabText(0);
+        case Shown::EditorCaption:
+            return vhfChannelEditor(editor, 3)->windowTitle();
+        case Shown::OffsetItem:
+            return vhfChannelEditor(editor, 3)
+                ->findChild<QComboBox *>(QStringLiteral("cmbTxOffset"))
+                ->itemText(0);
+        case Shown::Refusal:
+            return refusalOf(editor, QStringLiteral("500"));
+        case Shown::RefusalBox:
+            return refusalBox(editor);
+        case Shown::ShiftCell:
+            return vhfGrid(editor)->model()->index(2, 2).data().toString();
+        case Shown::ToneCell:
+            return vhfGrid(editor)->model()->index(2, 4).data().toString();
+        case Shown::EditSelectedField:
+            return EditSelectedDialog(editor.state.image(), Band::Vhf, 3)
+                .findChild<QComboBox *>(QStringLiteral("cmbField"))
+                ->itemText(0);
+        case Shown::Difference:
+            return differenceLine();
+    }
+    return QString();
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(Shown)
 
 class TestTranslations : public QObject {
     Q_OBJECT
@@ -93,6 +192,9 @@ private slots:
     void windowsFollowTheLanguage_data();
     void windowsFollowTheLanguage();
     void messagesAndListsFollowTheLanguage();
+    void lowerFloorTextsFollowTheLanguage_data();
+    void lowerFloorTextsFollowTheLanguage();
+    void listCellsEnterTheShownItem();
     void openWindowsFollowTheLanguage_data();
     void openWindowsFollowTheLanguage();
     void languageChoiceIsRemembered();
@@ -184,6 +286,77 @@ void TestTranslations::messagesAndListsFollowTheLanguage() {
     editor.action(QStringLiteral("mnuFileOpen"))->trigger();
     QCOMPARE(editor.dialogs.shown.last().text, QStringLiteral("Prease Close the Subwindow"));
     QCOMPARE(shownTitle(*grid, 2), QStringLiteral("Shift"));
+}
+
+void TestTranslations::lowerFloorTextsFollowTheLanguage_data() {
+    QTest::addColumn<Shown>("where");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("Common label") << Shown::CommonLabel << "&Display Mode"
+                                  << "Anzeigemo&dus";
+    QTest::newRow("Common tab") << Shown::CommonTab << "Common"
+                                << "Allgemein";
+    QTest::newRow("editor caption") << Shown::EditorCaption << "VHF Channel  3"
+                                    << "VHF Kanal  3";
+    QTest::newRow("code word in a list") << Shown::OffsetItem << "None"
+                                         << "Keine";
+    QTest::newRow("refusal on the status bar")
+        << Shown::Refusal << "500 is outside the VHF band 50.0 \u2013 230.0 MHz"
+        << "500 liegt au\u00dferhalb des VHF-Bands 50.0 \u2013 230.0 MHz";
+    QTest::newRow("refusal box") << Shown::RefusalBox
+                                 << "Channel 1 is always Used: this would leave VHF channel 1 Open."
+                                 << "Kanal 1 ist immer belegt: Dies lie\u00dfe VHF-Kanal 1 im "
+                                    "Zustand Offen.";
+    QTest::newRow("Shift cell") << Shown::ShiftCell << "None"
+                                << "Keine";
+    QTest::newRow("Tone cell") << Shown::ToneCell << "OFF"
+                               << "AUS";
+    QTest::newRow("Edit Selected field") << Shown::EditSelectedField << "Tx Power"
+                                         << "Sendeleistung";
+    QTest::newRow("compare line") << Shown::Difference
+                                  << "VHF Ch 3 Rx Frequency: 145.5000 -> 145.5250"
+                                  << "VHF Kan 3 Empfangsfrequenz: 145.5000 -> 145.5250";
+}
+
+// Texts the floors below the windows write: in German where a window shows
+// them, and without a translator the very English they were.
+void TestTranslations::lowerFloorTextsFollowTheLanguage() {
+    QFETCH(Shown, where);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    {
+        EditorFixture editor(listImage());
+        QCOMPARE(shownText(where, editor), english);
+    }
+    switchTo("de");
+    EditorFixture editor(listImage());
+    QCOMPARE(shownText(where, editor), german);
+}
+
+// A list cell offers the words in German and enters the item picked, not
+// its German words.
+void TestTranslations::listCellsEnterTheShownItem() {
+    switchTo("de");
+    EditorFixture editor(listImage());
+    QTableView *grid = vhfGrid(editor);
+    grid->setFocus();
+    const auto pick = [grid](const QString &shown) {
+        grid->setCurrentIndex(grid->model()->index(2, 2));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *list = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(list);
+        list->setCurrentIndex(list->findText(shown));
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    const auto direction = [&editor] {
+        return GetOffsetDirection(editor.state.image(),
+                                  ChannelRecord(editor.state.image(), Band::Vhf, 3));
+    };
+    pick(QStringLiteral("Plus"));
+    QCOMPARE(direction(), int(OffsetDirectionCode::Plus));
+    pick(QStringLiteral("Keine"));
+    QCOMPARE(direction(), int(OffsetDirectionCode::None));
+    QCOMPARE(editor.dialogs.beeps, 0);
 }
 
 void TestTranslations::openWindowsFollowTheLanguage_data() {

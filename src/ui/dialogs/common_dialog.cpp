@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -62,7 +63,9 @@ QString withAccessKey(const CommonControl &control) {
     const QString name = QLatin1String(control.name);
     const QChar key =
         name == QLatin1String("cmbComPKey") ? QChar('1' + control.index) : kKeys.value(name);
-    return WithAccessKey(QLatin1String(control.caption), key);
+    // A translation that lacks the letter places its own key.
+    const QString caption = QCoreApplication::translate("CommonSettings", control.caption);
+    return caption.contains(QLatin1Char('&')) ? caption : WithAccessKey(caption, key);
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, int index, const QString &text) {

@@ -1,5 +1,6 @@
 #include "ui/fields/control_views.h"
 
+#include "text/code_texts.h"
 #include "ui/fields/field_line_edit.h"
 
 #include <QCheckBox>
@@ -12,7 +13,8 @@ bool sameItems(const QComboBox &combo, const QList<ListItem> &items) {
     if (combo.count() != items.size())
         return false;
     for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemText(i) != items[i].text || combo.itemData(i).toInt() != items[i].code)
+        if (combo.itemText(i) != ShownCodeText(items[i].text) ||
+            combo.itemData(i).toInt() != items[i].code)
             return false;
     }
     return true;
@@ -39,7 +41,7 @@ void ShowList(QComboBox &combo, const ListState &state, const QPalette &scheme) 
     if (!sameItems(combo, state.items)) {
         combo.clear();
         for (const ListItem &item : state.items)
-            combo.addItem(item.text, item.code);
+            combo.addItem(ShownCodeText(item.text), item.code);
     }
     combo.setCurrentIndex(state.selected);
     ShowLook(combo, state, scheme);

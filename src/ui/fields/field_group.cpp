@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -213,10 +214,11 @@ FieldLineEdit *FieldGroup::addText(QWidget *frame, TextBox box) {
     // A screen reader hears the range the tooltip shows; in the tooltip the
     // excluded blocks of a UHF radio go on a line of their own.
     QString range = m_engine.acceptedRange(box);
+    const QString except = QCoreApplication::translate("Editing", ", except ");
     if (!range.isEmpty()) {
         edit->setAccessibleDescription(tr("Accepted: ") + range);
         edit->setToolTip(tr("Accepted: ") +
-                         range.replace(QStringLiteral(", except "), QStringLiteral("\nexcept ")));
+                         range.replace(except, QLatin1Char('\n') + except.mid(2)));
     }
     return edit;
 }
