@@ -5,7 +5,7 @@
 #include "edit/key_filters.h"
 #include "edit/record_entries.h"
 #include "schema/record_fields.h"
-#include "text/code_texts.h"
+#include "text/record_field_text.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -57,7 +57,7 @@ bool isAvailable(const EditorEngine &engine, const CellField &field) {
 QStringList itemsOf(const EditorEngine &engine, const CellField &field) {
     QStringList items;
     if (field.control == NamedControl::Check)
-        return {SkipText(0), SkipText(1)};
+        return {RecordFieldText(*field.field, 0), RecordFieldText(*field.field, 1)};
     for (const ListItem &item : engine.list(List(field.id)).items)
         items << item.text;
     return items;
