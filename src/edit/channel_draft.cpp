@@ -51,9 +51,8 @@ const FixedList *fixedList(RecordField field) {
     }
     return nullptr;
 }
-// The value of a list or box field in the record.
-template <typename Values>
-auto &fieldOf(Values &values, RecordField field) {
+// The value of a list field in the record (pick() offers no other).
+int &listValue(RecordValues &values, RecordField field) {
     switch (field) {
         case RecordField::OffsetDirection:
             return values.offsetDirection;
@@ -69,18 +68,10 @@ auto &fieldOf(Values &values, RecordField field) {
             return values.dcsIndex;
         case RecordField::TxPower:
             return values.txPower;
-        case RecordField::PacketSpeed:
-            return values.packetSpeed;
-        case RecordField::ScanSkip:
-            return values.scanSkip;
-        case RecordField::Am:
-            return values.amReceive;
-        case RecordField::TagDisplay:
-            return values.tagDisplay;
         default:
             break;
     }
-    return values.status;
+    return values.packetSpeed;
 }
 }  // namespace
 
@@ -90,8 +81,6 @@ ChannelDraft::ChannelDraft(const CloneImage &image, Band band, int channel)
     loadFields(stored);
     // The first channel of a band is always in use.
     m_values.status = channel == 1 ? ChannelStatus::Used : stored.status;
-    m_values.scanSkip = stored.scanSkip;
-    m_values.tagDisplay = stored.tagDisplay;
     m_values.tag = stored.tag;
     m_rememberedStatus = m_values.status;
 }
@@ -115,7 +104,11 @@ void ChannelDraft::loadFields(const RecordValues &values) {
             m_extraItems.insert(list.field, code);
     }
     txFollowsRx();
-    m_values.amReceive = m_band == Band::Vhf ? values.amReceive : 0;
+    // The boxes; a UHF record reads no AM.
+    for (CheckBox box : kAllCheckBoxes) {
+        const RecordFieldSpec &field = CheckBoxField(box);
+        field.assign(m_values, field.value(values));
+    }
 }
 
 void ChannelDraft::setFormItemDefoult() {
@@ -133,11 +126,11 @@ void ChannelDraft::txFollowsRx() {
 }
 
 int &ChannelDraft::valueOf(RecordField field) {
-    return fieldOf(m_values, field);
+    return listValue(m_values, field);
 }
 
 int ChannelDraft::shown(RecordField field) const {
-    return fieldOf(m_values, field);
+    return RecordFieldSpecOf(field).value(m_values).toInt();
 }
 
 bool ChannelDraft::takes(RecordField field) const {
@@ -310,7 +303,7 @@ ValueCheck ChannelDraft::pick(RecordField field, int code) {
 ValueCheck ChannelDraft::tick(RecordField field, int value) {
     if (!takes(field))
         return unavailable(field);
-    valueOf(field) = value ? 1 : 0;
+    RecordFieldSpecOf(field).assign(m_values, value ? 1 : 0);
     return std::nullopt;
 }
 

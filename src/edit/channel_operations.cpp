@@ -1,6 +1,7 @@
 #include "edit/channel_operations.h"
 
 #include "edit/channel_draft.h"
+#include "edit/editor_state.h"
 #include "freq/frequency_text.h"
 #include "image/channel_records.h"
 #include "image/memory_map.h"
@@ -327,13 +328,13 @@ ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
         if (const ValueCheck refusal = draft.pick(lists[i], codes[i]))
             return refusal;
     }
-    const QPair<RecordField, int> boxes[] = {{RecordField::Am, values.amReceive},
-                                             {RecordField::ScanSkip, values.scanSkip},
-                                             {RecordField::TagDisplay, values.tagDisplay}};
-    for (const auto &[field, value] : boxes) {
-        if ((field == RecordField::Am && !draft.takes(field)) || draft.shown(field) == value)
+    for (CheckBox box : kAllCheckBoxes) {
+        const RecordFieldSpec &field = CheckBoxField(box);
+        const int value = field.value(values).toInt();
+        if ((box == CheckBox::chkAMRx && !draft.takes(field.field)) ||
+            draft.shown(field.field) == value)
             continue;
-        if (const ValueCheck refusal = draft.tick(field, value))
+        if (const ValueCheck refusal = draft.tick(field.field, value))
             return refusal;
     }
     if (draft.values().tagDisplay == 1) {

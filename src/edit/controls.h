@@ -58,3 +58,9 @@ void StampChange(std::array<T, N> &after, const std::array<T, N> &before, int re
     for (std::size_t i = 0; i < N; ++i)
         StampChange(after[i], before[i], revision);
 }
+
+template <typename T>
+void StampChange(QList<T> &after, const QList<T> &before, int revision) {
+    for (qsizetype i = 0; i < after.size(); ++i)
+        StampChange(after[i], before[i], revision);
+}

@@ -17,13 +17,29 @@ constexpr int kFrequencyLength = 8;
 constexpr int kOffsetLength = 5;
 constexpr int kTagLength = 6;
 
+RecordKind recordKind(EditorKind kind) {
+    switch (kind) {
+        case EditorKind::Vfo:
+            return RecordKind::Vfo;
+        case EditorKind::Home:
+            return RecordKind::Home;
+        case EditorKind::Channel:
+            break;
+    }
+    return RecordKind::Channel;
+}
+
 // The tag box types an accepted small letter as its capital.
 const KeyRule kTagKeys{TagKeyFilter, true};
 const KeyRule kFrequencyKeys{FreqKeyFilter, false};
 }  // namespace
 
 EditorEngine::EditorEngine(const CloneImage &image, EditorKind kind, Band band)
-    : m_image(image), m_kind(kind), m_band(band), m_caption(EditorCaption(kind, band)) {
+    : m_image(image),
+      m_kind(kind),
+      m_band(band),
+      m_checks(kAllCheckBoxes.size()),
+      m_caption(EditorCaption(kind, band)) {
     textBox(TextBox::txtRxFreq).maxLength = kFrequencyLength;
     textBox(TextBox::txtTxFreq).maxLength = kFrequencyLength;
     textBox(TextBox::txtRptSftFreq).maxLength = kOffsetLength;
@@ -36,9 +52,7 @@ bool EditorEngine::has(TextBox box) const {
 }
 
 bool EditorEngine::has(CheckBox box) const {
-    if (box == CheckBox::chkAMRx)
-        return m_band == Band::Vhf;
-    return m_kind == EditorKind::Channel;
+    return CheckBoxField(box).holdsIn(recordKind(m_kind), m_band);
 }
 
 bool EditorEngine::inFieldFrame() const {
@@ -272,8 +286,6 @@ qint64 EditorEngine::frequencyOf(TextBox box) const {
 RecordValues EditorEngine::values() const {
     RecordValues values;
     values.status = m_status.selected < 0 ? ChannelStatus::Used : m_status.selected;
-    values.scanSkip = check(CheckBox::chkScanSkip).value;
-    values.tagDisplay = check(CheckBox::chkTag).value;
     values.tag = text(TextBox::txtTag).text;
     values.offsetDirection = list(List::cmbTxOffset).code();
     values.rxFrequency = frequencyOf(TextBox::txtRxFreq);
@@ -284,9 +296,12 @@ RecordValues EditorEngine::values() const {
     values.toneMode = list(List::cmbToneMode).code();
     values.ctcssIndex = list(List::cmbTSQFreq).code();
     values.dcsIndex = list(List::cmbDCSCode).code();
-    values.amReceive = m_band == Band::Vhf ? check(CheckBox::chkAMRx).value : 0;
     values.packetSpeed = list(List::cmbPacketSpeed).code();
     values.txPower = list(List::cmbTxPower).code();
+    for (CheckBox box : kAllCheckBoxes) {
+        if (has(box))
+            CheckBoxField(box).assign(values, check(box).value);
+    }
     return values;
 }
 

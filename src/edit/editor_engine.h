@@ -155,7 +155,7 @@ private:
     Band m_band;
     std::array<TextBoxState, kTextBoxes> m_texts;
     std::array<ListState, kLists> m_lists;
-    std::array<CheckBoxState, kCheckBoxes> m_checks;
+    QList<CheckBoxState> m_checks;
     StatusButtonsState m_status;
     ControlState m_fieldFrame;
     std::optional<TextBox> m_focus;

@@ -55,9 +55,12 @@ void EditorEngine::loadFields(const RecordValues &values) {
     ApplyToneMode();
     selectCode(List::cmbTSQFreq, values.ctcssIndex);
     selectCode(List::cmbDCSCode, values.dcsIndex);
+    for (CheckBox box : kAllCheckBoxes) {
+        if (has(box))
+            checkBox(box).value = CheckBoxField(box).value(values).toInt();
+    }
     if (m_band == Band::Vhf) {
         CheckBoxState &am = checkBox(CheckBox::chkAMRx);
-        am.value = values.amReceive;
         am.enabled = am.visible = GetVhfWideReceive(m_image) == 1;
     }
     selectCode(List::cmbTxPower, values.txPower);
@@ -91,11 +94,8 @@ void EditorEngine::loadChannelFields(int channel) {
     if (first)
         checkBox(CheckBox::chkScanSkip).enabled = false;
 
-    checkBox(CheckBox::chkScanSkip).value = values.scanSkip;
     setText(TextBox::txtTag, values.tag);
     loadFields(values);
-    checkBox(CheckBox::chkTag).value = values.tagDisplay;
-    setText(TextBox::txtTag, values.tag);
     ApplyTagCheck();
 }
 

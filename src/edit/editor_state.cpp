@@ -36,18 +36,6 @@ const char *ObjectName(List list) {
     return "cmbPacketSpeed";
 }
 
-const char *ObjectName(CheckBox box) {
-    switch (box) {
-        case CheckBox::chkAMRx:
-            return "chkAMRx";
-        case CheckBox::chkScanSkip:
-            return "chkScanSkip";
-        case CheckBox::chkTag:
-            break;
-    }
-    return "chkTag";
-}
-
 namespace {
 template <typename Control, std::size_t N>
 int indexNamed(const std::array<Control, N> &controls, const char *name) {
@@ -57,13 +45,61 @@ int indexNamed(const std::array<Control, N> &controls, const char *name) {
     }
     return -1;
 }
+
+bool isTextOrList(const char *name) {
+    return indexNamed(kAllTextBoxes, name) >= 0 || indexNamed(kAllLists, name) >= 0;
+}
+
+// The fields of the check boxes by CheckBox: the named ones first.
+const QList<const RecordFieldSpec *> &checkBoxFields() {
+    static const QList<const RecordFieldSpec *> fields = [] {
+        constexpr const char *named[] = {"chkAMRx", "chkScanSkip", "chkTag"};
+        QList<const RecordFieldSpec *> boxes;
+        for (const char *name : named) {
+            for (const RecordFieldSpec &field : RecordFields()) {
+                if (qstrcmp(field.control, name) == 0)
+                    boxes << &field;
+            }
+        }
+        for (const RecordFieldSpec &field : RecordFields()) {
+            if (field.control && !isTextOrList(field.control) && !boxes.contains(&field))
+                boxes << &field;
+        }
+        return boxes;
+    }();
+    return fields;
+}
+
+int checkBoxNamed(const char *name) {
+    const QList<const RecordFieldSpec *> &fields = checkBoxFields();
+    for (int box = 0; box < fields.size(); ++box) {
+        if (qstrcmp(fields[box]->control, name) == 0)
+            return box;
+    }
+    return -1;
+}
 }  // namespace
+
+const QList<CheckBox> kAllCheckBoxes = [] {
+    QList<CheckBox> boxes;
+    for (int box = 0; box < checkBoxFields().size(); ++box)
+        boxes << CheckBox(box);
+    return boxes;
+}();
+
+const RecordFieldSpec &CheckBoxField(CheckBox box) {
+    return *checkBoxFields()[int(box)];
+}
+
+const char *ObjectName(CheckBox box) {
+    return CheckBoxField(box).control;
+}
 
 std::optional<NamedControl> ControlNamed(const char *name) {
     const NamedControl controls[] = {
         {NamedControl::Text, indexNamed(kAllTextBoxes, name)},
         {NamedControl::List, indexNamed(kAllLists, name)},
-        {NamedControl::Check, indexNamed(kAllCheckBoxes, name)},
+        {NamedControl::Check, checkBoxNamed(name)},
     };
     for (const NamedControl &control : controls) {
         if (control.id >= 0)

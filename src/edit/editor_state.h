@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/record_fields.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,22 +25,25 @@ enum class List {
     cmbTxPower,
     cmbPacketSpeed,
 };
+// The check boxes that the editors' rules name; every other on/off field
+// the records declare gets a box of its own, numbered on from these in the
+// order of the declarations, with no rules beyond its value.
 enum class CheckBox { chkAMRx, chkScanSkip, chkTag };
 
 constexpr int kTextBoxes = 4;
 constexpr int kLists = 8;
-constexpr int kCheckBoxes = 3;
 constexpr std::array<TextBox, kTextBoxes> kAllTextBoxes = {TextBox::txtRxFreq, TextBox::txtTxFreq,
                                                            TextBox::txtRptSftFreq, TextBox::txtTag};
 constexpr std::array<List, kLists> kAllLists = {
     List::cmbTxOffset, List::cmbRxStep,  List::cmbTxStep,  List::cmbToneMode,
     List::cmbTSQFreq,  List::cmbDCSCode, List::cmbTxPower, List::cmbPacketSpeed};
-constexpr std::array<CheckBox, kCheckBoxes> kAllCheckBoxes = {
-    CheckBox::chkAMRx, CheckBox::chkScanSkip, CheckBox::chkTag};
+extern const QList<CheckBox> kAllCheckBoxes;
 
 const char *ObjectName(TextBox box);
 const char *ObjectName(List list);
 const char *ObjectName(CheckBox box);
+// The record field a check box enters.
+const RecordFieldSpec &CheckBoxField(CheckBox box);
 
 // The control of the record editors whose object name is `name`: a box, a
 // list or a check box, and which one of its kind.

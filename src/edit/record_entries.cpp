@@ -22,7 +22,8 @@ struct Field {
 };
 
 // The entries in the order set --help names them and a set reports what
-// they changed: the frequencies, the lists, then the channel's own boxes.
+// they changed: the frequencies, the lists, then the channel's own boxes;
+// fields declared since come after them, in the order of the declarations.
 constexpr RecordField kEntryOrder[] = {
     RecordField::RxFrequency,
     RecordField::TxFrequency,
@@ -54,8 +55,8 @@ Field fieldOf(const RecordFieldSpec &declared) {
 const QList<Field> &fields() {
     static const QList<Field> entries = [] {
         QList<Field> made;
-        for (RecordField field : kEntryOrder)
-            made << fieldOf(RecordFieldSpecOf(field));
+        for (const RecordFieldSpec *field : EnteredFields())
+            made << fieldOf(*field);
         return made;
     }();
     return entries;
@@ -182,6 +183,10 @@ QList<const RecordFieldSpec *> EnteredFields() {
     QList<const RecordFieldSpec *> entered;
     for (RecordField field : kEntryOrder)
         entered << &RecordFieldSpecOf(field);
+    for (const RecordFieldSpec &field : RecordFields()) {
+        if (field.entry && !entered.contains(&field))
+            entered << &field;
+    }
     return entered;
 }
 

@@ -22,6 +22,7 @@
 //                   column holds the transmit frequency, as the format does)
 //   PowerLevel      "Low", "Mid2", "Mid1" or "High": the level the Power
 //                   column's watts stand for, exactly
+// and then a column for each further on/off field of a channel (CsvFlagFields).
 QStringList ChannelCsvColumns();
 
 // The band's Used and Masked channels, one row each, PMS channels after the

@@ -1,5 +1,6 @@
 #include "exchange/channel_csv.h"
 #include "exchange/channel_csv_format.h"
+#include "exchange/csv_flag_columns.h"
 #include "exchange/csv_text.h"
 #include "image/record_codec.h"
 #include "image/record_codes.h"
@@ -98,6 +99,8 @@ QStringList ChannelCsvColumns() {
     QStringList columns;
     for (const char *column : kCsvColumns)
         columns << QLatin1String(column);
+    for (const RecordFieldSpec *flag : CsvFlagFields())
+        columns << QLatin1String(flag->csv);
     return columns;
 }
 
@@ -111,7 +114,7 @@ QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &
     for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         if (record.status == ChannelStatus::Used || record.status == ChannelStatus::Masked)
-            text += CsvLine(row(channel, record, ways), separator) + end;
+            text += CsvLine(row(channel, record, ways) + CsvFlagCells(record), separator) + end;
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "exchange/channel_row_plan.h"
 
+#include "exchange/csv_flag_columns.h"
 #include "freq/band_rules.h"
 #include "freq/frequency_text.h"
 #include "freq/steps.h"
@@ -277,6 +278,12 @@ void RowPlan::readOptions() {
         m_tagDisplay = display.toInt();
     else
         refuse("TagDisplay", Texts::tr(" is neither 0 nor 1"));
+
+    for (const RecordFieldSpec *flag : CsvFlagFields()) {
+        const QString cell = m_row.cell(flag->csv);
+        if (!cell.isEmpty() && cell != QLatin1String("0") && cell != QLatin1String("1"))
+            refuse(flag->csv, Texts::tr(" is neither 0 nor 1"));
+    }
 }
 
 // Each side's step before its frequency. The offset goes in under the Plus
@@ -334,6 +341,13 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
     // A hidden AM box keeps its state, as in the window.
     if (draft.takes(RecordField::Am))
         draft.tick(RecordField::Am, m_am);
+    for (const RecordFieldSpec *flag : CsvFlagFields()) {
+        const QString cell = m_row.cell(flag->csv);
+        if (cell.isEmpty())
+            continue;
+        if (const ValueCheck refusal = draft.tick(flag->field, cell.toInt()))
+            return refusalOf(flag->csv, cell, *refusal);
+    }
     if (m_status == ChannelStatus::Used)
         return std::nullopt;
     if (ValueCheck refusal = draft.setStatus(m_status)) {

@@ -69,7 +69,11 @@ struct RecordFieldSpec {
     const char *key;  // show's key; null for a bit RecordValues does not carry
     FieldScope scope;
     FieldText text;
-    QVariant (*value)(const RecordValues &);  // null where `key` is
+    QVariant (*value)(const RecordValues &);           // null where `key` is
+    void (*assign)(RecordValues &, const QVariant &);  // null where `value` is
+    // Its column in the channel CSV (where a field spreads over two, the
+    // first); null when none holds it.
+    const char *csv;
     // The field in a record of an image, as the codec reads it.
     QVariant (*read)(const CloneImage &, const RecordRef &);
     // Writes the field's widest value (every bit it may hold) or zero:
@@ -79,7 +83,10 @@ struct RecordFieldSpec {
     // Its name in qx2480-cli set and the list's cell editing, the values
     // it takes as set --help names them, and the editor's control that
     // enters it (null for the status, which its buttons enter); `entry` is
-    // null when nothing enters the field.
+    // null when nothing enters the field. A control the editors do not know
+    // as one of their text boxes or lists is an on/off box: declaring an
+    // on/off field with one gives the channel editor the box, qx2480-cli set
+    // the entry and the channel CSV a column of its own.
     const char *entry;
     const char *help;
     const char *control;

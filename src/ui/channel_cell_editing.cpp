@@ -6,6 +6,7 @@
 #include "edit/record_entries.h"
 #include "schema/record_fields.h"
 #include "text/code_texts.h"
+#include "text/record_field_text.h"
 #include "ui/access_key.h"
 #include "ui/column_descriptions.h"
 
@@ -63,7 +64,7 @@ bool isAvailable(const EditorEngine &engine, const CellField &field) {
 QStringList itemsOf(const EditorEngine &engine, const CellField &field) {
     QStringList items;
     if (field.control == NamedControl::Check)
-        return {SkipText(0), SkipText(1)};
+        return {RecordFieldText(*field.field, 0), RecordFieldText(*field.field, 1)};
     for (const ListItem &item : engine.list(List(field.id)).items)
         items << item.text;
     return items;

@@ -1,5 +1,6 @@
 #include "edit/editor_captions.h"
 #include "edit/editor_engine.h"
+#include "edit/record_entries.h"
 #include "freq/frequency_text.h"
 #include "radio_fixture.h"
 #include "schema/record_fields.h"
@@ -86,6 +87,8 @@ private slots:
     void tagCheck();
     void pastedTagPassesTheKeyFilter();
     void revisionsMarkWhatChanged();
+    void everyOnOffFieldHasItsBox_data();
+    void everyOnOffFieldHasItsBox();
 };
 
 void TestEditorEngine::offsetModes_data() {
@@ -583,6 +586,53 @@ void TestEditorEngine::revisionsMarkWhatChanged() {
     QVERIFY(engine.list(List::cmbTSQFreq).revision <= shown);
     for (TextBox box : kAllTextBoxes)
         QVERIFY(engine.text(box).revision <= shown);
+}
+
+void TestEditorEngine::everyOnOffFieldHasItsBox_data() {
+    QTest::addColumn<int>("box");
+    for (CheckBox box : kAllCheckBoxes)
+        QTest::newRow(ObjectName(box)) << int(box);
+}
+
+// Each box found by its name, loaded from its field alone, and stored into
+// it alone; the set entry of the same name reaches it.
+void TestEditorEngine::everyOnOffFieldHasItsBox() {
+    QFETCH(int, box);
+    QCOMPARE(ObjectName(CheckBox::chkAMRx), "chkAMRx");
+    QCOMPARE(ObjectName(CheckBox::chkScanSkip), "chkScanSkip");
+    QCOMPARE(ObjectName(CheckBox::chkTag), "chkTag");
+    const CheckBox ticked = CheckBox(box);
+    const RecordFieldSpec &field = CheckBoxField(ticked);
+    const std::optional<NamedControl> named = ControlNamed(field.control);
+    QVERIFY(named && named->kind == NamedControl::Check && named->id == box);
+    QVERIFY(EnteredFields().contains(&field));
+
+    CloneImage image = Radio("vhf-plan=6 vhf-wide=1");
+    RecordValues values = Tuned(145500000);
+    for (CheckBox other : kAllCheckBoxes)
+        CheckBoxField(other).assign(values, other == ticked ? 1 : 0);
+    const RecordRef record = ChannelRecord(image, Band::Vhf, 2);
+    WriteRecord(image, record, values);
+    EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
+    engine.loadChannel(2);
+    QVERIFY(engine.has(ticked));
+    for (CheckBox other : kAllCheckBoxes)
+        QCOMPARE(engine.check(other).value, other == ticked ? 1 : 0);
+
+    const auto stored = [&] {
+        CloneImage copy = image;
+        engine.store(copy);
+        return ReadRecord(copy, record);
+    };
+    QVERIFY(!engine.click(ticked).refused());
+    QCOMPARE(field.value(stored()).toInt(), 0);
+    QVERIFY(!engine.click(ticked).refused());
+    for (CheckBox other : kAllCheckBoxes)
+        QCOMPARE(CheckBoxField(other).value(stored()).toInt(), other == ticked ? 1 : 0);
+
+    const EntryResult cleared = EnterRecordFields(engine, {{QLatin1String(field.entry), "0"}});
+    QVERIFY2(cleared.ok(), qPrintable(cleared.reason));
+    QCOMPARE(field.value(stored()).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEditorEngine)

@@ -1,4 +1,5 @@
 #include "csv_fixture.h"
+#include "edit/editor_state.h"
 #include "exchange/channel_csv.h"
 #include "exchange/csv_text.h"
 #include "image/record_codes.h"
@@ -88,6 +89,8 @@ private slots:
     void wholeFileErrors_data();
     void wholeFileErrors();
     void csvQuotingAndLines();
+    void everyOnOffFieldRoundTrips_data();
+    void everyOnOffFieldRoundTrips();
 };
 
 void TestChannelCsv::exportedRows() {
@@ -312,6 +315,40 @@ void TestChannelCsv::csvQuotingAndLines() {
     QCOMPARE(read.records[1].line, 3);
     QCOMPARE(read.records[1].fields, fields);
     QCOMPARE(read.records[2].line, 5);
+}
+
+void TestChannelCsv::everyOnOffFieldRoundTrips_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("value");
+    for (CheckBox box : kAllCheckBoxes) {
+        for (int value : {0, 1})
+            QTest::addRow("%s=%d", ObjectName(box), value) << int(box) << value;
+    }
+}
+
+// A channel whose one box differs from all the others keeps each box through
+// an export and an import into an open channel, and the header names every
+// column a field declares.
+void TestChannelCsv::everyOnOffFieldRoundTrips() {
+    QFETCH(int, box);
+    QFETCH(int, value);
+    const QStringList columns = ChannelCsvColumns();
+    for (const RecordFieldSpec &field : RecordFields())
+        QVERIFY2(!field.csv || columns.contains(QLatin1String(field.csv)), field.csv);
+
+    CloneImage image = blankRadio();
+    RecordValues values = channel(145500000, 5, "FLAGS");
+    for (CheckBox other : kAllCheckBoxes)
+        CheckBoxField(other).assign(values, other == CheckBox(box) ? value : 1 - value);
+    put(image, Band::Vhf, 2, values);
+    const ImportResult result =
+        ImportChannelsCsv(blankRadio(), Band::Vhf, ExportChannelsCsv(image, Band::Vhf));
+    QCOMPARE(refusalTexts(result), QStringList());
+    const RecordValues read = ReadRecord(result.image, ChannelRecord(image, Band::Vhf, 2));
+    for (CheckBox other : kAllCheckBoxes) {
+        const RecordFieldSpec &field = CheckBoxField(other);
+        QVERIFY2(field.value(read) == field.value(values), field.name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChannelCsv)

@@ -65,6 +65,10 @@ void TestRecordFields::fields() {
             QCOMPARE(other.value(changed) != other.value(RecordValues{}), other.field == field);
     }
     QVERIFY(changed != RecordValues{});
+    // Its writer sets what its reader reads, and nothing else.
+    RecordValues assigned;
+    declared.assign(assigned, declared.value(changed));
+    QVERIFY(assigned == changed);
     for (Band band : {Band::Vhf, Band::Uhf}) {
         CloneImage image;
         SetMemoryDivide(image, 120, 120);

@@ -1,6 +1,7 @@
 #include "access_keys.h"
 #include "app/app_state.h"
 #include "cli_run.h"
+#include "edit/editor_state.h"
 #include "editor_fixture.h"
 #include "image/image_file_format.h"
 #include "image/record_codec.h"
@@ -201,6 +202,8 @@ private slots:
     void windowsAsDrawn_data();
     void windowsAsDrawn();
     void channelEditorControls();
+    void everyOnOffFieldHasItsBox_data();
+    void everyOnOffFieldHasItsBox();
     void recordEditorsFromMenuAndToolbar_data();
     void recordEditorsFromMenuAndToolbar();
     void okEndsTheEntryFirst();
@@ -394,6 +397,40 @@ void TestEditorWindows::channelEditorControls() {
     const QSize drawnFields = TwipsToPixels(QSize(6015, 3975), window);
     QVERIFY(fields.width() >= drawnFields.width() && fields.width() <= drawnFields.width() + 8);
     QVERIFY(fields.height() >= drawnFields.height() && fields.height() <= drawnFields.height() + 8);
+}
+
+void TestEditorWindows::everyOnOffFieldHasItsBox_data() {
+    QTest::addColumn<Band>("band");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("VHF") << Band::Vhf << 4;
+    QTest::newRow("UHF") << Band::Uhf << 141;
+}
+
+// The channel editor places a box for each on/off field its channels hold,
+// and none for the others; a click on each box that shows is stored by OK.
+void TestEditorWindows::everyOnOffFieldHasItsBox() {
+    QFETCH(Band, band);
+    QFETCH(int, channel);
+    Editor editor;
+    QMdiSubWindow *window = editor.openChannel(band, channel);
+    const RecordRef record = ChannelRecord(editor.state.image(), band, channel);
+    const RecordValues before = ReadRecord(editor.state.image(), record);
+    QList<CheckBox> clicked;
+    for (CheckBox box : kAllCheckBoxes) {
+        auto *check = window->findChild<QCheckBox *>(ObjectName(box));
+        QCOMPARE(bool(check), CheckBoxField(box).holdsIn(RecordKind::Channel, band));
+        if (check && check->isVisibleTo(window) && check->isEnabled()) {
+            click(check);
+            clicked << box;
+        }
+    }
+    QVERIFY(clicked.contains(CheckBox::chkScanSkip));
+    click(control<QPushButton>(window, "cmdOk"));
+    const RecordValues after = ReadRecord(editor.state.image(), record);
+    for (CheckBox box : kAllCheckBoxes) {
+        const RecordFieldSpec &field = CheckBoxField(box);
+        QCOMPARE(field.value(after) != field.value(before), clicked.contains(box));
+    }
 }
 
 void TestEditorWindows::recordEditorsFromMenuAndToolbar_data() {

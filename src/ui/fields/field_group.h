@@ -76,7 +76,7 @@ private:
     Dialogs &m_dialogs;
     std::array<FieldLineEdit *, kTextBoxes> m_texts{};
     std::array<QComboBox *, kLists> m_lists{};
-    std::array<QCheckBox *, kCheckBoxes> m_checks{};
+    QList<QCheckBox *> m_checks = QList<QCheckBox *>(kAllCheckBoxes.size());
     QHBoxLayout *m_bottom = nullptr;  // the tag frame's row
     int m_shown = -1;                 // the engine's revision last shown
 };
