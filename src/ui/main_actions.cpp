@@ -12,6 +12,9 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 struct CommandText {
     Command command;
@@ -105,6 +108,11 @@ QList<QKeySequence> shortcutsOf(Command command) {
 }
 
 // Each button's icon is its image key: "imlkey" and the button key after "tlbkey".
+const CommandText &textOf(Command command) {
+    return *std::find_if(std::begin(kCommands), std::end(kCommands),
+                         [command](const CommandText &text) { return text.command == command; });
+}
+
 QString imageKey(const QString &buttonKey) {
     return QStringLiteral("imlkey") + buttonKey.mid(6);
 }
@@ -233,8 +241,11 @@ void MainActions::buildToolbar(QMainWindow *window) {
         for (Command command : group) {
             QAction *action = m_actions.value(command);
             toolbar->addAction(action);
-            toolbar->widgetForAction(action)->setObjectName(
-                action->property("buttonKey").toString());
+            QWidget *button = toolbar->widgetForAction(action);
+            button->setObjectName(action->property("buttonKey").toString());
+            // The menus say VHF under Memory, VFO and Home alike; a button
+            // stands alone, so a screen reader hears its tooltip's full name.
+            SetTranslatedText(button, kContext, textOf(command).tooltip, TextRole::AccessibleName);
         }
     }
 }

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -122,8 +124,12 @@ QStringList accessibilityFaults(QWidget *window) {
     QStringList faults;
     QHash<QString, QString> owners;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus) ||
-            !speaksForItself(widget))
+        // A toolbar's buttons take no focus, yet a screen reader's review
+        // reads them.
+        const bool reachable = (widget->focusPolicy() & Qt::TabFocus) ||
+                               (qobject_cast<QToolButton *>(widget) &&
+                                qobject_cast<QToolBar *>(widget->parentWidget()));
+        if (!widget->isVisible() || !reachable || !speaksForItself(widget))
             continue;
         const QString who = widget->objectName().isEmpty()
                                 ? QString::fromLatin1(widget->metaObject()->className())
