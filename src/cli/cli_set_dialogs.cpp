@@ -116,9 +116,9 @@ QString applyCommon(CommonSettingsCore &core, const SetAssignment &assignment) {
 }
 
 int dtmfMemoryNamed(const QString &name) {
-    for (int memory = 0; memory < kDtmfMemories; ++memory) {
-        if (DtmfLabel(memory).compare(name, Qt::CaseInsensitive) == 0)
-            return memory;
+    for (const DtmfMemorySpec &memory : DtmfMemories()) {
+        if (memory.label.compare(name, Qt::CaseInsensitive) == 0)
+            return memory.memory;
     }
     return -1;
 }

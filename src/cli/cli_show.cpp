@@ -1,8 +1,8 @@
 #include "cli/cli.h"
 #include "cli/json_writer.h"
-#include "image/dtmf_codec.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "schema/dtmf_fields.h"
 #include "schema/record_fields.h"
 #include "schema/setting_fields.h"
 #include "text/channel_row.h"
@@ -178,8 +178,8 @@ void writeDivide(JsonWriter &json, const CloneImage &image) {
 
 void writeDtmf(JsonWriter &json, const CloneImage &image) {
     json.beginArray();
-    for (int memory = 0; memory < kDtmfMemories; ++memory)
-        json.string(GetDtmfMemory(image, memory));
+    for (const DtmfMemorySpec &memory : DtmfMemories())
+        json.string(memory.read(image));
     json.endArray();
 }
 
@@ -195,7 +195,7 @@ void writeImage(JsonWriter &json, const CloneImage &image, const QString *file) 
     json.string(GetCwIdText(image));
     json.key("divide");
     writeDivide(json, image);
-    json.key("dtmf");
+    json.key(kDtmfKey);
     writeDtmf(json, image);
     if (file) {
         json.key("file");

@@ -10,7 +10,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Editing)
 };
 
-constexpr int kDigits = 16;
 const KeyRule kDtmfKeys{DtmfKeyFilter, true};
 
 bool isMemory(int memory) {
@@ -22,14 +21,10 @@ Outcome noSuchBox() {
 }
 }  // namespace
 
-QString DtmfLabel(int memory) {
-    return QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0'));
-}
-
 DtmfCore::DtmfCore(const CloneImage &image) {
-    for (int memory = 0; memory < kDtmfMemories; ++memory) {
-        m_boxes[memory].maxLength = kDigits;
-        ShowText(m_boxes[memory], GetDtmfMemory(image, memory));
+    for (const DtmfMemorySpec &memory : DtmfMemories()) {
+        m_boxes[memory.memory].maxLength = kDtmfDigits;
+        ShowText(m_boxes[memory.memory], memory.read(image));
     }
 }
 
@@ -101,8 +96,8 @@ Outcome DtmfCore::enter(int memory, const QString &typed) {
 }
 
 void DtmfCore::store(CloneImage &image) const {
-    for (int memory = 0; memory < kDtmfMemories; ++memory)
-        SetDtmfMemory(image, m_boxes[memory].text, memory);
+    for (const DtmfMemorySpec &memory : DtmfMemories())
+        memory.write(image, m_boxes[memory.memory].text);
 }
 
 QString DtmfCore::storeLabel() const {

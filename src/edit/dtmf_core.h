@@ -5,6 +5,7 @@
 #include "edit/form_core.h"
 #include "image/clone_image.h"
 #include "image/dtmf_codec.h"
+#include "schema/dtmf_fields.h"
 
 #include <array>
 #include <functional>
@@ -22,12 +23,6 @@
 // every box whose revision is newer than the last one shown. OK is
 // focusOut(), then a document edit named storeLabel() that calls store(),
 // marking the data changed. Cancel stores nothing.
-
-constexpr char kDtmfBoxName[] = "txtDTMFMemory";
-constexpr char kDtmfLabelName[] = "lblDTMFMemory";
-
-// "CH-01" for memory 0 up to "CH-16" for memory 15.
-QString DtmfLabel(int memory);
 
 class DtmfCore : public FormCore<DtmfCore> {
 public:

@@ -1,10 +1,10 @@
 #include "text/field_catalogue.h"
 
 #include "freq/frequency_text.h"
-#include "image/dtmf_codec.h"
 #include "image/memory_map.h"
 #include "image/record_codec.h"
 #include "image/settings_codec.h"
+#include "schema/dtmf_fields.h"
 #include "schema/record_fields.h"
 #include "schema/setting_fields.h"
 #include "text/channel_row.h"
@@ -218,12 +218,11 @@ private:
     }
 
     void addDtmf() {
-        for (int memory = 0; memory < kDtmfMemories; ++memory) {
-            addSetting(QStringLiteral("DTMF"),
-                       QStringLiteral("CH-%1").arg(memory + 1, 2, 10, QLatin1Char('0')),
-                       GetDtmfMemory(m_image, memory), [memory](CloneImage &image, bool high) {
-                           SetDtmfMemory(image, QString(16, high ? QChar('F') : QChar('0')),
-                                         memory);
+        for (const DtmfMemorySpec &memory : DtmfMemories()) {
+            addSetting(QLatin1String(kDtmfGroup), memory.label, memory.read(m_image),
+                       [&memory](CloneImage &image, bool high) {
+                           memory.write(image,
+                                        QString(kDtmfDigits, high ? QChar('F') : QChar('0')));
                        });
         }
     }
