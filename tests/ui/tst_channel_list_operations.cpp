@@ -435,7 +435,7 @@ void TestChannelListOperations::editSelected() {
              qPrintable(editor.dialogs.shown.first().text));
     editor.state.document().undoStack()->undo();
     QCOMPARE(GetToneMode(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 1)),
-             0);
+             ToneModeCode::Off);
 }
 
 QTEST_MAIN(TestChannelListOperations)
