@@ -43,10 +43,10 @@ CloneImage fullImage() {
             RecordValues record;
             record.status = channel % 17 == 0 ? ChannelStatus::Masked : ChannelStatus::Used;
             record.rxFrequency = record.txFrequency = base + channel * 25000;
-            record.offsetDirection = channel % 3;
+            record.offsetDirection = OffsetDirectionCode(channel % 3);
             record.repeaterOffset = 600000;
             record.rxStep = record.txStep = channel % 7;
-            record.toneMode = channel % 5;
+            record.toneMode = ToneModeCode(channel % 5);
             record.ctcssIndex = channel % 50;
             record.dcsIndex = channel % 104;
             record.txPower = channel % 4;

@@ -36,7 +36,7 @@ struct FixedList {
 };
 
 const FixedList kFixedLists[] = {
-    {RecordField::OffsetDirection, OffsetDirectionCode::kCount, OffsetDirectionText},
+    {RecordField::OffsetDirection, kOffsetDirectionCount, OffsetDirectionText},
     {RecordField::ToneMode, kToneModeCount, ToneModeText},
     {RecordField::Ctcss, kCtcssToneCount, CtcssText},
     {RecordField::Dcs, kDcsCodeCount, DcsText},
@@ -50,28 +50,6 @@ const FixedList *fixedList(RecordField field) {
             return &list;
     }
     return nullptr;
-}
-// The value of a list field in the record (pick() offers no other).
-int &listValue(RecordValues &values, RecordField field) {
-    switch (field) {
-        case RecordField::OffsetDirection:
-            return values.offsetDirection;
-        case RecordField::RxStep:
-            return values.rxStep;
-        case RecordField::TxStep:
-            return values.txStep;
-        case RecordField::ToneMode:
-            return values.toneMode;
-        case RecordField::Ctcss:
-            return values.ctcssIndex;
-        case RecordField::Dcs:
-            return values.dcsIndex;
-        case RecordField::TxPower:
-            return values.txPower;
-        default:
-            break;
-    }
-    return values.packetSpeed;
 }
 }  // namespace
 
@@ -99,7 +77,7 @@ void ChannelDraft::loadFields(const RecordValues &values) {
     m_values.txPower = values.txPower;
     m_values.packetSpeed = values.packetSpeed;
     for (const FixedList &list : kFixedLists) {
-        const int code = valueOf(list.field);
+        const int code = shown(list.field);
         if (code < 0 || code >= list.count)
             m_extraItems.insert(list.field, code);
     }
@@ -125,17 +103,13 @@ void ChannelDraft::txFollowsRx() {
     m_values.txStep = shownStep(m_values.txFrequency, m_values.rxStep);
 }
 
-int &ChannelDraft::valueOf(RecordField field) {
-    return listValue(m_values, field);
-}
-
 int ChannelDraft::shown(RecordField field) const {
     return RecordFieldSpecOf(field).value(m_values).toInt();
 }
 
 bool ChannelDraft::takes(RecordField field) const {
     const bool inUse = m_values.status == ChannelStatus::Used;
-    const int direction = m_values.offsetDirection;
+    const OffsetDirectionCode direction = m_values.offsetDirection;
     switch (field) {
         case RecordField::Status:
             return true;
@@ -277,22 +251,21 @@ ValueCheck ChannelDraft::pick(RecordField field, int code) {
             QCoreApplication::translate("Editing", "is not an item of the list (%1)")
                 .arg(ItemListText(itemTexts(field)))};
     }
-    int &value = valueOf(field);
-    if (value == code)
+    if (shown(field) == code)
         return std::nullopt;
-    value = code;
+    RecordFieldSpecOf(field).assign(m_values, code);
     switch (field) {
         case RecordField::OffsetDirection:
             txFollowsRx();
             break;
         case RecordField::RxStep:
             m_values.rxFrequency =
-                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.rxFrequency, value));
+                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.rxFrequency, code));
             txFollowsRx();
             break;
         case RecordField::TxStep:
             m_values.txFrequency =
-                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.txFrequency, value));
+                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.txFrequency, code));
             break;
         default:
             break;

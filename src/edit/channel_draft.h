@@ -56,7 +56,6 @@ private:
     void loadFields(const RecordValues &values);
     void setFormItemDefoult();
     void txFollowsRx();
-    int &valueOf(RecordField field);
     ValueRefusal unavailable(RecordField field) const;
     QStringList itemTexts(RecordField field) const;
 

@@ -303,7 +303,7 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
     if (!refusal)
         refusal = enterFrequency(draft, RecordField::RxFrequency, values.rxFrequency, written);
     if (!refusal)
-        refusal = draft.pick(RecordField::OffsetDirection, values.offsetDirection);
+        refusal = draft.pick(RecordField::OffsetDirection, int(values.offsetDirection));
     if (refusal)
         return refusal;
     if (values.offsetDirection == OffsetDirectionCode::Plus ||
@@ -322,7 +322,7 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
 ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
     const RecordField lists[] = {RecordField::Dcs, RecordField::Ctcss, RecordField::ToneMode,
                                  RecordField::TxPower, RecordField::PacketSpeed};
-    const int codes[] = {values.dcsIndex, values.ctcssIndex, values.toneMode, values.txPower,
+    const int codes[] = {values.dcsIndex, values.ctcssIndex, int(values.toneMode), values.txPower,
                          values.packetSpeed};
     for (int i = 0; i < int(std::size(lists)); ++i) {
         if (const ValueCheck refusal = draft.pick(lists[i], codes[i]))

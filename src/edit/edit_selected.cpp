@@ -33,9 +33,9 @@ Outcome apply(EditorEngine &engine, const FieldEdit &edit) {
             return pick(engine, List::cmbRxStep, edit.value);
         case Field::ToneMode: {
             Outcome outcome = pick(engine, List::cmbToneMode, edit.value);
-            if (!outcome.refused() && ToneModeCode::UsesDcs(edit.value))
+            if (!outcome.refused() && UsesDcs(ToneModeCode(edit.value)))
                 outcome.add(pick(engine, List::cmbDCSCode, edit.toneCode));
-            else if (!outcome.refused() && ToneModeCode::UsesCtcss(edit.value))
+            else if (!outcome.refused() && UsesCtcss(ToneModeCode(edit.value)))
                 outcome.add(pick(engine, List::cmbTSQFreq, edit.toneCode));
             return outcome;
         }

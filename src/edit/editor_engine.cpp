@@ -287,13 +287,13 @@ RecordValues EditorEngine::values() const {
     RecordValues values;
     values.status = m_status.selected < 0 ? ChannelStatus::Used : m_status.selected;
     values.tag = text(TextBox::txtTag).text;
-    values.offsetDirection = list(List::cmbTxOffset).code();
+    values.offsetDirection = OffsetDirectionCode(list(List::cmbTxOffset).code());
     values.rxFrequency = frequencyOf(TextBox::txtRxFreq);
     values.txFrequency = frequencyOf(TextBox::txtTxFreq);
     values.repeaterOffset = frequencyOf(TextBox::txtRptSftFreq);
     values.rxStep = list(List::cmbRxStep).code();
     values.txStep = list(List::cmbTxStep).code();
-    values.toneMode = list(List::cmbToneMode).code();
+    values.toneMode = ToneModeCode(list(List::cmbToneMode).code());
     values.ctcssIndex = list(List::cmbTSQFreq).code();
     values.dcsIndex = list(List::cmbDCSCode).code();
     values.packetSpeed = list(List::cmbPacketSpeed).code();

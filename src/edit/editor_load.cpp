@@ -21,7 +21,7 @@ QList<ListItem> items(int count, QString (*text)(int)) {
 void EditorEngine::resetFixedLists() {
     // Only the Home and channel editors offer the split ("Transmit").
     const int offsetModes =
-        m_kind == EditorKind::Vfo ? OffsetDirectionCode::Split : OffsetDirectionCode::Split + 1;
+        m_kind == EditorKind::Vfo ? int(OffsetDirectionCode::Split) : kOffsetDirectionCount;
     listBox(List::cmbTxOffset).items = items(offsetModes, OffsetDirectionText);
     listBox(List::cmbToneMode).items = items(kToneModeCount, ToneModeText);
     listBox(List::cmbTSQFreq).items = items(kCtcssToneCount, CtcssText);
@@ -48,10 +48,10 @@ void EditorEngine::loadFields(const RecordValues &values) {
     setText(TextBox::txtRptSftFreq, FormatOffset(values.repeaterOffset));
     SetStepList(TextBox::txtRxFreq, List::cmbRxStep, values.rxStep);
     SetStepList(TextBox::txtTxFreq, List::cmbTxStep, values.txStep);
-    selectCode(List::cmbTxOffset, values.offsetDirection);
+    selectCode(List::cmbTxOffset, int(values.offsetDirection));
     ApplyOffsetMode();
     TxFollowsRx();
-    selectCode(List::cmbToneMode, values.toneMode);
+    selectCode(List::cmbToneMode, int(values.toneMode));
     ApplyToneMode();
     selectCode(List::cmbTSQFreq, values.ctcssIndex);
     selectCode(List::cmbDCSCode, values.dcsIndex);

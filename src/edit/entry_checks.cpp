@@ -108,11 +108,12 @@ Outcome EditorEngine::RxFreqLostFocus() {
     if (!entry)
         return outcome;
 
-    RepeaterShift shift{list(List::cmbTxOffset).code(), frequencyOf(TextBox::txtRptSftFreq)};
+    RepeaterShift shift{OffsetDirectionCode(list(List::cmbTxOffset).code()),
+                        frequencyOf(TextBox::txtRptSftFreq)};
     shift = m_band == Band::Vhf ? ApplyVhfArs(m_image, entry->frequency, shift)
                                 : ApplyUhfArs(m_image, entry->frequency, shift);
     ListState &offsetModes = listBox(List::cmbTxOffset);
-    offsetModes.selected = offsetModes.indexOfCode(shift.direction);
+    offsetModes.selected = offsetModes.indexOfCode(int(shift.direction));
     ApplyOffsetMode();
     TxFollowsRx();
     setText(TextBox::txtRptSftFreq, FormatOffset(shift.offset));

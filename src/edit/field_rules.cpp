@@ -34,7 +34,7 @@ void EditorEngine::SelectOnFocus(TextBox box) {
 }
 
 void EditorEngine::ApplyOffsetMode() {
-    switch (list(List::cmbTxOffset).code()) {
+    switch (OffsetDirectionCode(list(List::cmbTxOffset).code())) {
         case OffsetDirectionCode::None:
             setLook(TextBox::txtTxFreq, false, Colour::Inactive);
             setLook(List::cmbTxStep, false, Colour::Inactive);
@@ -57,16 +57,16 @@ void EditorEngine::ApplyOffsetMode() {
 }
 
 void EditorEngine::TxFollowsRx() {
-    if (list(List::cmbTxOffset).code() == OffsetDirectionCode::Split)
+    if (OffsetDirectionCode(list(List::cmbTxOffset).code()) == OffsetDirectionCode::Split)
         return;
     setText(TextBox::txtTxFreq, text(TextBox::txtRxFreq).text);
     SetStepList(TextBox::txtTxFreq, List::cmbTxStep, list(List::cmbRxStep).code());
 }
 
 void EditorEngine::ApplyToneMode() {
-    const int mode = list(List::cmbToneMode).code();
-    listBox(List::cmbTSQFreq).enabled = ToneModeCode::UsesCtcss(mode);
-    listBox(List::cmbDCSCode).enabled = ToneModeCode::UsesDcs(mode);
+    const ToneModeCode mode = ToneModeCode(list(List::cmbToneMode).code());
+    listBox(List::cmbTSQFreq).enabled = UsesCtcss(mode);
+    listBox(List::cmbDCSCode).enabled = UsesDcs(mode);
 }
 
 // Rebuilding a list selects without running the list's change rule, so it

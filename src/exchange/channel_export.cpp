@@ -8,7 +8,7 @@
 #include "text/code_texts.h"
 
 namespace {
-QString toneText(int mode) {
+QString toneText(ToneModeCode mode) {
     switch (mode) {
         case ToneModeCode::Off:
             return QString();
@@ -20,11 +20,11 @@ QString toneText(int mode) {
         case ToneModeCode::Dcs:
             return QStringLiteral("DTCS");
         default:
-            return QLatin1Char('?') + QString::number(mode);
+            return QLatin1Char('?') + QString::number(int(mode));
     }
 }
 
-QString duplexText(int direction) {
+QString duplexText(OffsetDirectionCode direction) {
     switch (direction) {
         case OffsetDirectionCode::None:
             return QString();

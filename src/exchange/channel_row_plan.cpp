@@ -137,13 +137,14 @@ void RowPlan::readFrequencies() {
     const QString duplex = m_row.cell("Duplex").toLower();
     const QStringList directions{QString(), QStringLiteral("+"), QStringLiteral("-"),
                                  QStringLiteral("split")};
-    m_direction = int(directions.indexOf(duplex));
+    const int direction = int(directions.indexOf(duplex));
+    m_direction = OffsetDirectionCode(qMax(direction, 0));
     if (duplex == QLatin1String("off")) {
         note("Duplex",
              Texts::tr("%1 stored as simplex: this radio has no transmit inhibit per channel")
                  .arg(m_row.cell("Duplex")));
         m_direction = OffsetDirectionCode::None;
-    } else if (m_direction < 0) {
+    } else if (direction < 0) {
         refuse("Duplex", Texts::tr(" is not a shift this radio has (empty, +, -, split, off)"));
         m_direction = OffsetDirectionCode::None;
     }
@@ -164,8 +165,8 @@ void RowPlan::readTones(const CloneImage &image) {
     const QStringList modes{QString(), QStringLiteral("tone"), QStringLiteral("tsql"),
                             QStringLiteral("dtcs")};
     const int mode = int(modes.indexOf(tone));
-    const int toneModes[] = {ToneModeCode::Off, ToneModeCode::Enc, ToneModeCode::EncDec,
-                             ToneModeCode::Dcs};
+    const ToneModeCode toneModes[] = {ToneModeCode::Off, ToneModeCode::Enc, ToneModeCode::EncDec,
+                                      ToneModeCode::Dcs};
     if (mode < 0)
         refuse("Tone", Texts::tr(" is not a tone mode this radio has (empty, Tone, TSQL, DTCS)"));
     m_toneMode = toneModes[qMax(mode, 0)];
@@ -183,7 +184,7 @@ void RowPlan::readTones(const CloneImage &image) {
     const QString ctcss = m_row.cell(m_toneColumn);
     m_ctcss =
         indexOfNumber(CtcssText, kCtcssToneCount, ctcss.isEmpty() ? QStringLiteral("88.5") : ctcss);
-    if (m_ctcss < 0 && ToneModeCode::UsesCtcss(m_toneMode)) {
+    if (m_ctcss < 0 && UsesCtcss(m_toneMode)) {
         refuse(m_toneColumn, Texts::tr(" is not a CTCSS tone of this radio (%1)")
                                  .arg(namesOf(CtcssText, kCtcssToneCount)));
     }
@@ -297,10 +298,10 @@ std::optional<CsvRefusal> RowPlan::enterFrequencies(ChannelDraft &draft) {
         return refusalOf("Frequency", rx, *refusal);
     const char *column = split ? "RepeaterOffset" : "Offset";
     const qint64 offset = split ? m_splitShift.value_or(0) : m_offset;
-    draft.pick(RecordField::OffsetDirection, OffsetDirectionCode::Plus);
+    draft.pick(RecordField::OffsetDirection, int(OffsetDirectionCode::Plus));
     if (const ValueCheck refusal = draft.enterOffset(offset))
         return refusalOf(column, FormatOffset(offset), *refusal);
-    draft.pick(RecordField::OffsetDirection, m_direction);
+    draft.pick(RecordField::OffsetDirection, int(m_direction));
     if (!split)
         return std::nullopt;
     const int txStep = m_ownTxStep ? fittedStep(m_offset, m_txStep, "TxStep")
@@ -318,7 +319,7 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
         draft.pick(RecordField::Ctcss, m_ctcss);
     if (m_dcs >= 0)
         draft.pick(RecordField::Dcs, m_dcs);
-    draft.pick(RecordField::ToneMode, m_toneMode);
+    draft.pick(RecordField::ToneMode, int(m_toneMode));
     draft.pick(RecordField::TxPower, m_power);
     draft.pick(RecordField::PacketSpeed, m_packet);
     QString name = m_row.cell("Name");

@@ -73,13 +73,13 @@ private:
     std::optional<CsvRefusal> m_refusal;
     QStringList m_notes;
     qint64 m_rx = 0;
-    int m_direction = 0;
+    OffsetDirectionCode m_direction = OffsetDirectionCode::None;
     qint64 m_offset = 0;  // the transmit frequency of a split channel
     std::optional<qint64> m_splitShift;
     std::optional<int> m_rxStep;
     std::optional<int> m_txStep;
     bool m_ownTxStep = false;  // a TxStep of its own
-    int m_toneMode = 0;
+    ToneModeCode m_toneMode = ToneModeCode::Off;
     const char *m_toneColumn = "rToneFreq";
     int m_ctcss = -1;
     int m_dcs = -1;

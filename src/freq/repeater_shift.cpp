@@ -7,9 +7,9 @@
 
 #include <initializer_list>
 
-using namespace OffsetDirectionCode;
-
 namespace {
+constexpr OffsetDirectionCode Plus = OffsetDirectionCode::Plus;
+constexpr OffsetDirectionCode Minus = OffsetDirectionCode::Minus;
 constexpr qint64 kOffsetRounding = 50 * kKHz;
 
 enum Edge { Open, Closed };
@@ -29,7 +29,7 @@ struct ArsRange {
     qint64 lower;
     qint64 upper;
     Edge upperEdge;
-    int direction;
+    OffsetDirectionCode direction;
     qint64 offset;
 
     bool contains(qint64 f) const {

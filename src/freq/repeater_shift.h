@@ -2,11 +2,12 @@
 
 #include "freq/frequency_text.h"
 #include "image/clone_image.h"
+#include "image/record_codes.h"
 
 #include <QtGlobal>
 
 struct RepeaterShift {
-    int direction;  // an offset direction code
+    OffsetDirectionCode direction;
     qint64 offset;
 };
 

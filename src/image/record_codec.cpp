@@ -125,7 +125,7 @@ void SetTagDisplay(CloneImage &image, const RecordRef &record, int display) {
     setChannelBits(image, record, kTagDisplay, display);
 }
 
-int GetOffsetDirection(const CloneImage &image, const RecordRef &record) {
+OffsetDirectionCode GetOffsetDirection(const CloneImage &image, const RecordRef &record) {
     if (record.kind != RecordKind::Vfo && bits(image, record, kSplitFlag))
         return OffsetDirectionCode::Split;
     if (bits(image, record, kOffsetMinus))
@@ -135,7 +135,7 @@ int GetOffsetDirection(const CloneImage &image, const RecordRef &record) {
     return OffsetDirectionCode::None;
 }
 
-void SetOffsetDirection(CloneImage &image, const RecordRef &record, int direction) {
+void SetOffsetDirection(CloneImage &image, const RecordRef &record, OffsetDirectionCode direction) {
     setBits(image, record, kSplitFlag, direction == OffsetDirectionCode::Split);
     setBits(image, record, kOffsetMinus, direction == OffsetDirectionCode::Minus);
     setBits(image, record, kOffsetPlus, direction == OffsetDirectionCode::Plus);
@@ -184,12 +184,12 @@ void SetTxStep(CloneImage &image, const RecordRef &record, int code) {
     setBits(image, record, kTxStep, code);
 }
 
-int GetToneMode(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kToneMode);
+ToneModeCode GetToneMode(const CloneImage &image, const RecordRef &record) {
+    return ToneModeCode(bits(image, record, kToneMode));
 }
 
-void SetToneMode(CloneImage &image, const RecordRef &record, int mode) {
-    setBits(image, record, kToneMode, mode);
+void SetToneMode(CloneImage &image, const RecordRef &record, ToneModeCode mode) {
+    setBits(image, record, kToneMode, int(mode));
 }
 
 int GetCtcssIndex(const CloneImage &image, const RecordRef &record) {

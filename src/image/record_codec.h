@@ -34,8 +34,8 @@ void SetScanSkip(CloneImage &image, const RecordRef &record, int skip);
 int GetTagDisplay(const CloneImage &image, const RecordRef &record);
 void SetTagDisplay(CloneImage &image, const RecordRef &record, int display);
 // Channel and Home records report the split flag (code 3); VFO records never do.
-int GetOffsetDirection(const CloneImage &image, const RecordRef &record);
-void SetOffsetDirection(CloneImage &image, const RecordRef &record, int direction);
+OffsetDirectionCode GetOffsetDirection(const CloneImage &image, const RecordRef &record);
+void SetOffsetDirection(CloneImage &image, const RecordRef &record, OffsetDirectionCode direction);
 qint64 GetRxFrequency(const CloneImage &image, const RecordRef &record);
 // Clamped to 0..4294967295 Hz: a 32-bit field must never wrap round to an
 // unrelated frequency.
@@ -49,8 +49,8 @@ int GetRxStep(const CloneImage &image, const RecordRef &record);
 void SetRxStep(CloneImage &image, const RecordRef &record, int code);
 int GetTxStep(const CloneImage &image, const RecordRef &record);
 void SetTxStep(CloneImage &image, const RecordRef &record, int code);
-int GetToneMode(const CloneImage &image, const RecordRef &record);
-void SetToneMode(CloneImage &image, const RecordRef &record, int mode);
+ToneModeCode GetToneMode(const CloneImage &image, const RecordRef &record);
+void SetToneMode(CloneImage &image, const RecordRef &record, ToneModeCode mode);
 int GetCtcssIndex(const CloneImage &image, const RecordRef &record);
 void SetCtcssIndex(CloneImage &image, const RecordRef &record, int index);
 int GetDcsIndex(const CloneImage &image, const RecordRef &record);
@@ -76,13 +76,13 @@ struct RecordValues {
     int scanSkip = 0;                  // channel records only
     int tagDisplay = 0;                // channel records only
     QString tag;                       // channel records only
-    int offsetDirection = 0;
+    OffsetDirectionCode offsetDirection = OffsetDirectionCode::None;
     qint64 rxFrequency = 0;
     qint64 txFrequency = 0;
     qint64 repeaterOffset = 0;
     int rxStep = 0;
     int txStep = 0;
-    int toneMode = 0;
+    ToneModeCode toneMode = ToneModeCode::Off;
     int ctcssIndex = 0;
     int dcsIndex = 0;
     int amReceive = 0;  // VHF records only

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The codes the channel, VFO and Home records store. Getters hand them back
 // as stored, so a code outside these (from an image made elsewhere) still
-// reaches the views, which show it as "?" and the number.
+// reaches the views, which show it as "?" and the number: the code types
+// hold any value of their width, never only the named ones.
 
 namespace ChannelStatus {
 constexpr int Used = 0;
@@ -12,26 +15,15 @@ constexpr int Open = 2;
 
 // Split means the Tx frequency is set on its own (shown as "Transmit" by the
 // editors).
-namespace OffsetDirectionCode {
-constexpr int None = 0;
-constexpr int Plus = 1;
-constexpr int Minus = 2;
-constexpr int Split = 3;
-constexpr int kCount = 4;
-}  // namespace OffsetDirectionCode
+enum class OffsetDirectionCode : quint8 { None = 0, Plus = 1, Minus = 2, Split = 3 };
+constexpr int kOffsetDirectionCount = 4;
 
-namespace ToneModeCode {
-constexpr int Off = 0;
-constexpr int Enc = 1;
-constexpr int EncDec = 2;
-constexpr int Bell = 3;
-constexpr int Dcs = 4;
+enum class ToneModeCode : quint8 { Off = 0, Enc = 1, EncDec = 2, Bell = 3, Dcs = 4 };
 
 // The modes that send or listen for a CTCSS tone, and the one for a DCS code.
-constexpr bool UsesCtcss(int mode) {
-    return mode >= Enc && mode <= Bell;
+constexpr bool UsesCtcss(ToneModeCode mode) {
+    return mode >= ToneModeCode::Enc && mode <= ToneModeCode::Bell;
 }
-constexpr bool UsesDcs(int mode) {
-    return mode == Dcs;
+constexpr bool UsesDcs(ToneModeCode mode) {
+    return mode == ToneModeCode::Dcs;
 }
-}  // namespace ToneModeCode

@@ -3,21 +3,40 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
+// Codes travel as the plain numbers they are stored as, so the JSON, CSV and
+// compare readers see the same values for every field.
+template <typename T>
+QVariant asVariant(const T &value) {
+    if constexpr (std::is_enum_v<T>)
+        return int(value);
+    else
+        return QVariant::fromValue(value);
+}
+
+template <typename T>
+T fromVariant(const QVariant &value) {
+    if constexpr (std::is_enum_v<T>)
+        return T(value.toInt());
+    else
+        return value.value<T>();
+}
+
 template <typename T, T RecordValues::*member>
 QVariant value(const RecordValues &values) {
-    return QVariant::fromValue(values.*member);
+    return asVariant(values.*member);
 }
 
 template <typename T, T RecordValues::*member>
 void assign(RecordValues &values, const QVariant &value) {
-    values.*member = value.value<T>();
+    values.*member = fromVariant<T>(value);
 }
 
 template <typename T, T (*get)(const CloneImage &, const RecordRef &)>
 QVariant read(const CloneImage &image, const RecordRef &record) {
-    return QVariant::fromValue(get(image, record));
+    return asVariant(get(image, record));
 }
 
 // Sets a number field to `widest` or to zero.
@@ -90,11 +109,11 @@ const QList<RecordFieldSpec> &declaredFields() {
          "OffsetDirection",
          FieldScope::Records,
          FieldText::Direction,
-         value<int, &RecordValues::offsetDirection>,
-         assign<int, &RecordValues::offsetDirection>,
+         value<OffsetDirectionCode, &RecordValues::offsetDirection>,
+         assign<OffsetDirectionCode, &RecordValues::offsetDirection>,
          "Duplex",
-         read<int, GetOffsetDirection>,
-         fill<int, SetOffsetDirection, 3>,
+         read<OffsetDirectionCode, GetOffsetDirection>,
+         fill<OffsetDirectionCode, SetOffsetDirection, OffsetDirectionCode::Split>,
          {2, QT_TRANSLATE_NOOP("ChannelList", "Shift"), 1000},
          "offset-mode",
          "None Plus Minus; Home and channels also Transmit",
@@ -148,11 +167,11 @@ const QList<RecordFieldSpec> &declaredFields() {
          "ToneMode",
          FieldScope::Records,
          FieldText::ToneMode,
-         value<int, &RecordValues::toneMode>,
-         assign<int, &RecordValues::toneMode>,
+         value<ToneModeCode, &RecordValues::toneMode>,
+         assign<ToneModeCode, &RecordValues::toneMode>,
          "Tone",
-         read<int, GetToneMode>,
-         fill<int, SetToneMode, 15>,
+         read<ToneModeCode, GetToneMode>,
+         fill<ToneModeCode, SetToneMode, ToneModeCode(15)>,
          {4, QT_TRANSLATE_NOOP("ChannelList", "Tone"), 800},
          "tone-mode",
          "OFF ENC ENC+DEC BELL DCS",

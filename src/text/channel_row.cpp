@@ -17,10 +17,10 @@ QString ChannelLabel(int regularCount, int channel) {
     return channel <= regularCount ? QString::number(channel) : PmsLabel(channel - regularCount);
 }
 
-QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency) {
+QString ShiftText(OffsetDirectionCode direction, qint64 repeaterOffset, qint64 txFrequency) {
     switch (direction) {
         case OffsetDirectionCode::None:
-            return ShownCodeText(OffsetDirectionText(direction));
+            return ShownCodeText(OffsetDirectionText(int(direction)));
         case OffsetDirectionCode::Plus:
             return QLatin1Char('+') + FormatOffset(repeaterOffset);
         case OffsetDirectionCode::Minus:

@@ -2,6 +2,7 @@
 
 #include "image/band.h"
 #include "image/clone_image.h"
+#include "image/record_codes.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ QString ChannelLabel(int regularCount, int channel);
 
 // The "Shift" cell: None, +0.60, -5.00, the Tx frequency of a split channel,
 // or the empty text for a code with no meaning.
-QString ShiftText(int direction, qint64 repeaterOffset, qint64 txFrequency);
+QString ShiftText(OffsetDirectionCode direction, qint64 repeaterOffset, qint64 txFrequency);
 
 // The header row of a channel list: "Ch", then the titles of the data cells
 // (Tag, Freq, Shift, Step, Tone, CTCSS, DCS, TxPwr, Skip, Packet: the fields

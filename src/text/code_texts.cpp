@@ -19,7 +19,7 @@ const std::array<const char *, StepCode::kCount> kStepTexts = {
     "5KHz", "10kHz", "12.5kHz", "15kHz", "20kHz", "25kHz", "50kHz",
 };
 
-const std::array<const char *, OffsetDirectionCode::kCount> kOffsetDirectionTexts = {
+const std::array<const char *, kOffsetDirectionCount> kOffsetDirectionTexts = {
     QT_TRANSLATE_NOOP("CodeTexts", "None"),
     QT_TRANSLATE_NOOP("CodeTexts", "Plus"),
     QT_TRANSLATE_NOOP("CodeTexts", "Minus"),

@@ -94,9 +94,9 @@ void EditSelectedDialog::fieldChanged() {
 // The tone mode's CTCSS tone or DCS code shows under the modes that use one.
 void EditSelectedDialog::valueChanged() {
     const bool tone = Field(m_field->currentData().toInt()) == Field::ToneMode;
-    const int mode = m_value->currentData().toInt();
-    const bool dcs = tone && ToneModeCode::UsesDcs(mode);
-    const bool ctcss = tone && ToneModeCode::UsesCtcss(mode);
+    const ToneModeCode mode = ToneModeCode(m_value->currentData().toInt());
+    const bool dcs = tone && UsesDcs(mode);
+    const bool ctcss = tone && UsesCtcss(mode);
     m_codeLabel->setText(dcs ? Texts::tr("&DCS") : Texts::tr("CTC&SS"));
     if (dcs || ctcss)
         fill(m_code, dcs ? m_dcs : m_ctcss);

@@ -15,10 +15,10 @@ void storeExampleChannel(CloneImage &image, Band band, int channel) {
     SetTag(image, record, QStringLiteral("ABC"));
     SetTagDisplay(image, record, 1);
     SetRxFrequency(image, record, 145500000);
-    SetOffsetDirection(image, record, 2);
+    SetOffsetDirection(image, record, OffsetDirectionCode::Minus);
     SetRepeaterOffset(image, record, 600000);
     SetRxStep(image, record, 5);
-    SetToneMode(image, record, 2);
+    SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);
     SetTxPower(image, record, 3);
@@ -141,11 +141,11 @@ void TestChannelListModel::rowTextsFollowTheRecord() {
     if (change == "open")
         SetChannelStatus(m_image, record, ChannelStatus::Open);
     if (change == "split") {
-        SetOffsetDirection(m_image, record, 3);
+        SetOffsetDirection(m_image, record, OffsetDirectionCode::Split);
         SetTxFrequency(m_image, record, 435000000);
     }
     if (change == "unknown") {
-        SetToneMode(m_image, record, 9);
+        SetToneMode(m_image, record, ToneModeCode(9));
         SetDcsIndex(m_image, record, 200);
     }
     m_document.replace(m_image);

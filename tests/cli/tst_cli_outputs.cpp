@@ -79,13 +79,15 @@ RecordValues plausibleRecord(Noise &random, Band band) {
     values.scanSkip = random.below(2);
     values.tagDisplay = random.below(2);
     values.tag = tagText(random);
-    values.offsetDirection = random.below(4);
+    values.offsetDirection = OffsetDirectionCode(random.below(4));
     values.rxFrequency = frequency(random, band);
     values.repeaterOffset = 10000 * random.below(1000);
-    values.txFrequency = values.offsetDirection == 3 ? frequency(random, band) : values.rxFrequency;
+    values.txFrequency = values.offsetDirection == OffsetDirectionCode::Split
+                             ? frequency(random, band)
+                             : values.rxFrequency;
     values.rxStep = random.below(7);
     values.txStep = random.chance(80) ? values.rxStep : random.below(7);
-    values.toneMode = random.below(5);
+    values.toneMode = ToneModeCode(random.below(5));
     values.ctcssIndex = random.below(50);
     values.dcsIndex = random.below(104);
     values.amReceive = random.below(2);
@@ -160,7 +162,7 @@ QMap<QString, CloneImage> images() {
         plausible(4, 30, {{34, 0}, {36, 0x02}, {37, 0}, {38, 0x0A}, {39, 0x01}, {45, 0}}));
     CloneImage edited = wide;
     SetTag(edited, ChannelRecord(edited, Band::Vhf, 5), "EDITED");
-    SetToneMode(edited, HomeRecord(Band::Uhf), 9);
+    SetToneMode(edited, HomeRecord(Band::Uhf), ToneModeCode(9));
     SetRfSql(edited, Band::Uhf, 7);
     SetDtmfMemory(edited, "1", 15);
     edited.setByte(7000, quint8(edited.byte(7000) ^ 0x10));

@@ -28,7 +28,7 @@ CloneImage fixture() {
     vfo.rxFrequency = vfo.txFrequency = 145000000;
     vfo.rxStep = vfo.txStep = 1;
     vfo.repeaterOffset = 600000;
-    vfo.toneMode = 1;
+    vfo.toneMode = ToneModeCode::Enc;
     vfo.ctcssIndex = 8;
     WriteRecord(image, VfoRecord(Band::Vhf), vfo);
     WriteRecord(image, HomeRecord(Band::Vhf), vfo);
@@ -110,9 +110,9 @@ void TestCliSet::storesWhatTheWindowStores_data() {
 
     RecordValues shifted = ReadRecord(image, VfoRecord(Band::Vhf));
     shifted.rxFrequency = shifted.txFrequency = 146940000;
-    shifted.offsetDirection = 2;
+    shifted.offsetDirection = OffsetDirectionCode::Minus;
     shifted.repeaterOffset = 600000;
-    shifted.toneMode = 4;
+    shifted.toneMode = ToneModeCode::Dcs;
     shifted.dcsIndex = 103;
     shifted.txPower = 3;
     QTest::newRow("VFO: repeater shift, DCS, power")
@@ -120,7 +120,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
         << shifted;
 
     RecordValues split = ReadRecord(image, HomeRecord(Band::Uhf));
-    split.offsetDirection = 3;
+    split.offsetDirection = OffsetDirectionCode::Split;
     split.txFrequency = 439512500;
     split.txStep = 2;
     split.packetSpeed = 1;
@@ -140,7 +140,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
     RecordValues channel4 = ReadRecord(image, ChannelRecord(image, Band::Vhf, 4));
     channel4.status = ChannelStatus::Masked;
     channel4.repeaterOffset = 1200000;
-    channel4.offsetDirection = 1;
+    channel4.offsetDirection = OffsetDirectionCode::Plus;
     QTest::newRow("channel: edited, then masked")
         << QStringList{"vhf:4", "offset-mode=plus", "offset=1.23", "status=Masked"} << vhf4
         << channel4;

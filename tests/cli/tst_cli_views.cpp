@@ -26,11 +26,11 @@ CloneImage fixture() {
     SetTagDisplay(image, vhf1, 1);
     SetRxFrequency(image, vhf1, 145500000);
     SetTxFrequency(image, vhf1, 144900000);
-    SetOffsetDirection(image, vhf1, 2);
+    SetOffsetDirection(image, vhf1, OffsetDirectionCode::Minus);
     SetRepeaterOffset(image, vhf1, 600000);
     SetRxStep(image, vhf1, 5);
     SetTxStep(image, vhf1, 4);
-    SetToneMode(image, vhf1, 2);
+    SetToneMode(image, vhf1, ToneModeCode::EncDec);
     SetCtcssIndex(image, vhf1, 12);
     SetAmReceive(image, vhf1, 1);
     SetTxPower(image, vhf1, 3);
@@ -42,17 +42,17 @@ CloneImage fixture() {
     SetChannelStatus(image, uhfPms5h, ChannelStatus::Masked);
     SetRxFrequency(image, uhfPms5h, 433000000);
     SetTxFrequency(image, uhfPms5h, 435000000);
-    SetOffsetDirection(image, uhfPms5h, 3);
-    SetToneMode(image, uhfPms5h, 9);
+    SetOffsetDirection(image, uhfPms5h, OffsetDirectionCode::Split);
+    SetToneMode(image, uhfPms5h, ToneModeCode(9));
     SetDcsIndex(image, uhfPms5h, 200);
     SetScanSkip(image, uhfPms5h, 1);
     SetPacketSpeed(image, uhfPms5h, 1);
     SetTag(image, uhfPms5h, "PMS");
     image.setByte(36, 0x0E);  // VHF plan 6, ARS variant
     image.setByte(45, 2);
-    SetOffsetDirection(image, VfoRecord(Band::Vhf), 3);
+    SetOffsetDirection(image, VfoRecord(Band::Vhf), OffsetDirectionCode::Split);
     SetRxFrequency(image, HomeRecord(Band::Uhf), 439000000);
-    SetOffsetDirection(image, HomeRecord(Band::Uhf), 3);
+    SetOffsetDirection(image, HomeRecord(Band::Uhf), OffsetDirectionCode::Split);
     SetApo(image, 4);
     SetRfSql(image, Band::Uhf, 3);
     SetProgramKey(image, 2, 10);

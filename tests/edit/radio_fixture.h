@@ -56,7 +56,7 @@ inline RecordValues Tuned(qint64 rx, int step = 1, int direction = 0, qint64 off
     values.txFrequency = rx;
     values.rxStep = step;
     values.txStep = step;
-    values.offsetDirection = direction;
+    values.offsetDirection = OffsetDirectionCode(direction);
     values.repeaterOffset = offset;
     return values;
 }

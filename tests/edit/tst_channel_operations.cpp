@@ -406,9 +406,9 @@ void TestChannelOperations::pasteAcrossBandsGoesThroughTheEditor() {
     fits.txFrequency = 145525000;  // the editor stores Rx as Tx unless split
     fits.dcsIndex = 17;
     fits.rxStep = fits.txStep = 2;
-    fits.offsetDirection = 2;
+    fits.offsetDirection = OffsetDirectionCode::Minus;
     fits.repeaterOffset = 600000;
-    fits.toneMode = 2;
+    fits.toneMode = ToneModeCode::EncDec;
     fits.ctcssIndex = 12;
     fits.txPower = 2;
     fits.scanSkip = 1;

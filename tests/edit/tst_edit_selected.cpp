@@ -44,9 +44,9 @@ int fieldOf(const CloneImage &image, int channel, Field field) {
         case Field::Step:
             return GetRxStep(image, record);
         case Field::ToneMode:
-            return GetToneMode(image, record) * 1000 + (GetToneMode(image, record) == 4
-                                                            ? GetDcsIndex(image, record)
-                                                            : GetCtcssIndex(image, record));
+            return int(GetToneMode(image, record)) * 1000 +
+                   (GetToneMode(image, record) == ToneModeCode::Dcs ? GetDcsIndex(image, record)
+                                                                    : GetCtcssIndex(image, record));
     }
     return -1;
 }

@@ -29,7 +29,7 @@ RecordValues usedChannel() {
     values.tag = "ABC   ";
     values.tagDisplay = 1;
     values.scanSkip = 1;
-    values.toneMode = 2;
+    values.toneMode = ToneModeCode::EncDec;
     values.ctcssIndex = 12;
     values.txPower = 1;
     return values;
@@ -37,7 +37,7 @@ RecordValues usedChannel() {
 
 RecordValues vfo() {
     RecordValues values = Tuned(145500000, 5, 1, 600000);
-    values.toneMode = 4;
+    values.toneMode = ToneModeCode::Dcs;
     values.dcsIndex = 3;
     values.txPower = 3;
     values.packetSpeed = 1;
@@ -135,7 +135,7 @@ void TestEditorEngine::transmitFrequencyLostWhenModeLeavesTransmit() {
     QCOMPARE(engine.list(List::cmbTxStep).selectedText(), QString("10kHz"));
     engine.store(image);
     const RecordValues stored = ReadRecord(image, HomeRecord(Band::Vhf));
-    QCOMPARE(stored.offsetDirection, 1);
+    QCOMPARE(stored.offsetDirection, OffsetDirectionCode::Plus);
     QCOMPARE(stored.txFrequency, qint64(145000000));
     QCOMPARE(stored.txStep, 1);
 }
@@ -157,7 +157,7 @@ void TestEditorEngine::toneModes() {
     QFETCH(bool, dcs);
     CloneImage image = Radio("vhf-plan=6");
     RecordValues values = Tuned(145000000);
-    values.toneMode = mode == "OFF" ? 1 : 0;
+    values.toneMode = mode == "OFF" ? ToneModeCode::Enc : ToneModeCode::Off;
     values.ctcssIndex = 12;
     values.dcsIndex = 7;
     WriteRecord(image, VfoRecord(Band::Vhf), values);
@@ -264,8 +264,8 @@ void TestEditorEngine::vfoLoadAndStore() {
     QCOMPARE(stored.rxFrequency, qint64(145500100));
     QCOMPARE(stored.txFrequency, qint64(145500100));
     QCOMPARE(stored.txStep, 5);
-    QCOMPARE(stored.offsetDirection, 1);
-    QCOMPARE(stored.toneMode, 4);
+    QCOMPARE(stored.offsetDirection, OffsetDirectionCode::Plus);
+    QCOMPARE(stored.toneMode, ToneModeCode::Dcs);
     QCOMPARE(stored.dcsIndex, 3);
     QCOMPARE(stored.packetSpeed, 1);
     QCOMPARE(image.byte(record.base) & 0x01, 0);
@@ -296,7 +296,7 @@ void TestEditorEngine::homeSplit() {
 void TestEditorEngine::codesWithoutAnItem() {
     CloneImage image = Radio("vhf-plan=6");
     RecordValues values = Tuned(145000000);
-    values.toneMode = 9;
+    values.toneMode = ToneModeCode(9);
     values.ctcssIndex = 60;
     values.dcsIndex = 200;
     values.txPower = 7;

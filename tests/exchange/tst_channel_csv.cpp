@@ -28,14 +28,14 @@ CloneImage populatedRadio() {
     CloneImage image = blankRadio();
     RecordValues repeater = channel(145650000, 5, "RPT");
     repeater.offsetDirection = OffsetDirectionCode::Minus;
-    repeater.toneMode = 1;
+    repeater.toneMode = ToneModeCode::Enc;
     repeater.ctcssIndex = 8;  // 88.5
     put(image, Band::Vhf, 1, repeater);
 
     RecordValues masked = channel(144012500, 2, "HIDDEN");
     masked.status = ChannelStatus::Masked;
     masked.tagDisplay = 0;
-    masked.toneMode = 3;  // BELL
+    masked.toneMode = ToneModeCode::Bell;
     masked.ctcssIndex = 49;
     masked.scanSkip = 1;
     masked.packetSpeed = 1;
@@ -47,7 +47,7 @@ CloneImage populatedRadio() {
     split.txFrequency = 147010000;
     split.txStep = 1;
     split.repeaterOffset = 1250000;
-    split.toneMode = 4;
+    split.toneMode = ToneModeCode::Dcs;
     split.dcsIndex = 103;
     split.txPower = 0;
     put(image, Band::Vhf, 7, split);
@@ -64,7 +64,7 @@ CloneImage populatedRadio() {
     RecordValues uhf = channel(439250000, 5, "AB_C");
     uhf.offsetDirection = OffsetDirectionCode::Minus;
     uhf.repeaterOffset = 7600000;
-    uhf.toneMode = 2;
+    uhf.toneMode = ToneModeCode::EncDec;
     uhf.ctcssIndex = 12;
     put(image, Band::Uhf, 1, uhf);
     put(image, Band::Uhf, 140, channel(812500000, 2, "HI800"));
@@ -162,7 +162,7 @@ void TestChannelCsv::reorderedUnknownAndMissingColumns() {
     const RecordValues stored = ReadRecord(result.image, ChannelRecord(result.image, Band::Vhf, 9));
     RecordValues expected = channel(145500000, 2, "CLUB");
     expected.offsetDirection = OffsetDirectionCode::Minus;
-    expected.toneMode = 2;
+    expected.toneMode = ToneModeCode::EncDec;
     // TSQL takes the tone from cToneFreq; without it, 88.5 Hz.
     expected.ctcssIndex = 8;
     QCOMPARE(stored, expected);

@@ -20,7 +20,7 @@ CloneImage radio() {
     RecordValues repeater = Tuned(145650000, 5, 2);
     repeater.tag = QStringLiteral("RPT   ");
     repeater.tagDisplay = 1;
-    repeater.toneMode = 1;
+    repeater.toneMode = ToneModeCode::Enc;
     repeater.ctcssIndex = 8;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 1), repeater);
     RecordValues masked = Tuned(144012500, 2);

@@ -21,7 +21,7 @@ CloneImage usedRadio() {
         values.tagDisplay = 1;
         values.scanSkip = 1;
         values.txPower = channel % 4;
-        values.toneMode = 4;
+        values.toneMode = ToneModeCode::Dcs;
         values.dcsIndex = 30;
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), values);
     }
@@ -127,7 +127,7 @@ void TestChannelCsvReadings::readings() {
     const RecordValues stored = storedAt(result, 5);
     QCOMPARE(stored.rxFrequency, rx);
     QCOMPARE(stored.rxStep, step);
-    QCOMPARE(stored.offsetDirection, direction);
+    QCOMPARE(stored.offsetDirection, OffsetDirectionCode(direction));
     QCOMPARE(stored.txPower, power);
     QCOMPARE(stored.tag.trimmed(), tag);
     QCOMPARE(result.notes, notes);

@@ -5,9 +5,9 @@
 #include <QtTest>
 
 namespace {
-constexpr int kPlus = 1;
-constexpr int kMinus = 2;
-constexpr int kSplit = 3;
+constexpr OffsetDirectionCode kPlus = OffsetDirectionCode::Plus;
+constexpr OffsetDirectionCode kMinus = OffsetDirectionCode::Minus;
+constexpr OffsetDirectionCode kSplit = OffsetDirectionCode::Split;
 
 // The automatic-shift ranges written out apart from the code under test, with
 // their brackets; an empty plan list means the variant ranges.
@@ -18,7 +18,7 @@ struct ArsRange {
     qint64 lowerKHz;
     qint64 upperKHz;
     char close;
-    int direction;
+    OffsetDirectionCode direction;
     qint64 offset;
 
     bool contains(qint64 f) const {
@@ -141,7 +141,7 @@ void TestRepeaterShift::arsCases_data() {
     QTest::addColumn<int>("plan");
     QTest::addColumn<int>("arsSetting");
     QTest::addColumn<qint64>("frequency");
-    QTest::addColumn<int>("direction");
+    QTest::addColumn<OffsetDirectionCode>("direction");
     QTest::addColumn<qint64>("offset");
     const qint64 before = kSplitBefore.offset;
     QTest::newRow("VHF plan 6 146.94 minus")
@@ -182,7 +182,7 @@ void TestRepeaterShift::arsCases() {
     QFETCH(int, plan);
     QFETCH(int, arsSetting);
     QFETCH(qint64, frequency);
-    QFETCH(int, direction);
+    QFETCH(OffsetDirectionCode, direction);
     QFETCH(qint64, offset);
     const CloneImage image = arsImage(uhf, variant, plan, arsSetting);
     const RepeaterShift shift = uhf ? ApplyUhfArs(image, frequency, kSplitBefore)

@@ -55,7 +55,13 @@ const BitFieldCase kBitFields[] = {
     {"tag display", 0, 0x02, false, true, GetTagDisplay, SetTagDisplay},
     {"Rx step", 12, 0x0F, false, false, GetRxStep, SetRxStep},
     {"Tx step", 12, 0xF0, false, false, GetTxStep, SetTxStep},
-    {"tone mode", 13, 0x0F, false, false, GetToneMode, SetToneMode},
+    {"tone mode", 13, 0x0F, false, false,
+     [](const CloneImage &image, const RecordRef &record) {
+         return int(GetToneMode(image, record));
+     },
+     [](CloneImage &image, const RecordRef &record, int mode) {
+         SetToneMode(image, record, ToneModeCode(mode));
+     }},
     {"CTCSS", 14, 0xFF, false, false, GetCtcssIndex, SetCtcssIndex},
     {"DCS", 15, 0xFF, false, false, GetDcsIndex, SetDcsIndex},
     {"AM receive", 16, 0x80, true, false, GetAmReceive, SetAmReceive},
@@ -215,18 +221,19 @@ void TestRecordCodec::offsetDirection() {
     image.setByte(t.base, quint8(byte0));
     image.setByte(t.base + 13, quint8(byte13));
     const RecordRef record = t.ref(image);
-    QCOMPARE(GetOffsetDirection(image, record), direction);
+    QCOMPARE(GetOffsetDirection(image, record), OffsetDirectionCode(direction));
 
     const int expectedBits[4][2] = {{0, 0x00}, {0, 0x10}, {0, 0x20}, {1, 0x00}};
     for (int code = 0; code < 4; ++code) {
         CloneImage written = image;
-        SetOffsetDirection(written, record, code);
+        SetOffsetDirection(written, record, OffsetDirectionCode(code));
         CloneImage expected = image;
         expected.setByte(t.base, quint8((byte0 & 0xFE) | expectedBits[code][0]));
         expected.setByte(t.base + 13, quint8((byte13 & 0xCF) | expectedBits[code][1]));
         QVERIFY2(written == expected, qPrintable(QString::number(code)));
         const bool splitShown = t.kind != RecordKind::Vfo;
-        QCOMPARE(GetOffsetDirection(written, record), code == 3 && !splitShown ? 0 : code);
+        QCOMPARE(GetOffsetDirection(written, record),
+                 OffsetDirectionCode(code == 3 && !splitShown ? 0 : code));
     }
 }
 
@@ -374,13 +381,14 @@ void TestRecordCodec::wholeRecordRoundTrips() {
     values.scanSkip = 1;
     values.tagDisplay = 1;
     values.tag = QStringLiteral("QX 24 ");
-    values.offsetDirection = target->kind == RecordKind::Vfo ? 2 : 3;
+    values.offsetDirection =
+        target->kind == RecordKind::Vfo ? OffsetDirectionCode::Minus : OffsetDirectionCode::Split;
     values.rxFrequency = 145012500;
     values.txFrequency = 439000000;
     values.repeaterOffset = 7600000;
     values.rxStep = 2;
     values.txStep = 6;
-    values.toneMode = 4;
+    values.toneMode = ToneModeCode::Dcs;
     values.ctcssIndex = 49;
     values.dcsIndex = 103;
     values.amReceive = target->band == Band::Vhf;

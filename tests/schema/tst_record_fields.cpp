@@ -38,13 +38,14 @@ void TestRecordFields::fields_data() {
     row("tag display", RecordField::TagDisplay, [](RecordValues &v) { v.tagDisplay = 1; });
     row("tag", RecordField::Tag, [](RecordValues &v) { v.tag = QStringLiteral("ABCDEF"); });
     row("offset direction", RecordField::OffsetDirection,
-        [](RecordValues &v) { v.offsetDirection = 2; });
+        [](RecordValues &v) { v.offsetDirection = OffsetDirectionCode::Minus; });
     row("rx", RecordField::RxFrequency, [](RecordValues &v) { v.rxFrequency = 145500000; });
     row("tx", RecordField::TxFrequency, [](RecordValues &v) { v.txFrequency = 146100000; });
     row("offset", RecordField::RepeaterOffset, [](RecordValues &v) { v.repeaterOffset = 600000; });
     row("rx step", RecordField::RxStep, [](RecordValues &v) { v.rxStep = 2; });
     row("tx step", RecordField::TxStep, [](RecordValues &v) { v.txStep = 5; });
-    row("tone mode", RecordField::ToneMode, [](RecordValues &v) { v.toneMode = 3; });
+    row("tone mode", RecordField::ToneMode,
+        [](RecordValues &v) { v.toneMode = ToneModeCode::Bell; });
     row("ctcss", RecordField::Ctcss, [](RecordValues &v) { v.ctcssIndex = 17; });
     row("dcs", RecordField::Dcs, [](RecordValues &v) { v.dcsIndex = 40; });
     row("am", RecordField::Am, [](RecordValues &v) { v.amReceive = 1; });

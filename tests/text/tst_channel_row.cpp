@@ -80,7 +80,7 @@ void TestChannelRow::shiftText() {
     QFETCH(int, direction);
     QFETCH(qint64, offset);
     QFETCH(QString, text);
-    QCOMPARE(ShiftText(direction, offset, 435000000), text);
+    QCOMPARE(ShiftText(OffsetDirectionCode(direction), offset, 435000000), text);
 }
 
 void TestChannelRow::labels_data() {
@@ -136,11 +136,11 @@ void TestChannelRow::rowTexts() {
     SetTagDisplay(image, record, tagDisplay);
     SetRxFrequency(image, record, 145500000);
     SetTxFrequency(image, record, 435000000);
-    SetOffsetDirection(image, record, direction);
+    SetOffsetDirection(image, record, OffsetDirectionCode(direction));
     SetRepeaterOffset(image, record, 600000);
     SetRxStep(image, record, 5);
     SetTxStep(image, record, 1);
-    SetToneMode(image, record, 2);
+    SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);
     SetTxPower(image, record, 3);

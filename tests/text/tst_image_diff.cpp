@@ -77,7 +77,7 @@ void TestImageDiff::fieldsByName() {
             SetTag(after, ChannelRecord(after, Band::Uhf, 150), "??");
             break;
         case 5:
-            SetToneMode(after, VfoRecord(Band::Vhf), 4);
+            SetToneMode(after, VfoRecord(Band::Vhf), ToneModeCode::Dcs);
             SetDcsIndex(after, VfoRecord(Band::Vhf), 103);
             break;
         case 6: {

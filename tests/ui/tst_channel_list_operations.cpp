@@ -427,7 +427,7 @@ void TestChannelListOperations::editSelected() {
     QCOMPARE(editor.undoText(), QStringLiteral("Edit 3 VHF channels"));
     for (int channel = 1; channel <= 3; ++channel) {
         const RecordRef record = ChannelRecord(editor.state.image(), Band::Vhf, channel);
-        QCOMPARE(GetToneMode(editor.state.image(), record), 4);
+        QCOMPARE(GetToneMode(editor.state.image(), record), ToneModeCode::Dcs);
         QCOMPARE(GetDcsIndex(editor.state.image(), record), 0);
     }
     QCOMPARE(editor.dialogs.shown.size(), 1);
@@ -435,7 +435,7 @@ void TestChannelListOperations::editSelected() {
              qPrintable(editor.dialogs.shown.first().text));
     editor.state.document().undoStack()->undo();
     QCOMPARE(GetToneMode(editor.state.image(), ChannelRecord(editor.state.image(), Band::Vhf, 1)),
-             0);
+             ToneModeCode::Off);
 }
 
 QTEST_MAIN(TestChannelListOperations)

@@ -156,10 +156,10 @@ void TestChannelListWindow::widestValuesFitTheirColumns() {
             SetTag(image, record, QStringLiteral("ABC"));
             SetTagDisplay(image, record, 1);
             SetRxFrequency(image, record, 4294967295LL);
-            SetOffsetDirection(image, record, 3);
+            SetOffsetDirection(image, record, OffsetDirectionCode::Split);
             SetTxFrequency(image, record, 2109540000);
             SetRxStep(image, record, 2);
-            SetToneMode(image, record, 2);
+            SetToneMode(image, record, ToneModeCode::EncDec);
             SetCtcssIndex(image, record, 49);
             SetDcsIndex(image, record, 255);
             SetPacketSpeed(image, record, 1);

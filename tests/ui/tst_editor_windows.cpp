@@ -57,7 +57,7 @@ CloneImage fixture() {
     vhf.rxFrequency = vhf.txFrequency = 145000000;
     vhf.rxStep = vhf.txStep = 1;
     vhf.repeaterOffset = 600000;
-    vhf.toneMode = 1;
+    vhf.toneMode = ToneModeCode::Enc;
     vhf.ctcssIndex = 8;
     WriteRecord(image, VfoRecord(Band::Vhf), vhf);
     WriteRecord(image, HomeRecord(Band::Vhf), vhf);
@@ -500,7 +500,7 @@ void TestEditorWindows::okEndsTheEntryFirst() {
     const RecordValues stored =
         editor.record([](const CloneImage &) { return VfoRecord(Band::Vhf); });
     QCOMPARE(stored.rxFrequency, qint64(145000000));
-    QCOMPARE(stored.toneMode, 2);
+    QCOMPARE(stored.toneMode, ToneModeCode::EncDec);
     QVERIFY(editor.state.document().dataChanged());
     QCOMPARE(editor.state.openWindows(), QList<ChildWindow>({ChildWindow::VhfList}));
     QCOMPARE(editor.state.document().undoStack()->undoText(), QStringLiteral("Edit VHF VFO"));
@@ -774,7 +774,7 @@ void TestEditorWindows::coloursComeFromThePalette() {
 void TestEditorWindows::codesWithoutAnItemStayAsStored() {
     CloneImage image = fixture();
     RecordValues odd = ReadRecord(image, VfoRecord(Band::Uhf));
-    odd.toneMode = 9;
+    odd.toneMode = ToneModeCode(9);
     odd.txPower = 7;
     WriteRecord(image, VfoRecord(Band::Uhf), odd);
     Editor editor(image);
@@ -787,7 +787,7 @@ void TestEditorWindows::codesWithoutAnItemStayAsStored() {
     click(control<QPushButton>(vfo, "cmdOk"));
     const RecordValues stored =
         editor.record([](const CloneImage &) { return VfoRecord(Band::Uhf); });
-    QCOMPARE(stored.toneMode, 9);
+    QCOMPARE(stored.toneMode, ToneModeCode(9));
     QCOMPARE(stored.txPower, 7);
 }
 

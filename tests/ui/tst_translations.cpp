@@ -353,9 +353,9 @@ void TestTranslations::listCellsEnterTheShownItem() {
                                   ChannelRecord(editor.state.image(), Band::Vhf, 3));
     };
     pick(QStringLiteral("Plus"));
-    QCOMPARE(direction(), int(OffsetDirectionCode::Plus));
+    QCOMPARE(direction(), OffsetDirectionCode::Plus);
     pick(QStringLiteral("Keine"));
-    QCOMPARE(direction(), int(OffsetDirectionCode::None));
+    QCOMPARE(direction(), OffsetDirectionCode::None);
     QCOMPARE(editor.dialogs.beeps, 0);
 }
 
