@@ -23,6 +23,8 @@
 //   PowerLevel      "Low", "Mid2", "Mid1" or "High": the level the Power
 //                   column's watts stand for, exactly
 // and then a column for each further on/off field of a channel (CsvFlagFields).
+// A row is written field by declared field, each into the column its
+// declaration names.
 QStringList ChannelCsvColumns();
 
 // The band's Used and Masked channels, one row each, PMS channels after the

@@ -5,7 +5,10 @@
 #include "image/record_codec.h"
 #include "image/record_codes.h"
 #include "image/settings_codec.h"
+#include "schema/record_fields.h"
 #include "text/code_texts.h"
+
+#include <QHash>
 
 namespace {
 QString toneText(ToneModeCode mode) {
@@ -37,10 +40,6 @@ QString duplexText(OffsetDirectionCode direction) {
     }
 }
 
-QString flag(int value) {
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 // What the band's Common settings say about every channel of it.
 struct BandWays {
     Band band;
@@ -55,43 +54,114 @@ QString modeText(const RecordValues &record, const BandWays &ways) {
     return ways.narrow ? QStringLiteral("NFM") : QStringLiteral("FM");
 }
 
-QStringList row(int channel, const RecordValues &record, const BandWays &ways) {
+// One row's cells by column name; a column nothing writes stays empty.
+class RowCells {
+public:
+    void set(const char *column, const QString &text) {
+        m_cells.insert(QLatin1String(column), text);
+    }
+    QStringList in(const QStringList &columns) const {
+        QStringList row;
+        for (const QString &column : columns)
+            row << m_cells.value(column);
+        return row;
+    }
+
+private:
+    QHash<QString, QString> m_cells;
+};
+
+// A field's value as the format writes its kind of value.
+QString plainCell(const RecordFieldSpec &field, const RecordValues &record) {
+    const QVariant value = field.value(record);
+    switch (field.text) {
+        case FieldText::Status:
+            return value.toInt() == ChannelStatus::Masked ? ChannelStatusText(value.toInt())
+                                                          : QString();
+        case FieldText::Skip:
+            return value.toInt() ? QStringLiteral("S") : QString();
+        case FieldText::Tag: {
+            QString tag = value.toString();
+            while (tag.endsWith(QLatin1Char(' ')))
+                tag.chop(1);
+            return tag;
+        }
+        case FieldText::Direction:
+            return duplexText(OffsetDirectionCode(value.toInt()));
+        case FieldText::Frequency:
+        case FieldText::Offset:
+            return CsvMegahertz(value.toLongLong());
+        case FieldText::Step:
+            return CsvStepText(value.toInt());
+        case FieldText::ToneMode:
+            return toneText(ToneModeCode(value.toInt()));
+        case FieldText::Ctcss:
+            return CtcssText(value.toInt());
+        case FieldText::Dcs:
+            return DcsText(value.toInt());
+        case FieldText::Packet:
+            return PacketText(value.toInt());
+        case FieldText::Power:
+            return CsvPowerText(value.toInt());
+        case FieldText::OnOff:
+        case FieldText::Bit:
+            break;
+    }
+    return value.toInt() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Writes a field into its declared column, and where the format says it in
+// other words or in more columns than one, there too.
+void writeField(const RecordFieldSpec &field, const RecordValues &record, const BandWays &ways,
+                RowCells &cells) {
     const bool split = record.offsetDirection == OffsetDirectionCode::Split;
-    const QString tone = CtcssText(record.ctcssIndex);
-    const QString dcs = DcsText(record.dcsIndex);
-    QString tag = record.tag;
-    while (tag.endsWith(QLatin1Char(' ')))
-        tag.chop(1);
-    return {
-        QString::number(channel),
-        tag,
-        CsvMegahertz(record.rxFrequency),
-        duplexText(record.offsetDirection),
-        CsvMegahertz(split ? record.txFrequency : record.repeaterOffset),
-        toneText(record.toneMode),
-        tone,
-        tone,
-        dcs,
-        ways.polarity,
-        dcs,
-        QStringLiteral("Tone->Tone"),
-        modeText(record, ways),
-        CsvStepText(record.rxStep),
-        record.scanSkip ? QStringLiteral("S") : QString(),
-        CsvWattsText(ways.watts, record.txPower),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        record.status == ChannelStatus::Masked ? QStringLiteral("Masked") : QString(),
-        flag(record.tagDisplay),
-        PacketText(record.packetSpeed),
-        record.toneMode == ToneModeCode::Bell ? QStringLiteral("1") : QString(),
-        record.txStep != record.rxStep ? CsvStepText(record.txStep) : QString(),
-        split ? CsvMegahertz(record.repeaterOffset) : QString(),
-        CsvPowerText(record.txPower),
-    };
+    const QString cell = plainCell(field, record);
+    switch (field.field) {
+        case RecordField::TxFrequency:  // the format's Offset of a split channel
+            if (split)
+                cells.set(field.csv, cell);
+            return;
+        case RecordField::RepeaterOffset:
+            cells.set(split ? "RepeaterOffset" : field.csv, cell);
+            return;
+        case RecordField::TxStep:
+            if (record.txStep != record.rxStep)
+                cells.set(field.csv, cell);
+            return;
+        case RecordField::ToneMode:
+            if (record.toneMode == ToneModeCode::Bell)
+                cells.set("Bell", QStringLiteral("1"));
+            break;
+        case RecordField::Ctcss:
+            cells.set("cToneFreq", cell);
+            break;
+        case RecordField::Dcs:
+            cells.set("RxDtcsCode", cell);
+            break;
+        case RecordField::Am:
+            cells.set(field.csv, modeText(record, ways));
+            return;
+        case RecordField::TxPower:
+            cells.set("PowerLevel", cell);
+            cells.set(field.csv, CsvWattsText(ways.watts, record.txPower));
+            return;
+        default:
+            break;
+    }
+    cells.set(field.csv, cell);
+}
+
+QStringList row(int channel, const RecordValues &record, const BandWays &ways,
+                const QStringList &columns) {
+    RowCells cells;
+    cells.set("Location", QString::number(channel));
+    cells.set("DtcsPolarity", ways.polarity);
+    cells.set("CrossMode", QStringLiteral("Tone->Tone"));
+    for (const RecordFieldSpec &field : RecordFields()) {
+        if (field.csv && field.value)
+            writeField(field, record, ways, cells);
+    }
+    return cells.in(columns);
 }
 }  // namespace
 
@@ -110,11 +180,12 @@ QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &
     const BandWays ways{band, GetTxNarrow(image, band) == 1,
                         CsvDtcsPolarity(GetDcsReverse(image, band)), watts};
     const QString end = QStringLiteral("\r\n");
-    QString text = CsvLine(ChannelCsvColumns(), separator) + end;
+    const QStringList columns = ChannelCsvColumns();
+    QString text = CsvLine(columns, separator) + end;
     for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
         if (record.status == ChannelStatus::Used || record.status == ChannelStatus::Masked)
-            text += CsvLine(row(channel, record, ways) + CsvFlagCells(record), separator) + end;
+            text += CsvLine(row(channel, record, ways, columns), separator) + end;
     }
     return text;
 }

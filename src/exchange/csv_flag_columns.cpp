@@ -22,10 +22,3 @@ QList<const RecordFieldSpec *> CsvFlagFields() {
     }
     return flags;
 }
-
-QStringList CsvFlagCells(const RecordValues &record) {
-    QStringList cells;
-    for (const RecordFieldSpec *field : CsvFlagFields())
-        cells << (field->value(record).toInt() ? QStringLiteral("1") : QStringLiteral("0"));
-    return cells;
-}
