@@ -41,7 +41,7 @@ CloneImage fullImage() {
         const qint64 base = band == Band::Vhf ? 144000000 : 430000000;
         for (int channel = 1; channel <= 130; ++channel) {
             RecordValues record;
-            record.status = channel % 17 == 0 ? ChannelStatus::Masked : ChannelStatus::Used;
+            record.status = channel % 17 == 0 ? ChannelStatusCode::Masked : ChannelStatusCode::Used;
             record.rxFrequency = record.txFrequency = base + channel * 25000;
             record.offsetDirection = OffsetDirectionCode(channel % 3);
             record.repeaterOffset = 600000;

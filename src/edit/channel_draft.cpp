@@ -58,7 +58,7 @@ ChannelDraft::ChannelDraft(const CloneImage &image, Band band, int channel)
     const RecordValues stored = ReadRecord(image, ChannelRecord(image, band, channel));
     loadFields(stored);
     // The first channel of a band is always in use.
-    m_values.status = channel == 1 ? ChannelStatus::Used : stored.status;
+    m_values.status = channel == 1 ? ChannelStatusCode::Used : stored.status;
     m_values.tag = stored.tag;
     m_rememberedStatus = m_values.status;
 }
@@ -108,7 +108,7 @@ int ChannelDraft::shown(RecordField field) const {
 }
 
 bool ChannelDraft::takes(RecordField field) const {
-    const bool inUse = m_values.status == ChannelStatus::Used;
+    const bool inUse = m_values.status == ChannelStatusCode::Used;
     const OffsetDirectionCode direction = m_values.offsetDirection;
     switch (field) {
         case RecordField::Status:
@@ -130,7 +130,7 @@ bool ChannelDraft::takes(RecordField field) const {
 }
 
 ValueRefusal ChannelDraft::unavailable(RecordField field) const {
-    const bool hidden = m_values.status == ChannelStatus::Open ||
+    const bool hidden = m_values.status == ChannelStatusCode::Open ||
                         (field == RecordField::Am && GetVhfWideReceive(m_image) != 1);
     return FieldUnavailable(hidden);
 }
@@ -164,14 +164,14 @@ QStringList ChannelDraft::itemTexts(RecordField field) const {
     return texts;
 }
 
-ValueCheck ChannelDraft::setStatus(int status) {
+ValueCheck ChannelDraft::setStatus(ChannelStatusCode status) {
     if (const ValueCheck refusal = CheckChannelStatus(m_channel, status))
         return refusal;
     if (status == m_values.status)
         return std::nullopt;
     m_values.status = status;
     // A channel leaving Open starts from the VFO, as in the window.
-    if (m_rememberedStatus == ChannelStatus::Open)
+    if (m_rememberedStatus == ChannelStatusCode::Open)
         setFormItemDefoult();
     m_rememberedStatus = status;
     return std::nullopt;

@@ -33,7 +33,7 @@ public:
     // tag display).
     int shown(RecordField field) const;
 
-    ValueCheck setStatus(int status);
+    ValueCheck setStatus(ChannelStatusCode status);
     // A frequency or offset entered as its box takes it when it is left.
     ValueCheck enterRx(qint64 hertz);
     ValueCheck enterTx(qint64 hertz);
@@ -63,7 +63,7 @@ private:
     Band m_band;
     int m_channel;
     RecordValues m_values;
-    int m_rememberedStatus;
+    ChannelStatusCode m_rememberedStatus;
     // A stored code that no item of its list stands for gets an item of its
     // own when loaded, as in the window.
     QHash<RecordField, int> m_extraItems;

@@ -240,19 +240,20 @@ Outcome EditorEngine::click(CheckBox box) {
     });
 }
 
-Outcome EditorEngine::clickStatus(int status) {
-    return event([this, status] {
-        if (!hasStatusButtons() || status < ChannelStatus::Used || status > ChannelStatus::Open)
+Outcome EditorEngine::clickStatus(ChannelStatusCode status) {
+    const int button = int(status);
+    return event([this, status, button] {
+        if (!hasStatusButtons() || button >= kChannelStatusCount)
             return unavailable(true, false);
-        if (!m_status.buttonEnabled[status])
+        if (!m_status.buttonEnabled[button])
             return unavailable(false, false);
         Outcome outcome = leaveFocus();
         // Clicking the button already selected changes nothing: it must not
         // re-apply a status (which would free channel 1's scan-skip box) or
         // reset an Open channel from the VFO.
-        if (status == m_status.selected)
+        if (button == m_status.selected)
             return outcome;
-        m_status.selected = status;
+        m_status.selected = button;
         ChannelStatusChanged(status);
         return outcome;
     });
@@ -285,7 +286,8 @@ qint64 EditorEngine::frequencyOf(TextBox box) const {
 
 RecordValues EditorEngine::values() const {
     RecordValues values;
-    values.status = m_status.selected < 0 ? ChannelStatus::Used : m_status.selected;
+    values.status =
+        m_status.selected < 0 ? ChannelStatusCode::Used : ChannelStatusCode(m_status.selected);
     values.tag = text(TextBox::txtTag).text;
     values.offsetDirection = OffsetDirectionCode(list(List::cmbTxOffset).code());
     values.rxFrequency = frequencyOf(TextBox::txtRxFreq);

@@ -84,11 +84,11 @@ void EditorEngine::loadChannelFields(int channel) {
     // stored. Its status is remembered like any other, so that a click on
     // "Used" after a switch from an Open channel does not reset it.
     const bool first = channel == 1;
-    const int status = first ? ChannelStatus::Used : values.status;
+    const ChannelStatusCode status = first ? ChannelStatusCode::Used : values.status;
     m_status.buttonEnabled = {true, !first, !first};
     checkBox(CheckBox::chkScanSkip).enabled = true;
-    m_rememberedStatus = ChannelStatus::Used;
-    m_status.selected = status;
+    m_rememberedStatus = ChannelStatusCode::Used;
+    m_status.selected = int(status);
     ApplyChannelStatus(status);
     m_rememberedStatus = status;
     if (first)

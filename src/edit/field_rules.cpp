@@ -105,13 +105,13 @@ void EditorEngine::ApplyTagCheck() {
         setLook(TextBox::txtTag, false, Colour::Inactive);
 }
 
-void EditorEngine::ApplyChannelStatus(int status) {
+void EditorEngine::ApplyChannelStatus(ChannelStatusCode status) {
     const bool vhf = m_band == Band::Vhf;
-    if (status == ChannelStatus::Open) {
+    if (status == ChannelStatusCode::Open) {
         m_fieldFrame.visible = false;
         return;
     }
-    const bool used = status == ChannelStatus::Used;
+    const bool used = status == ChannelStatusCode::Used;
     const Colour colour = used ? Colour::Window : Colour::Inactive;
     m_fieldFrame.visible = true;
     m_fieldFrame.enabled = used;
@@ -141,10 +141,10 @@ void EditorEngine::ApplyChannelStatus(int status) {
         textBox(TextBox::txtRptSftFreq).colour = Colour::Inactive;
 }
 
-void EditorEngine::ChannelStatusChanged(int status) {
+void EditorEngine::ChannelStatusChanged(ChannelStatusCode status) {
     if (!m_rememberedStatus)
         return;
-    if (*m_rememberedStatus == ChannelStatus::Open)
+    if (*m_rememberedStatus == ChannelStatusCode::Open)
         SetFormItemDefoult();
     ApplyChannelStatus(status);
     m_rememberedStatus = status;

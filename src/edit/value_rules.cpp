@@ -162,8 +162,8 @@ TagEntry EnterTag(const QString &typed) {
     return entry;
 }
 
-ValueCheck CheckChannelStatus(int channel, int status) {
-    if (channel != 1 || status == ChannelStatus::Used)
+ValueCheck CheckChannelStatus(int channel, ChannelStatusCode status) {
+    if (channel != 1 || status == ChannelStatusCode::Used)
         return std::nullopt;
     return FieldUnavailable(false);
 }

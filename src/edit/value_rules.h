@@ -3,6 +3,7 @@
 #include "freq/steps.h"
 #include "image/band.h"
 #include "image/clone_image.h"
+#include "image/record_codes.h"
 
 #include <QString>
 
@@ -77,7 +78,7 @@ struct TagEntry {
 TagEntry EnterTag(const QString &typed);
 
 // Channel 1 of a band is always Used and scanned as stored.
-ValueCheck CheckChannelStatus(int channel, int status);
+ValueCheck CheckChannelStatus(int channel, ChannelStatusCode status);
 ValueCheck CheckScanSkip(int channel, int skip, int stored);
 
 ValueRefusal FieldUnavailable(bool hidden);

@@ -268,9 +268,12 @@ void RowPlan::readOptions() {
     }
 
     const QString status = m_row.cell("Status");
-    m_status = status.isEmpty() ? ChannelStatus::Used : indexOfText(ChannelStatusText, 3, status);
-    if (m_status < 0)
+    const int statusCode = status.isEmpty()
+                               ? int(ChannelStatusCode::Used)
+                               : indexOfText(ChannelStatusText, kChannelStatusCount, status);
+    if (statusCode < 0)
         refuse("Status", Texts::tr(" is not Used, Masked or Open"));
+    m_status = ChannelStatusCode(qMax(statusCode, 0));
 
     const QString display = m_row.cell("TagDisplay");
     if (display.isEmpty())
@@ -349,17 +352,17 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
         if (const ValueCheck refusal = draft.tick(flag->field, cell.toInt()))
             return refusalOf(flag->csv, cell, *refusal);
     }
-    if (m_status == ChannelStatus::Used)
+    if (m_status == ChannelStatusCode::Used)
         return std::nullopt;
     if (ValueCheck refusal = draft.setStatus(m_status)) {
         refusal->text += Texts::tr(" (channel 1 is always Used)");
-        return refusalOf("Status", ChannelStatusText(m_status), *refusal);
+        return refusalOf("Status", ChannelStatusText(int(m_status)), *refusal);
     }
     return std::nullopt;
 }
 
 std::optional<CsvRefusal> RowPlan::enter(ChannelDraft &draft) {
-    draft.setStatus(ChannelStatus::Used);
+    draft.setStatus(ChannelStatusCode::Used);
     if (std::optional<CsvRefusal> refusal = enterFrequencies(draft))
         return refusal;
     return enterOptions(draft);

@@ -87,6 +87,6 @@ private:
     int m_packet = 0;
     int m_skip = 0;
     int m_am = 0;
-    int m_status = 0;
+    ChannelStatusCode m_status = ChannelStatusCode::Used;
     int m_tagDisplay = 0;
 };

@@ -91,21 +91,21 @@ RecordRef HomeRecord(Band band) {
     return {RecordKind::Home, band, band == Band::Vhf ? kVhfHome : kUhfHome};
 }
 
-int GetChannelStatus(const CloneImage &image, const RecordRef &record) {
+ChannelStatusCode GetChannelStatus(const CloneImage &image, const RecordRef &record) {
     switch (channelBits(image, record, kStatus)) {
         case kUsedBits:
-            return ChannelStatus::Used;
+            return ChannelStatusCode::Used;
         case kMaskedBits:
-            return ChannelStatus::Masked;
+            return ChannelStatusCode::Masked;
         default:
-            return ChannelStatus::Open;
+            return ChannelStatusCode::Open;
     }
 }
 
-void SetChannelStatus(CloneImage &image, const RecordRef &record, int status) {
-    const int statusBits = status == ChannelStatus::Used     ? kUsedBits
-                           : status == ChannelStatus::Masked ? kMaskedBits
-                                                             : 0;
+void SetChannelStatus(CloneImage &image, const RecordRef &record, ChannelStatusCode status) {
+    const int statusBits = status == ChannelStatusCode::Used     ? kUsedBits
+                           : status == ChannelStatusCode::Masked ? kMaskedBits
+                                                                 : 0;
     setChannelBits(image, record, kStatus, statusBits);
 }
 
@@ -265,7 +265,7 @@ void SetTag(CloneImage &image, const RecordRef &record, const QString &tag) {
 
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record) {
     RecordValues values;
-    values.status = isChannel(record) ? GetChannelStatus(image, record) : ChannelStatus::Used;
+    values.status = isChannel(record) ? GetChannelStatus(image, record) : ChannelStatusCode::Used;
     values.scanSkip = GetScanSkip(image, record);
     values.tagDisplay = GetTagDisplay(image, record);
     values.tag = GetTag(image, record);

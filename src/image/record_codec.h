@@ -27,8 +27,8 @@ RecordRef ChannelRecord(const CloneImage &image, Band band, int channel);
 RecordRef VfoRecord(Band band);
 RecordRef HomeRecord(Band band);
 
-int GetChannelStatus(const CloneImage &image, const RecordRef &record);
-void SetChannelStatus(CloneImage &image, const RecordRef &record, int status);
+ChannelStatusCode GetChannelStatus(const CloneImage &image, const RecordRef &record);
+void SetChannelStatus(CloneImage &image, const RecordRef &record, ChannelStatusCode status);
 int GetScanSkip(const CloneImage &image, const RecordRef &record);
 void SetScanSkip(CloneImage &image, const RecordRef &record, int skip);
 int GetTagDisplay(const CloneImage &image, const RecordRef &record);
@@ -72,10 +72,10 @@ void SetTag(CloneImage &image, const RecordRef &record, const QString &tag);
 // Every field of a record at once, for the editors, the views and exchange.
 // The field schema compares them, field by declared field.
 struct RecordValues {
-    int status = ChannelStatus::Used;  // channel records only
-    int scanSkip = 0;                  // channel records only
-    int tagDisplay = 0;                // channel records only
-    QString tag;                       // channel records only
+    ChannelStatusCode status = ChannelStatusCode::Used;  // channel records only
+    int scanSkip = 0;                                    // channel records only
+    int tagDisplay = 0;                                  // channel records only
+    QString tag;                                         // channel records only
     OffsetDirectionCode offsetDirection = OffsetDirectionCode::None;
     qint64 rxFrequency = 0;
     qint64 txFrequency = 0;

@@ -7,11 +7,8 @@
 // reaches the views, which show it as "?" and the number: the code types
 // hold any value of their width, never only the named ones.
 
-namespace ChannelStatus {
-constexpr int Used = 0;
-constexpr int Masked = 1;
-constexpr int Open = 2;
-}  // namespace ChannelStatus
+enum class ChannelStatusCode : quint8 { Used = 0, Masked = 1, Open = 2 };
+constexpr int kChannelStatusCount = 3;
 
 // Split means the Tx frequency is set on its own (shown as "Transmit" by the
 // editors).

@@ -58,7 +58,7 @@ void fillTag(CloneImage &image, const RecordRef &record, bool high) {
 }
 
 void fillStatus(CloneImage &image, const RecordRef &record, bool high) {
-    SetChannelStatus(image, record, high ? ChannelStatus::Masked : ChannelStatus::Open);
+    SetChannelStatus(image, record, high ? ChannelStatusCode::Masked : ChannelStatusCode::Open);
 }
 
 constexpr qint64 kAllBits = 0xFFFFFFFFLL;
@@ -69,9 +69,10 @@ constexpr ListColumn kNoColumn = {-1, nullptr, 0};
 const QList<RecordFieldSpec> &declaredFields() {
     static const QList<RecordFieldSpec> fields = {
         {RecordField::Status, QT_TRANSLATE_NOOP("RecordFields", "Status"), "ChannelStatus",
-         FieldScope::Channels, FieldText::Status, value<int, &RecordValues::status>,
-         assign<int, &RecordValues::status>, "Status", read<int, GetChannelStatus>, fillStatus,
-         kNoColumn, "status", "Used Masked Open; channels (channel 1: Used)", nullptr},
+         FieldScope::Channels, FieldText::Status, value<ChannelStatusCode, &RecordValues::status>,
+         assign<ChannelStatusCode, &RecordValues::status>, "Status",
+         read<ChannelStatusCode, GetChannelStatus>, fillStatus, kNoColumn, "status",
+         "Used Masked Open; channels (channel 1: Used)", nullptr},
         {RecordField::ScanSkip,
          QT_TRANSLATE_NOOP("RecordFields", "Scan Skip"),
          "ScanSkip",

@@ -11,7 +11,7 @@ namespace {
 // A Used VHF channel with a bit of everything set.
 void storeExampleChannel(CloneImage &image, Band band, int channel) {
     const RecordRef record = ChannelRecord(image, band, channel);
-    SetChannelStatus(image, record, ChannelStatus::Used);
+    SetChannelStatus(image, record, ChannelStatusCode::Used);
     SetTag(image, record, QStringLiteral("ABC"));
     SetTagDisplay(image, record, 1);
     SetRxFrequency(image, record, 145500000);
@@ -137,9 +137,9 @@ void TestChannelListModel::rowTextsFollowTheRecord() {
     if (change == "notag")
         SetTagDisplay(m_image, record, 0);
     if (change == "masked")
-        SetChannelStatus(m_image, record, ChannelStatus::Masked);
+        SetChannelStatus(m_image, record, ChannelStatusCode::Masked);
     if (change == "open")
-        SetChannelStatus(m_image, record, ChannelStatus::Open);
+        SetChannelStatus(m_image, record, ChannelStatusCode::Open);
     if (change == "split") {
         SetOffsetDirection(m_image, record, OffsetDirectionCode::Split);
         SetTxFrequency(m_image, record, 435000000);

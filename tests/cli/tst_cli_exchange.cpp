@@ -22,7 +22,7 @@ CloneImage fixture() {
     vfo.rxStep = vfo.txStep = 1;
     WriteRecord(image, VfoRecord(Band::Vhf), vfo);
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     for (int channel = 1; channel <= 110; ++channel)
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
     for (int channel = 1; channel <= 150; ++channel)
@@ -74,7 +74,7 @@ void TestCliExchange::exportedListImportsBackIntoEmptiedChannels() {
     QCOMPARE(lines(QString::fromUtf8(fileBytes(m_csv))).size(), 3);
 
     CloneImage emptied = fixture();
-    SetChannelStatus(emptied, ChannelRecord(emptied, Band::Vhf, 5), ChannelStatus::Open);
+    SetChannelStatus(emptied, ChannelRecord(emptied, Band::Vhf, 5), ChannelStatusCode::Open);
     const QString target = m_radio.dir.filePath("emptied.eep");
     QVERIFY(WriteImage(target, emptied));
     const CliRun imported = runCli({"import", target, m_csv, "--band", "vhf"});
@@ -118,7 +118,7 @@ void TestCliExchange::refusedRows() {
         QCOMPARE(GetRxFrequency(*after.image, channel7), 146550000);
         QCOMPARE(GetTag(*after.image, channel7), "SIMPLX");
         const RecordRef channel8 = ChannelRecord(*after.image, Band::Vhf, 8);
-        QCOMPARE(GetChannelStatus(*after.image, channel8), ChannelStatus::Open);
+        QCOMPARE(GetChannelStatus(*after.image, channel8), ChannelStatusCode::Open);
     }
 }
 

@@ -75,7 +75,7 @@ qint64 frequency(Noise &random, Band band) {
 
 RecordValues plausibleRecord(Noise &random, Band band) {
     RecordValues values;
-    values.status = random.pick({0, 0, 0, 1, 2});
+    values.status = ChannelStatusCode(random.pick({0, 0, 0, 1, 2}));
     values.scanSkip = random.below(2);
     values.tagDisplay = random.below(2);
     values.tag = tagText(random);
@@ -108,7 +108,7 @@ CloneImage plausible(quint64 seed, int vhfChannels, const QList<QPair<int, int>>
         for (int channel = 1; channel <= last; ++channel) {
             RecordValues values = plausibleRecord(random, band);
             if (channel == 1)
-                values.status = ChannelStatus::Used;
+                values.status = ChannelStatusCode::Used;
             WriteRecord(image, ChannelRecord(image, band, channel), values);
         }
         WriteRecord(image, VfoRecord(band), plausibleRecord(random, band));

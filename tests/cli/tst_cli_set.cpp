@@ -39,16 +39,16 @@ CloneImage fixture() {
     WriteRecord(image, HomeRecord(Band::Uhf), uhf);
     for (int channel = 1; channel <= 110; ++channel) {
         RecordValues values = vfo;
-        values.status = channel == 1 || channel == 4 ? ChannelStatus::Used
-                        : channel == 2               ? ChannelStatus::Masked
-                                                     : ChannelStatus::Open;
+        values.status = channel == 1 || channel == 4 ? ChannelStatusCode::Used
+                        : channel == 2               ? ChannelStatusCode::Masked
+                                                     : ChannelStatusCode::Open;
         values.rxFrequency = values.txFrequency = 145500000;
         values.tag = "CH";
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), values);
     }
     for (int channel = 1; channel <= 150; ++channel) {
         RecordValues values = uhf;
-        values.status = channel == 141 ? ChannelStatus::Used : ChannelStatus::Open;
+        values.status = channel == 141 ? ChannelStatusCode::Used : ChannelStatusCode::Open;
         WriteRecord(image, ChannelRecord(image, Band::Uhf, channel), values);
     }
     image.setByte(8000, 0x77);
@@ -138,7 +138,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
         << vhf3 << reopened;
 
     RecordValues channel4 = ReadRecord(image, ChannelRecord(image, Band::Vhf, 4));
-    channel4.status = ChannelStatus::Masked;
+    channel4.status = ChannelStatusCode::Masked;
     channel4.repeaterOffset = 1200000;
     channel4.offsetDirection = OffsetDirectionCode::Plus;
     QTest::newRow("channel: edited, then masked")

@@ -21,7 +21,7 @@ CloneImage fixture() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
     const RecordRef vhf1 = ChannelRecord(image, Band::Vhf, 1);
-    SetChannelStatus(image, vhf1, ChannelStatus::Used);
+    SetChannelStatus(image, vhf1, ChannelStatusCode::Used);
     SetTag(image, vhf1, "abc");
     SetTagDisplay(image, vhf1, 1);
     SetRxFrequency(image, vhf1, 145500000);
@@ -35,11 +35,11 @@ CloneImage fixture() {
     SetAmReceive(image, vhf1, 1);
     SetTxPower(image, vhf1, 3);
     for (int channel = 2; channel <= 110; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatusCode::Open);
     for (int channel = 1; channel <= 149; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Uhf, channel), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Uhf, channel), ChannelStatusCode::Open);
     const RecordRef uhfPms5h = ChannelRecord(image, Band::Uhf, 150);
-    SetChannelStatus(image, uhfPms5h, ChannelStatus::Masked);
+    SetChannelStatus(image, uhfPms5h, ChannelStatusCode::Masked);
     SetRxFrequency(image, uhfPms5h, 433000000);
     SetTxFrequency(image, uhfPms5h, 435000000);
     SetOffsetDirection(image, uhfPms5h, OffsetDirectionCode::Split);

@@ -18,7 +18,9 @@ CloneImage sixChannels() {
     CloneImage image = Radio(QStringLiteral("vhf-plan=3 uhf-plan=3"));
     SetMemoryDivide(image, 6, 234);
     const qint64 rx[] = {146000000, 145000000, 147000000, 144500000, 145500000, 144000000};
-    const int status[] = {0, 0, 0, 0, ChannelStatus::Masked, ChannelStatus::Open};
+    const ChannelStatusCode status[] = {ChannelStatusCode::Used,   ChannelStatusCode::Used,
+                                        ChannelStatusCode::Used,   ChannelStatusCode::Used,
+                                        ChannelStatusCode::Masked, ChannelStatusCode::Open};
     for (int channel = 1; channel <= 6; ++channel) {
         const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
         RecordValues values;

@@ -45,7 +45,7 @@ RecordValues vfo() {
 }
 
 // VHF plan 6 with channel 2 in `status`, channel 1 used, and the VFO set.
-CloneImage channels(int status) {
+CloneImage channels(ChannelStatusCode status) {
     CloneImage image = Radio("vhf-plan=6");
     WriteRecord(image, VfoRecord(Band::Vhf), vfo());
     RecordValues values = usedChannel();
@@ -375,11 +375,11 @@ void TestEditorEngine::uhf800MHzFlag() {
 }
 
 void TestEditorEngine::maskedAndOpen() {
-    const CloneImage image = channels(ChannelStatus::Used);
+    const CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
-    QVERIFY(!engine.clickStatus(ChannelStatus::Masked).refused());
-    QCOMPARE(engine.statusButtons().selected, int(ChannelStatus::Masked));
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Masked).refused());
+    QCOMPARE(engine.statusButtons().selected, int(ChannelStatusCode::Masked));
     QVERIFY(engine.fieldFrame().visible);
     QVERIFY(!engine.fieldFrame().enabled);
     for (TextBox box : kAllTextBoxes)
@@ -394,26 +394,26 @@ void TestEditorEngine::maskedAndOpen() {
     QCOMPARE(engine.text(TextBox::txtTag).colour, Colour::Inactive);
     QCOMPARE(engine.focusIn(TextBox::txtRxFreq).reason, QString("the field is disabled"));
 
-    QVERIFY(!engine.clickStatus(ChannelStatus::Open).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Open).refused());
     QVERIFY(!engine.fieldFrame().visible);
     QCOMPARE(engine.select(List::cmbTxPower, 0).reason, QString("the field is hidden"));
 }
 
 void TestEditorEngine::leavingOpenResetsFromTheVfo_data() {
-    QTest::addColumn<int>("status");
-    QTest::newRow("to Used") << int(ChannelStatus::Used);
-    QTest::newRow("to Masked") << int(ChannelStatus::Masked);
+    QTest::addColumn<ChannelStatusCode>("status");
+    QTest::newRow("to Used") << ChannelStatusCode::Used;
+    QTest::newRow("to Masked") << ChannelStatusCode::Masked;
 }
 
 void TestEditorEngine::leavingOpenResetsFromTheVfo() {
-    QFETCH(int, status);
-    CloneImage image = channels(ChannelStatus::Open);
+    QFETCH(ChannelStatusCode, status);
+    CloneImage image = channels(ChannelStatusCode::Open);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QVERIFY(!engine.fieldFrame().visible);
     QVERIFY(!engine.clickStatus(status).refused());
     QVERIFY(engine.fieldFrame().visible);
-    QCOMPARE(engine.fieldFrame().enabled, status == ChannelStatus::Used);
+    QCOMPARE(engine.fieldFrame().enabled, status == ChannelStatusCode::Used);
     engine.store(image);
     RecordValues expected = vfo();
     expected.status = status;
@@ -422,10 +422,10 @@ void TestEditorEngine::leavingOpenResetsFromTheVfo() {
 }
 
 void TestEditorEngine::maskedToUsedKeepsValues() {
-    CloneImage image = channels(ChannelStatus::Masked);
+    CloneImage image = channels(ChannelStatusCode::Masked);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
-    QVERIFY(!engine.clickStatus(ChannelStatus::Used).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Used).refused());
     QVERIFY(engine.isAvailable(TextBox::txtRxFreq));
     QVERIFY(engine.isAvailable(TextBox::txtTag));
     QVERIFY(engine.isAvailable(CheckBox::chkScanSkip));
@@ -438,14 +438,14 @@ void TestEditorEngine::maskedToUsedKeepsValues() {
 }
 
 void TestEditorEngine::firstChannel() {
-    CloneImage image = channels(ChannelStatus::Used);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatus::Masked);
+    CloneImage image = channels(ChannelStatusCode::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatusCode::Masked);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(1);
-    QCOMPARE(engine.statusButtons().selected, int(ChannelStatus::Used));
-    QVERIFY(!engine.statusButtons().buttonEnabled[ChannelStatus::Masked]);
-    QVERIFY(!engine.statusButtons().buttonEnabled[ChannelStatus::Open]);
-    QVERIFY(engine.clickStatus(ChannelStatus::Open).refused());
+    QCOMPARE(engine.statusButtons().selected, int(ChannelStatusCode::Used));
+    QVERIFY(!engine.statusButtons().buttonEnabled[int(ChannelStatusCode::Masked)]);
+    QVERIFY(!engine.statusButtons().buttonEnabled[int(ChannelStatusCode::Open)]);
+    QVERIFY(engine.clickStatus(ChannelStatusCode::Open).refused());
     QVERIFY(!engine.isAvailable(CheckBox::chkScanSkip));
     QVERIFY(engine.isAvailable(TextBox::txtRxFreq));
     engine.store(image);
@@ -454,11 +454,11 @@ void TestEditorEngine::firstChannel() {
 }
 
 void TestEditorEngine::firstChannelAfterAnOpenChannel() {
-    CloneImage image = channels(ChannelStatus::Open);
+    CloneImage image = channels(ChannelStatusCode::Open);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     engine.loadChannel(1);
-    QVERIFY(!engine.clickStatus(ChannelStatus::Used).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Used).refused());
     QCOMPARE(engine.text(TextBox::txtRxFreq).text, QString("146.5200"));
     QVERIFY(!engine.isAvailable(CheckBox::chkScanSkip));
     engine.store(image);
@@ -466,21 +466,21 @@ void TestEditorEngine::firstChannelAfterAnOpenChannel() {
 }
 
 void TestEditorEngine::clickOnTheSelectedStatusChangesNothing() {
-    CloneImage image = channels(ChannelStatus::Open);
+    CloneImage image = channels(ChannelStatusCode::Open);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     const int shown = engine.revision();
-    QVERIFY(!engine.clickStatus(ChannelStatus::Open).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Open).refused());
     for (TextBox box : kAllTextBoxes)
         QVERIFY(engine.text(box).revision <= shown);
     engine.store(image);
     RecordValues expected = usedChannel();
-    expected.status = ChannelStatus::Open;
+    expected.status = ChannelStatusCode::Open;
     QCOMPARE(ReadRecord(image, ChannelRecord(image, Band::Vhf, 2)), expected);
 }
 
 void TestEditorEngine::channelLoadShowsReceiveOnTransmitSide() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     const RecordRef record = ChannelRecord(image, Band::Vhf, 2);
     SetTxFrequency(image, record, 147000000);
     SetTxStep(image, record, 6);
@@ -495,7 +495,7 @@ void TestEditorEngine::channelLoadShowsReceiveOnTransmitSide() {
 }
 
 void TestEditorEngine::pickChannelStoresTheShownOne() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     engine.focusIn(TextBox::txtRxFreq);
@@ -546,7 +546,7 @@ void TestEditorEngine::captions() {
 }
 
 void TestEditorEngine::tagCheck() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QVERIFY(engine.isAvailable(TextBox::txtTag));
@@ -561,7 +561,7 @@ void TestEditorEngine::tagCheck() {
 // A character outside the tag's codes would be stored and cut the tag when
 // it is read back: pasted text keeps only what typing would let through.
 void TestEditorEngine::pastedTagPassesTheKeyFilter() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     engine.focusIn(TextBox::txtTag);

@@ -446,7 +446,7 @@ void TestEntryChecks::tagKeys() {
     CloneImage image = Radio("vhf-plan=6");
     SetTagDisplay(image, ChannelRecord(image, Band::Vhf, 2), 1);
     SetTag(image, ChannelRecord(image, Band::Vhf, 2), "OLD");
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 2), ChannelStatus::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 2), ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QVERIFY(!engine.enter(TextBox::txtTag, "a_?b").refused());

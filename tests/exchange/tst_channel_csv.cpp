@@ -33,7 +33,7 @@ CloneImage populatedRadio() {
     put(image, Band::Vhf, 1, repeater);
 
     RecordValues masked = channel(144012500, 2, "HIDDEN");
-    masked.status = ChannelStatus::Masked;
+    masked.status = ChannelStatusCode::Masked;
     masked.tagDisplay = 0;
     masked.toneMode = ToneModeCode::Bell;
     masked.ctcssIndex = 49;
@@ -131,7 +131,7 @@ void TestChannelCsv::roundTripRestoresEveryByte() {
     const QString exported = ExportChannelsCsv(populated, band);
     CloneImage blank = populated;
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     const int last = (band == Band::Vhf ? 100 : 140) + 10;
     for (int number = 1; number <= last; ++number)
         put(blank, band, number, open);

@@ -177,7 +177,7 @@ void TestChannelCsvReadings::rowsThatSayNothingAreSkipped() {
     QCOMPARE(refusalTexts(result), QStringList{});
     QCOMPARE(result.channels, (QList<int>{3, 4}));
     QVERIFY(result.notes.isEmpty());
-    QCOMPARE(storedAt(result, 7).status, ChannelStatus::Open);
+    QCOMPARE(storedAt(result, 7).status, ChannelStatusCode::Open);
 }
 
 void TestChannelCsvReadings::filesCountingFromZero() {
@@ -248,7 +248,7 @@ void TestChannelCsvReadings::writtenForOtherTools() {
 
     CloneImage blank = image;
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     WriteRecord(blank, ChannelRecord(blank, Band::Uhf, 4), open);
     const ImportResult back = ImportChannelsCsv(blank, Band::Uhf, exported);
     QCOMPARE(refusalTexts(back), QStringList{});

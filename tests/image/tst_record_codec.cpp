@@ -183,10 +183,10 @@ void TestRecordCodec::channelStatus() {
     CloneImage image = patternImage(target);
     image.setByte(target.base, quint8(byte0));
     const RecordRef record = target.ref(image);
-    QCOMPARE(GetChannelStatus(image, record), status);
+    QCOMPARE(GetChannelStatus(image, record), ChannelStatusCode(status));
     CloneImage expected = image;
     expected.setByte(target.base, quint8(written));
-    SetChannelStatus(image, record, setTo);
+    SetChannelStatus(image, record, ChannelStatusCode(setTo));
     QVERIFY(image == expected);
 }
 
@@ -377,7 +377,7 @@ void TestRecordCodec::wholeRecordRoundTrips() {
     const CloneImage original = image;
     const RecordRef record = target->ref(image);
     RecordValues values;
-    values.status = ChannelStatus::Masked;
+    values.status = ChannelStatusCode::Masked;
     values.scanSkip = 1;
     values.tagDisplay = 1;
     values.tag = QStringLiteral("QX 24 ");
@@ -398,7 +398,7 @@ void TestRecordCodec::wholeRecordRoundTrips() {
 
     RecordValues expected = values;
     if (!target->channel()) {
-        expected.status = ChannelStatus::Used;
+        expected.status = ChannelStatusCode::Used;
         expected.scanSkip = expected.tagDisplay = 0;
         expected.tag.clear();
     }

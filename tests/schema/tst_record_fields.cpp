@@ -33,7 +33,8 @@ void TestRecordFields::fields_data() {
     const auto row = [](const char *name, RecordField field, const Change &change) {
         QTest::newRow(name) << field << change;
     };
-    row("status", RecordField::Status, [](RecordValues &v) { v.status = ChannelStatus::Masked; });
+    row("status", RecordField::Status,
+        [](RecordValues &v) { v.status = ChannelStatusCode::Masked; });
     row("scan skip", RecordField::ScanSkip, [](RecordValues &v) { v.scanSkip = 1; });
     row("tag display", RecordField::TagDisplay, [](RecordValues &v) { v.tagDisplay = 1; });
     row("tag", RecordField::Tag, [](RecordValues &v) { v.tag = QStringLiteral("ABCDEF"); });

@@ -131,7 +131,7 @@ void TestChannelRow::rowTexts() {
     const Band band = Band::Uhf;
     const int channel = 150;
     const RecordRef record = ChannelRecord(image, band, channel);
-    SetChannelStatus(image, record, status);
+    SetChannelStatus(image, record, ChannelStatusCode(status));
     SetTag(image, record, "abc");
     SetTagDisplay(image, record, tagDisplay);
     SetRxFrequency(image, record, 145500000);
