@@ -49,7 +49,7 @@ CloneImage fullImage() {
             record.toneMode = ToneModeCode(channel % 5);
             record.ctcssIndex = channel % 50;
             record.dcsIndex = channel % 104;
-            record.txPower = channel % 4;
+            record.txPower = TxPowerCode(channel % kTxPowerCount);
             record.scanSkip = channel % 2;
             record.tagDisplay = 1;
             record.tag = QStringLiteral("CH%1").arg(channel, 3, 10, QLatin1Char('0'));

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr int kPacketSpeeds = 2;
 
 // What a frequency or offset box shows of a value, read back.
 qint64 shownFrequency(qint64 hertz) {
@@ -41,7 +40,7 @@ const FixedList kFixedLists[] = {
     {RecordField::Ctcss, kCtcssToneCount, CtcssText},
     {RecordField::Dcs, kDcsCodeCount, DcsText},
     {RecordField::TxPower, kTxPowerCount, TxPowerText},
-    {RecordField::PacketSpeed, kPacketSpeeds, PacketText},
+    {RecordField::PacketSpeed, kPacketSpeedCount, PacketText},
 };
 
 const FixedList *fixedList(RecordField field) {

@@ -322,8 +322,8 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
 ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
     const RecordField lists[] = {RecordField::Dcs, RecordField::Ctcss, RecordField::ToneMode,
                                  RecordField::TxPower, RecordField::PacketSpeed};
-    const int codes[] = {values.dcsIndex, values.ctcssIndex, int(values.toneMode), values.txPower,
-                         values.packetSpeed};
+    const int codes[] = {values.dcsIndex, values.ctcssIndex, int(values.toneMode),
+                         int(values.txPower), int(values.packetSpeed)};
     for (int i = 0; i < int(std::size(lists)); ++i) {
         if (const ValueCheck refusal = draft.pick(lists[i], codes[i]))
             return refusal;

@@ -298,8 +298,8 @@ RecordValues EditorEngine::values() const {
     values.toneMode = ToneModeCode(list(List::cmbToneMode).code());
     values.ctcssIndex = list(List::cmbTSQFreq).code();
     values.dcsIndex = list(List::cmbDCSCode).code();
-    values.packetSpeed = list(List::cmbPacketSpeed).code();
-    values.txPower = list(List::cmbTxPower).code();
+    values.packetSpeed = PacketSpeedCode(list(List::cmbPacketSpeed).code());
+    values.txPower = TxPowerCode(list(List::cmbTxPower).code());
     for (CheckBox box : kAllCheckBoxes) {
         if (has(box))
             CheckBoxField(box).assign(values, check(box).value);

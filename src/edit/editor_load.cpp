@@ -8,7 +8,6 @@
 #include "text/code_texts.h"
 
 namespace {
-constexpr int kPacketSpeeds = 2;
 
 QList<ListItem> items(int count, QString (*text)(int)) {
     QList<ListItem> result;
@@ -27,7 +26,7 @@ void EditorEngine::resetFixedLists() {
     listBox(List::cmbTSQFreq).items = items(kCtcssToneCount, CtcssText);
     listBox(List::cmbDCSCode).items = items(kDcsCodeCount, DcsText);
     listBox(List::cmbTxPower).items = items(kTxPowerCount, TxPowerText);
-    listBox(List::cmbPacketSpeed).items = items(kPacketSpeeds, PacketText);
+    listBox(List::cmbPacketSpeed).items = items(kPacketSpeedCount, PacketText);
 }
 
 void EditorEngine::selectCode(List list, int code) {
@@ -63,8 +62,8 @@ void EditorEngine::loadFields(const RecordValues &values) {
         CheckBoxState &am = checkBox(CheckBox::chkAMRx);
         am.enabled = am.visible = GetVhfWideReceive(m_image) == 1;
     }
-    selectCode(List::cmbTxPower, values.txPower);
-    selectCode(List::cmbPacketSpeed, values.packetSpeed);
+    selectCode(List::cmbTxPower, int(values.txPower));
+    selectCode(List::cmbPacketSpeed, int(values.packetSpeed));
 }
 
 void EditorEngine::loadVfoToForm() {

@@ -41,14 +41,16 @@ std::optional<int> CsvStepCode(const QString &text) {
     return std::nullopt;
 }
 
-QString CsvPowerText(int code) {
-    if (code < 0 || code >= int(kPowerTexts.size()))
+QString CsvPowerText(TxPowerCode power) {
+    const int code = int(power);
+    if (code >= int(kPowerTexts.size()))
         return unknown(code);
     return QLatin1String(kPowerTexts[code]);
 }
 
-QString CsvWattsText(const PowerWatts &table, int code) {
-    if (code < 0 || code >= int(table.watts.size()))
+QString CsvWattsText(const PowerWatts &table, TxPowerCode power) {
+    const int code = int(power);
+    if (code >= int(table.watts.size()))
         return unknown(code);
     return QString::number(table.watts[code]) + QLatin1Char('W');
 }
@@ -62,21 +64,21 @@ std::optional<double> CsvWatts(const QString &text) {
     return match.captured(1).toDouble();
 }
 
-int NearestPowerLevel(const PowerWatts &table, double watts) {
+TxPowerCode NearestPowerLevel(const PowerWatts &table, double watts) {
     int nearest = 0;
     for (int code = 1; code < int(table.watts.size()); ++code) {
         if (std::abs(table.watts[code] - watts) < std::abs(table.watts[nearest] - watts))
             nearest = code;
     }
-    return nearest;
+    return TxPowerCode(nearest);
 }
 
-std::optional<int> CsvPowerLevel(const QString &text) {
+std::optional<TxPowerCode> CsvPowerLevel(const QString &text) {
     if (text.compare(QLatin1String("Mid"), Qt::CaseInsensitive) == 0)
-        return 2;
+        return TxPowerCode::Mid1;
     for (int code = 0; code < int(kPowerTexts.size()); ++code) {
         if (text.compare(QLatin1String(kPowerTexts[code]), Qt::CaseInsensitive) == 0)
-            return code;
+            return TxPowerCode(code);
     }
     return std::nullopt;
 }

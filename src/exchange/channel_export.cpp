@@ -103,7 +103,7 @@ QString plainCell(const RecordFieldSpec &field, const RecordValues &record) {
         case FieldText::Packet:
             return PacketText(value.toInt());
         case FieldText::Power:
-            return CsvPowerText(value.toInt());
+            return CsvPowerText(TxPowerCode(value.toInt()));
         case FieldText::OnOff:
         case FieldText::Bit:
             break;

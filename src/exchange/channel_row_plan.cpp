@@ -237,7 +237,7 @@ void RowPlan::readPower(const PowerWatts &watts) {
     const QString text = level.isEmpty() ? power : level;
     if (text.isEmpty())
         return;
-    if (const std::optional<int> code = CsvPowerLevel(text)) {
+    if (const std::optional<TxPowerCode> code = CsvPowerLevel(text)) {
         m_power = *code;
         return;
     }
@@ -248,9 +248,9 @@ void RowPlan::readPower(const PowerWatts &watts) {
         return;
     }
     m_power = NearestPowerLevel(watts, *given);
-    if (watts.watts[m_power] != *given) {
+    if (watts.watts[int(m_power)] != *given) {
         note("Power", Texts::tr("%1 stored as %2 (%3)")
-                          .arg(text, TxPowerText(m_power), CsvWattsText(watts, m_power)));
+                          .arg(text, TxPowerText(int(m_power)), CsvWattsText(watts, m_power)));
     }
 }
 
@@ -262,9 +262,10 @@ void RowPlan::readOptions() {
 
     const QString packet = m_row.cell("PacketSpeed");
     if (!packet.isEmpty()) {
-        m_packet = indexOfText(PacketText, 2, packet);
-        if (m_packet < 0)
+        const int speed = indexOfText(PacketText, kPacketSpeedCount, packet);
+        if (speed < 0)
             refuse("PacketSpeed", Texts::tr(" is not 1200bps or 9600bps"));
+        m_packet = PacketSpeedCode(qMax(speed, 0));
     }
 
     const QString status = m_row.cell("Status");
@@ -323,8 +324,8 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
     if (m_dcs >= 0)
         draft.pick(RecordField::Dcs, m_dcs);
     draft.pick(RecordField::ToneMode, int(m_toneMode));
-    draft.pick(RecordField::TxPower, m_power);
-    draft.pick(RecordField::PacketSpeed, m_packet);
+    draft.pick(RecordField::TxPower, int(m_power));
+    draft.pick(RecordField::PacketSpeed, int(m_packet));
     QString name = m_row.cell("Name");
     const TagEntry tag = EnterTag(name);
     if (tag.refusal && tag.refusal->reason == ValueRefusal::Reason::TooLong) {

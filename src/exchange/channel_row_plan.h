@@ -83,8 +83,8 @@ private:
     const char *m_toneColumn = "rToneFreq";
     int m_ctcss = -1;
     int m_dcs = -1;
-    int m_power = 3;
-    int m_packet = 0;
+    TxPowerCode m_power = TxPowerCode::High;
+    PacketSpeedCode m_packet = PacketSpeedCode::Bps1200;
     int m_skip = 0;
     int m_am = 0;
     ChannelStatusCode m_status = ChannelStatusCode::Used;

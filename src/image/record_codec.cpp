@@ -222,20 +222,20 @@ void Set800MHzFlag(CloneImage &image, const RecordRef &record, int flag) {
         setBits(image, record, k800MHzFlag, flag);
 }
 
-int GetPacketSpeed(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kPacketSpeed);
+PacketSpeedCode GetPacketSpeed(const CloneImage &image, const RecordRef &record) {
+    return PacketSpeedCode(bits(image, record, kPacketSpeed));
 }
 
-void SetPacketSpeed(CloneImage &image, const RecordRef &record, int speed) {
-    setBits(image, record, kPacketSpeed, speed);
+void SetPacketSpeed(CloneImage &image, const RecordRef &record, PacketSpeedCode speed) {
+    setBits(image, record, kPacketSpeed, int(speed));
 }
 
-int GetTxPower(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kTxPower);
+TxPowerCode GetTxPower(const CloneImage &image, const RecordRef &record) {
+    return TxPowerCode(bits(image, record, kTxPower));
 }
 
-void SetTxPower(CloneImage &image, const RecordRef &record, int power) {
-    setBits(image, record, kTxPower, power);
+void SetTxPower(CloneImage &image, const RecordRef &record, TxPowerCode power) {
+    setBits(image, record, kTxPower, int(power));
 }
 
 QString GetTag(const CloneImage &image, const RecordRef &record) {

@@ -59,10 +59,10 @@ int GetAmReceive(const CloneImage &image, const RecordRef &record);
 void SetAmReceive(CloneImage &image, const RecordRef &record, int am);
 // Written from the Rx frequency, never read; only UHF records hold it.
 void Set800MHzFlag(CloneImage &image, const RecordRef &record, int flag);
-int GetPacketSpeed(const CloneImage &image, const RecordRef &record);
-void SetPacketSpeed(CloneImage &image, const RecordRef &record, int speed);
-int GetTxPower(const CloneImage &image, const RecordRef &record);
-void SetTxPower(CloneImage &image, const RecordRef &record, int power);
+PacketSpeedCode GetPacketSpeed(const CloneImage &image, const RecordRef &record);
+void SetPacketSpeed(CloneImage &image, const RecordRef &record, PacketSpeedCode speed);
+TxPowerCode GetTxPower(const CloneImage &image, const RecordRef &record);
+void SetTxPower(CloneImage &image, const RecordRef &record, TxPowerCode power);
 // Up to six characters, trailing spaces included.
 QString GetTag(const CloneImage &image, const RecordRef &record);
 // Stored in upper case, filled up with spaces; characters past the sixth are
@@ -86,8 +86,8 @@ struct RecordValues {
     int ctcssIndex = 0;
     int dcsIndex = 0;
     int amReceive = 0;  // VHF records only
-    int packetSpeed = 0;
-    int txPower = 0;
+    PacketSpeedCode packetSpeed = PacketSpeedCode::Bps1200;
+    TxPowerCode txPower = TxPowerCode::Low;
 };
 
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record);

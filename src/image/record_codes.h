@@ -15,6 +15,12 @@ constexpr int kChannelStatusCount = 3;
 enum class OffsetDirectionCode : quint8 { None = 0, Plus = 1, Minus = 2, Split = 3 };
 constexpr int kOffsetDirectionCount = 4;
 
+enum class TxPowerCode : quint8 { Low = 0, Mid2 = 1, Mid1 = 2, High = 3 };
+constexpr int kTxPowerCount = 4;
+
+enum class PacketSpeedCode : quint8 { Bps1200 = 0, Bps9600 = 1 };
+constexpr int kPacketSpeedCount = 2;
+
 enum class ToneModeCode : quint8 { Off = 0, Enc = 1, EncDec = 2, Bell = 3, Dcs = 4 };
 
 // The modes that send or listen for a CTCSS tone, and the one for a DCS code.

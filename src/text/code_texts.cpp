@@ -52,7 +52,7 @@ const std::array<const char *, kDcsCodeCount> kDcsTexts = {
 const std::array<const char *, kTxPowerCount> kTxPowerTexts = {"LOW", "MID2", "MID1", "HIGH"};
 const std::array<const char *, 2> kSkipTexts = {QT_TRANSLATE_NOOP("CodeTexts", "OFF"),
                                                 QT_TRANSLATE_NOOP("CodeTexts", "Skip")};
-const std::array<const char *, 2> kPacketTexts = {"1200bps", "9600bps"};
+const std::array<const char *, kPacketSpeedCount> kPacketTexts = {"1200bps", "9600bps"};
 const std::array<const char *, kChannelStatusCount> kStatusTexts = {
     QT_TRANSLATE_NOOP("CodeTexts", "Used"), QT_TRANSLATE_NOOP("CodeTexts", "Masked"),
     QT_TRANSLATE_NOOP("CodeTexts", "Open")};

@@ -21,9 +21,9 @@ void storeExampleChannel(CloneImage &image, Band band, int channel) {
     SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);
-    SetTxPower(image, record, 3);
+    SetTxPower(image, record, TxPowerCode::High);
     SetScanSkip(image, record, 0);
-    SetPacketSpeed(image, record, 0);
+    SetPacketSpeed(image, record, PacketSpeedCode::Bps1200);
 }
 
 // The label, then the data texts.

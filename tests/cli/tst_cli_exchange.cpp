@@ -34,7 +34,7 @@ CloneImage fixture() {
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 1), used);
     used.tag = "CLUB  ";
     used.rxFrequency = used.txFrequency = 146520000;
-    used.txPower = 2;
+    used.txPower = TxPowerCode::Mid1;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 5), used);
     used.rxFrequency = used.txFrequency = 433500000;
     WriteRecord(image, ChannelRecord(image, Band::Uhf, 2), used);
@@ -188,7 +188,7 @@ void TestCliExchange::diffExitCodes() {
 
     CloneImage changed = fixture();
     SetRxFrequency(changed, ChannelRecord(changed, Band::Vhf, 5), 146525000);
-    SetTxPower(changed, ChannelRecord(changed, Band::Vhf, 5), 1);
+    SetTxPower(changed, ChannelRecord(changed, Band::Vhf, 5), TxPowerCode::Mid2);
     SetApo(changed, 2);
     changed.setByte(0x1F00, 0x12);
     QVERIFY(WriteImage(other, changed));

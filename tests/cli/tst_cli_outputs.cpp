@@ -91,8 +91,8 @@ RecordValues plausibleRecord(Noise &random, Band band) {
     values.ctcssIndex = random.below(50);
     values.dcsIndex = random.below(104);
     values.amReceive = random.below(2);
-    values.packetSpeed = random.below(2);
-    values.txPower = random.below(4);
+    values.packetSpeed = PacketSpeedCode(random.below(2));
+    values.txPower = TxPowerCode(random.below(4));
     return values;
 }
 

@@ -114,7 +114,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
     shifted.repeaterOffset = 600000;
     shifted.toneMode = ToneModeCode::Dcs;
     shifted.dcsIndex = 103;
-    shifted.txPower = 3;
+    shifted.txPower = TxPowerCode::High;
     QTest::newRow("VFO: repeater shift, DCS, power")
         << QStringList{"vhf-vfo", "rx=146.94", "tone-mode=dcs", "dcs=754", "power=high"} << vhfVfo
         << shifted;
@@ -123,7 +123,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
     split.offsetDirection = OffsetDirectionCode::Split;
     split.txFrequency = 439512500;
     split.txStep = 2;
-    split.packetSpeed = 1;
+    split.packetSpeed = PacketSpeedCode::Bps9600;
     QTest::newRow("Home: split transmit")
         << QStringList{"uhf-home", "offset-mode=Transmit", "tx=439.5125", "packet=9600bps"}
         << uhfHome << split;

@@ -33,7 +33,7 @@ CloneImage fixture() {
     SetToneMode(image, vhf1, ToneModeCode::EncDec);
     SetCtcssIndex(image, vhf1, 12);
     SetAmReceive(image, vhf1, 1);
-    SetTxPower(image, vhf1, 3);
+    SetTxPower(image, vhf1, TxPowerCode::High);
     for (int channel = 2; channel <= 110; ++channel)
         SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatusCode::Open);
     for (int channel = 1; channel <= 149; ++channel)
@@ -46,7 +46,7 @@ CloneImage fixture() {
     SetToneMode(image, uhfPms5h, ToneModeCode(9));
     SetDcsIndex(image, uhfPms5h, 200);
     SetScanSkip(image, uhfPms5h, 1);
-    SetPacketSpeed(image, uhfPms5h, 1);
+    SetPacketSpeed(image, uhfPms5h, PacketSpeedCode::Bps9600);
     SetTag(image, uhfPms5h, "PMS");
     image.setByte(36, 0x0E);  // VHF plan 6, ARS variant
     image.setByte(45, 2);

@@ -412,7 +412,7 @@ void TestChannelOperations::pasteAcrossBandsGoesThroughTheEditor() {
     fits.repeaterOffset = 600000;
     fits.toneMode = ToneModeCode::EncDec;
     fits.ctcssIndex = 12;
-    fits.txPower = 2;
+    fits.txPower = TxPowerCode::Mid1;
     fits.scanSkip = 1;
     fits.tagDisplay = 1;
     fits.tag = QStringLiteral("RPT1  ");

@@ -38,7 +38,7 @@ int fieldOf(const CloneImage &image, int channel, Field field) {
     const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
     switch (field) {
         case Field::TxPower:
-            return GetTxPower(image, record);
+            return int(GetTxPower(image, record));
         case Field::ScanSkip:
             return GetScanSkip(image, record);
         case Field::TagDisplay:

@@ -31,7 +31,7 @@ RecordValues usedChannel() {
     values.scanSkip = 1;
     values.toneMode = ToneModeCode::EncDec;
     values.ctcssIndex = 12;
-    values.txPower = 1;
+    values.txPower = TxPowerCode::Mid2;
     return values;
 }
 
@@ -39,8 +39,8 @@ RecordValues vfo() {
     RecordValues values = Tuned(145500000, 5, 1, 600000);
     values.toneMode = ToneModeCode::Dcs;
     values.dcsIndex = 3;
-    values.txPower = 3;
-    values.packetSpeed = 1;
+    values.txPower = TxPowerCode::High;
+    values.packetSpeed = PacketSpeedCode::Bps9600;
     return values;
 }
 
@@ -267,7 +267,7 @@ void TestEditorEngine::vfoLoadAndStore() {
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode::Plus);
     QCOMPARE(stored.toneMode, ToneModeCode::Dcs);
     QCOMPARE(stored.dcsIndex, 3);
-    QCOMPARE(stored.packetSpeed, 1);
+    QCOMPARE(stored.packetSpeed, PacketSpeedCode::Bps9600);
     QCOMPARE(image.byte(record.base) & 0x01, 0);
     QCOMPARE(image.byte(record.base + 20), quint8(0x5A));
     QCOMPARE(engine.storeLabel(), QString("Edit VHF VFO"));
@@ -299,7 +299,7 @@ void TestEditorEngine::codesWithoutAnItem() {
     values.toneMode = ToneModeCode(9);
     values.ctcssIndex = 60;
     values.dcsIndex = 200;
-    values.txPower = 7;
+    values.txPower = TxPowerCode(7);
     values.rxStep = 12;
     const RecordRef record = ChannelRecord(image, Band::Vhf, 5);
     WriteRecord(image, record, values);
@@ -323,7 +323,7 @@ void TestEditorEngine::codesWithoutAnItem() {
 
     QVERIFY(!pick(engine, List::cmbTxPower, "HIGH").refused());
     engine.store(image);
-    QCOMPARE(GetTxPower(image, record), 3);
+    QCOMPARE(GetTxPower(image, record), TxPowerCode::High);
 
     // The next load lists only the codes the next record needs.
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 6), Tuned(145000000));

@@ -14,7 +14,7 @@ RecordValues channel(qint64 rx, int step, const char *tag = "") {
     RecordValues values = Tuned(rx, step);
     values.tag = QString::fromLatin1(tag).leftJustified(6);
     values.tagDisplay = *tag ? 1 : 0;
-    values.txPower = 3;
+    values.txPower = TxPowerCode::High;
     return values;
 }
 
@@ -38,8 +38,8 @@ CloneImage populatedRadio() {
     masked.toneMode = ToneModeCode::Bell;
     masked.ctcssIndex = 49;
     masked.scanSkip = 1;
-    masked.packetSpeed = 1;
-    masked.txPower = 1;
+    masked.packetSpeed = PacketSpeedCode::Bps9600;
+    masked.txPower = TxPowerCode::Mid2;
     put(image, Band::Vhf, 2, masked);
 
     RecordValues split = channel(146000000, 5, "SPLIT");
@@ -49,14 +49,14 @@ CloneImage populatedRadio() {
     split.repeaterOffset = 1250000;
     split.toneMode = ToneModeCode::Dcs;
     split.dcsIndex = 103;
-    split.txPower = 0;
+    split.txPower = TxPowerCode::Low;
     put(image, Band::Vhf, 7, split);
 
     RecordValues air = channel(118100000, 0, "TOWER");
     air.amReceive = 1;
     air.offsetDirection = OffsetDirectionCode::Plus;
     air.repeaterOffset = 5000000;
-    air.txPower = 2;
+    air.txPower = TxPowerCode::Mid1;
     put(image, Band::Vhf, 55, air);
 
     put(image, Band::Vhf, kVhfChannels + 3, channel(144500000, 1, "PMS2L"));

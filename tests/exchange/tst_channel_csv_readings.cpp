@@ -20,7 +20,7 @@ CloneImage usedRadio() {
         values.tag = "OLD";
         values.tagDisplay = 1;
         values.scanSkip = 1;
-        values.txPower = channel % 4;
+        values.txPower = TxPowerCode(channel % 4);
         values.toneMode = ToneModeCode::Dcs;
         values.dcsIndex = 30;
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), values);
@@ -128,7 +128,7 @@ void TestChannelCsvReadings::readings() {
     QCOMPARE(stored.rxFrequency, rx);
     QCOMPARE(stored.rxStep, step);
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode(direction));
-    QCOMPARE(stored.txPower, power);
+    QCOMPARE(stored.txPower, TxPowerCode(power));
     QCOMPARE(stored.tag.trimmed(), tag);
     QCOMPARE(result.notes, notes);
 }
@@ -220,8 +220,8 @@ void TestChannelCsvReadings::wattsFromTheSettings() {
     const QString text =
         csv({"Location,Frequency,TStep,Power", "5,145.5,12.50,5W", "6,145.5,12.50,50W"});
     const ImportResult result = ImportChannelsCsv(blankRadio(), Band::Vhf, text, 1, watts);
-    QCOMPARE(storedAt(result, 5).txPower, 1);
-    QCOMPARE(storedAt(result, 6).txPower, 3);
+    QCOMPARE(storedAt(result, 5).txPower, TxPowerCode::Mid2);
+    QCOMPARE(storedAt(result, 6).txPower, TxPowerCode::High);
     QVERIFY(ExportChannelsCsv(result.image, Band::Vhf, watts).contains(",45W,"));
 }
 
@@ -234,7 +234,7 @@ void TestChannelCsvReadings::writtenForOtherTools() {
     RecordValues dcs = Tuned(438500000, 5);
     dcs.toneMode = ToneModeCode::Dcs;
     dcs.dcsIndex = 7;
-    dcs.txPower = 1;
+    dcs.txPower = TxPowerCode::Mid2;
     dcs.tag = "DCS   ";
     dcs.tagDisplay = 1;
     WriteRecord(image, ChannelRecord(image, Band::Uhf, 4), dcs);

@@ -50,23 +50,31 @@ struct BitFieldCase {
     void (*set)(CloneImage &, const RecordRef &, int);
 };
 
+// A coded field read and written as the number it is stored as.
+template <typename Code, Code (*get)(const CloneImage &, const RecordRef &)>
+int codeOf(const CloneImage &image, const RecordRef &record) {
+    return int(get(image, record));
+}
+
+template <typename Code, void (*set)(CloneImage &, const RecordRef &, Code)>
+void setCode(CloneImage &image, const RecordRef &record, int code) {
+    set(image, record, Code(code));
+}
+
 const BitFieldCase kBitFields[] = {
     {"scan skip", 0, 0x20, false, true, GetScanSkip, SetScanSkip},
     {"tag display", 0, 0x02, false, true, GetTagDisplay, SetTagDisplay},
     {"Rx step", 12, 0x0F, false, false, GetRxStep, SetRxStep},
     {"Tx step", 12, 0xF0, false, false, GetTxStep, SetTxStep},
-    {"tone mode", 13, 0x0F, false, false,
-     [](const CloneImage &image, const RecordRef &record) {
-         return int(GetToneMode(image, record));
-     },
-     [](CloneImage &image, const RecordRef &record, int mode) {
-         SetToneMode(image, record, ToneModeCode(mode));
-     }},
+    {"tone mode", 13, 0x0F, false, false, codeOf<ToneModeCode, GetToneMode>,
+     setCode<ToneModeCode, SetToneMode>},
     {"CTCSS", 14, 0xFF, false, false, GetCtcssIndex, SetCtcssIndex},
     {"DCS", 15, 0xFF, false, false, GetDcsIndex, SetDcsIndex},
     {"AM receive", 16, 0x80, true, false, GetAmReceive, SetAmReceive},
-    {"packet speed", 16, 0x10, false, false, GetPacketSpeed, SetPacketSpeed},
-    {"Tx power", 16, 0x0F, false, false, GetTxPower, SetTxPower},
+    {"packet speed", 16, 0x10, false, false, codeOf<PacketSpeedCode, GetPacketSpeed>,
+     setCode<PacketSpeedCode, SetPacketSpeed>},
+    {"Tx power", 16, 0x0F, false, false, codeOf<TxPowerCode, GetTxPower>,
+     setCode<TxPowerCode, SetTxPower>},
 };
 
 // Every byte different from its neighbours, so a stray write shows.
@@ -392,8 +400,8 @@ void TestRecordCodec::wholeRecordRoundTrips() {
     values.ctcssIndex = 49;
     values.dcsIndex = 103;
     values.amReceive = target->band == Band::Vhf;
-    values.packetSpeed = 1;
-    values.txPower = 2;
+    values.packetSpeed = PacketSpeedCode::Bps9600;
+    values.txPower = TxPowerCode::Mid1;
     WriteRecord(image, record, values);
 
     RecordValues expected = values;

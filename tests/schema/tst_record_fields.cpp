@@ -50,8 +50,9 @@ void TestRecordFields::fields_data() {
     row("ctcss", RecordField::Ctcss, [](RecordValues &v) { v.ctcssIndex = 17; });
     row("dcs", RecordField::Dcs, [](RecordValues &v) { v.dcsIndex = 40; });
     row("am", RecordField::Am, [](RecordValues &v) { v.amReceive = 1; });
-    row("packet", RecordField::PacketSpeed, [](RecordValues &v) { v.packetSpeed = 1; });
-    row("power", RecordField::TxPower, [](RecordValues &v) { v.txPower = 2; });
+    row("packet", RecordField::PacketSpeed,
+        [](RecordValues &v) { v.packetSpeed = PacketSpeedCode::Bps9600; });
+    row("power", RecordField::TxPower, [](RecordValues &v) { v.txPower = TxPowerCode::Mid1; });
 }
 
 // One field changed: through the declarations, only that field reads

@@ -143,7 +143,7 @@ void TestChannelRow::rowTexts() {
     SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);
-    SetTxPower(image, record, 3);
+    SetTxPower(image, record, TxPowerCode::High);
     QCOMPARE(ChannelRowTexts(image, band, channel), texts);
 }
 

@@ -162,7 +162,7 @@ void TestChannelListWindow::widestValuesFitTheirColumns() {
             SetToneMode(image, record, ToneModeCode::EncDec);
             SetCtcssIndex(image, record, 49);
             SetDcsIndex(image, record, 255);
-            SetPacketSpeed(image, record, 1);
+            SetPacketSpeed(image, record, PacketSpeedCode::Bps9600);
         },
         ImageDocument::MarkChanged::Yes);
     QTableView *grid = editor.openList(Band::Vhf)->grid();

@@ -777,7 +777,7 @@ void TestEditorWindows::codesWithoutAnItemStayAsStored() {
     CloneImage image = fixture();
     RecordValues odd = ReadRecord(image, VfoRecord(Band::Uhf));
     odd.toneMode = ToneModeCode(9);
-    odd.txPower = 7;
+    odd.txPower = TxPowerCode(7);
     WriteRecord(image, VfoRecord(Band::Uhf), odd);
     Editor editor(image);
     editor.action("mnuVFOUHF")->trigger();
@@ -790,7 +790,7 @@ void TestEditorWindows::codesWithoutAnItemStayAsStored() {
     const RecordValues stored =
         editor.record([](const CloneImage &) { return VfoRecord(Band::Uhf); });
     QCOMPARE(stored.toneMode, ToneModeCode(9));
-    QCOMPARE(stored.txPower, 7);
+    QCOMPARE(stored.txPower, TxPowerCode(7));
 }
 
 // Double-click or Enter on a row opens the band's editor on that channel;
