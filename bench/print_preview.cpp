@@ -45,7 +45,7 @@ CloneImage fullImage() {
             record.rxFrequency = record.txFrequency = base + channel * 25000;
             record.offsetDirection = OffsetDirectionCode(channel % 3);
             record.repeaterOffset = 600000;
-            record.rxStep = record.txStep = channel % 7;
+            record.rxStep = record.txStep = StepCode(channel % kStepCount);
             record.toneMode = ToneModeCode(channel % 5);
             record.ctcssIndex = channel % 50;
             record.dcsIndex = channel % 104;

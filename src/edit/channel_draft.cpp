@@ -23,8 +23,8 @@ qint64 shownOffset(qint64 hertz) {
 }
 
 // The step a rebuilt step list selects: the code when offered, else the first.
-int shownStep(qint64 frequency, int code) {
-    const QList<int> offered = OfferedSteps(frequency);
+StepCode shownStep(qint64 frequency, StepCode code) {
+    const QList<StepCode> offered = OfferedSteps(frequency);
     return offered.contains(code) ? code : offered.first();
 }
 
@@ -136,9 +136,9 @@ ValueRefusal ChannelDraft::unavailable(RecordField field) const {
 
 bool ChannelDraft::offers(RecordField field, int code) const {
     if (field == RecordField::RxStep)
-        return OfferedSteps(m_values.rxFrequency).contains(code);
+        return OfferedSteps(m_values.rxFrequency).contains(StepCode(code));
     if (field == RecordField::TxStep)
-        return OfferedSteps(m_values.txFrequency).contains(code);
+        return OfferedSteps(m_values.txFrequency).contains(StepCode(code));
     const FixedList *list = fixedList(field);
     if (!list)
         return false;
@@ -150,8 +150,8 @@ QStringList ChannelDraft::itemTexts(RecordField field) const {
     if (field == RecordField::RxStep || field == RecordField::TxStep) {
         const qint64 frequency =
             field == RecordField::RxStep ? m_values.rxFrequency : m_values.txFrequency;
-        for (int code : OfferedSteps(frequency))
-            texts << StepText(code);
+        for (StepCode code : OfferedSteps(frequency))
+            texts << StepText(int(code));
         return texts;
     }
     if (const FixedList *list = fixedList(field)) {
@@ -197,10 +197,10 @@ ValueCheck ChannelDraft::enterRx(qint64 hertz) {
     return std::nullopt;
 }
 
-ValueCheck ChannelDraft::enterRx(qint64 hertz, int stepCode) {
+ValueCheck ChannelDraft::enterRx(qint64 hertz, StepCode stepCode) {
     if (!takes(RecordField::RxFrequency))
         return unavailable(RecordField::RxFrequency);
-    const int step = m_values.rxStep;
+    const StepCode step = m_values.rxStep;
     m_values.rxStep = stepCode;
     const ValueCheck refusal = enterRx(hertz);
     if (refusal)
@@ -208,10 +208,10 @@ ValueCheck ChannelDraft::enterRx(qint64 hertz, int stepCode) {
     return refusal;
 }
 
-ValueCheck ChannelDraft::enterTx(qint64 hertz, int stepCode) {
+ValueCheck ChannelDraft::enterTx(qint64 hertz, StepCode stepCode) {
     if (!takes(RecordField::TxFrequency))
         return unavailable(RecordField::TxFrequency);
-    const int step = m_values.txStep;
+    const StepCode step = m_values.txStep;
     m_values.txStep = stepCode;
     const ValueCheck refusal = enterTx(hertz);
     if (refusal)
@@ -258,13 +258,13 @@ ValueCheck ChannelDraft::pick(RecordField field, int code) {
             txFollowsRx();
             break;
         case RecordField::RxStep:
-            m_values.rxFrequency =
-                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.rxFrequency, code));
+            m_values.rxFrequency = shownFrequency(
+                RoundFrequencyToStep(m_image, m_band, m_values.rxFrequency, StepCode(code)));
             txFollowsRx();
             break;
         case RecordField::TxStep:
-            m_values.txFrequency =
-                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.txFrequency, code));
+            m_values.txFrequency = shownFrequency(
+                RoundFrequencyToStep(m_image, m_band, m_values.txFrequency, StepCode(code)));
             break;
         default:
             break;

@@ -40,8 +40,8 @@ public:
     ValueCheck enterOffset(qint64 hertz);
     // The same with the step chosen before the frequency is typed, so that
     // the frequency does not depend on the step the channel had.
-    ValueCheck enterRx(qint64 hertz, int stepCode);
-    ValueCheck enterTx(qint64 hertz, int stepCode);
+    ValueCheck enterRx(qint64 hertz, StepCode stepCode);
+    ValueCheck enterTx(qint64 hertz, StepCode stepCode);
     // An item of a list: the offset direction, a step, the tone mode, CTCSS,
     // DCS, Tx power or packet speed; picking the item shown changes nothing.
     ValueCheck pick(RecordField field, int code);

@@ -299,7 +299,7 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
     ValueCheck refusal =
         enterFrequency(draft, RecordField::RxFrequency, values.rxFrequency, written);
     if (!refusal)
-        refusal = draft.pick(RecordField::RxStep, values.rxStep);
+        refusal = draft.pick(RecordField::RxStep, int(values.rxStep));
     if (!refusal)
         refusal = enterFrequency(draft, RecordField::RxFrequency, values.rxFrequency, written);
     if (!refusal)
@@ -311,7 +311,7 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
         return enterOffset(draft, values.repeaterOffset, written);
     if (values.offsetDirection != OffsetDirectionCode::Split)
         return std::nullopt;
-    refusal = draft.pick(RecordField::TxStep, values.txStep);
+    refusal = draft.pick(RecordField::TxStep, int(values.txStep));
     if (!refusal)
         refusal = enterFrequency(draft, RecordField::TxFrequency, values.txFrequency, written);
     return refusal;

@@ -284,6 +284,10 @@ qint64 EditorEngine::frequencyOf(TextBox box) const {
     return ParseMegahertz(text(box).text).value_or(0);
 }
 
+StepCode EditorEngine::stepOf(List list) const {
+    return StepCode(this->list(list).code());
+}
+
 RecordValues EditorEngine::values() const {
     RecordValues values;
     values.status =
@@ -293,8 +297,8 @@ RecordValues EditorEngine::values() const {
     values.rxFrequency = frequencyOf(TextBox::txtRxFreq);
     values.txFrequency = frequencyOf(TextBox::txtTxFreq);
     values.repeaterOffset = frequencyOf(TextBox::txtRptSftFreq);
-    values.rxStep = list(List::cmbRxStep).code();
-    values.txStep = list(List::cmbTxStep).code();
+    values.rxStep = stepOf(List::cmbRxStep);
+    values.txStep = stepOf(List::cmbTxStep);
     values.toneMode = ToneModeCode(list(List::cmbToneMode).code());
     values.ctcssIndex = list(List::cmbTSQFreq).code();
     values.dcsIndex = list(List::cmbDCSCode).code();

@@ -131,7 +131,7 @@ private:
     void ApplyOffsetMode();
     void TxFollowsRx();
     void ApplyToneMode();
-    void SetStepList(TextBox box, List list, int code);
+    void SetStepList(TextBox box, List list, StepCode code);
     QString RoundTextToStep(TextBox box, List list) const;
     void RxStepChanged();
     void TxStepChanged();
@@ -149,6 +149,7 @@ private:
     Outcome TxFreqLostFocus();
     Outcome OffsetLostFocus();
     qint64 frequencyOf(TextBox box) const;
+    StepCode stepOf(List list) const;
 
     const CloneImage &m_image;
     EditorKind m_kind;

@@ -60,7 +60,7 @@ void EditorEngine::TxFollowsRx() {
     if (OffsetDirectionCode(list(List::cmbTxOffset).code()) == OffsetDirectionCode::Split)
         return;
     setText(TextBox::txtTxFreq, text(TextBox::txtRxFreq).text);
-    SetStepList(TextBox::txtTxFreq, List::cmbTxStep, list(List::cmbRxStep).code());
+    SetStepList(TextBox::txtTxFreq, List::cmbTxStep, stepOf(List::cmbRxStep));
 }
 
 void EditorEngine::ApplyToneMode() {
@@ -71,24 +71,24 @@ void EditorEngine::ApplyToneMode() {
 
 // Rebuilding a list selects without running the list's change rule, so it
 // never rounds the frequency.
-void EditorEngine::SetStepList(TextBox box, List list, int code) {
+void EditorEngine::SetStepList(TextBox box, List list, StepCode code) {
     ListState &state = listBox(list);
     state.items.clear();
-    for (int offered : OfferedSteps(frequencyOf(box)))
-        state.items.append({StepText(offered), offered});
-    state.selected = qMax(0, state.indexOfCode(code));
+    for (StepCode offered : OfferedSteps(frequencyOf(box)))
+        state.items.append({StepText(int(offered)), int(offered)});
+    state.selected = qMax(0, state.indexOfCode(int(code)));
 }
 
 QString EditorEngine::RoundTextToStep(TextBox box, List list) const {
-    return FormatFrequency(
-        RoundFrequencyToStep(m_image, m_band, frequencyOf(box), this->list(list).code()));
+    return FormatFrequency(RoundFrequencyToStep(m_image, m_band, frequencyOf(box), stepOf(list)));
 }
 
 void EditorEngine::RxStepChanged() {
     ListState &steps = listBox(List::cmbRxStep);
+    const StepCode step = stepOf(List::cmbRxStep);
     if (m_band == Band::Uhf && frequencyOf(TextBox::txtRxFreq) >= kUpperStepsFrom &&
-        (steps.code() == StepCode::k5kHz || steps.code() == StepCode::k15kHz)) {
-        steps.selected = steps.indexOfCode(StepCode::k10kHz);
+        (step == StepCode::k5kHz || step == StepCode::k15kHz)) {
+        steps.selected = steps.indexOfCode(int(StepCode::k10kHz));
     }
     setText(TextBox::txtRxFreq, RoundTextToStep(TextBox::txtRxFreq, List::cmbRxStep));
     TxFollowsRx();

@@ -22,9 +22,9 @@ constexpr const char *kCsvColumns[] = {
 // Megahertz with six decimals, "145.500000".
 QString CsvMegahertz(qint64 hertz);
 // The step in kHz with two decimals, "12.50"; "?9" for a code with no step.
-QString CsvStepText(int code);
+QString CsvStepText(StepCode code);
 // The step code of a kHz text ("12.5", "12.50"); empty when no step has it.
-std::optional<int> CsvStepCode(const QString &text);
+std::optional<StepCode> CsvStepCode(const QString &text);
 // "Low", "Mid2", "Mid1", "High"; "?9" for a code with no level.
 QString CsvPowerText(TxPowerCode code);
 

@@ -93,7 +93,7 @@ QString plainCell(const RecordFieldSpec &field, const RecordValues &record) {
         case FieldText::Offset:
             return CsvMegahertz(value.toLongLong());
         case FieldText::Step:
-            return CsvStepText(value.toInt());
+            return CsvStepText(StepCode(value.toInt()));
         case FieldText::ToneMode:
             return toneText(ToneModeCode(value.toInt()));
         case FieldText::Ctcss:

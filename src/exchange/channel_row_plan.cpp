@@ -18,7 +18,7 @@ struct Texts {
 
 // The step a row without a TStep gets when the frequency fits it; off its
 // grid the frequency picks the step that holds it, as in the window.
-constexpr int kPlainStep = StepCode::k12_5kHz;
+constexpr StepCode kPlainStep = StepCode::k12_5kHz;
 constexpr int kTagLength = 6;
 
 template <typename TextOf>
@@ -99,7 +99,7 @@ std::optional<qint64> RowPlan::megahertz(const char *column, const QString &fall
 }
 
 // A step the radio lacks is read as no step: the frequency then chooses.
-std::optional<int> RowPlan::readStep(const char *column) {
+std::optional<StepCode> RowPlan::readStep(const char *column) {
     if (m_row.cell(column).isEmpty())
         return std::nullopt;
     return CsvStepCode(m_row.cell(column));
@@ -109,18 +109,18 @@ std::optional<int> RowPlan::readStep(const char *column) {
 // frequency a step of the radio keeps exactly; else the step the frequency
 // fits, as the window fits a typed frequency. Chosen before the frequency
 // is entered, the same row gives the same record on any channel.
-int RowPlan::fittedStep(qint64 frequency, std::optional<int> wanted, const char *column) {
+StepCode RowPlan::fittedStep(qint64 frequency, std::optional<StepCode> wanted, const char *column) {
     const qint64 hertz = shown(frequency);
     const qint64 lower =
         m_band == Band::Vhf ? GetVhfLimits(m_image).lower : GetUhfLimits(m_image).lower;
-    const QList<int> offered = OfferedSteps(hertz);
-    const auto fits = [&](int code) { return RoundToStep(hertz, code, lower) == hertz; };
+    const QList<StepCode> offered = OfferedSteps(hertz);
+    const auto fits = [&](StepCode code) { return RoundToStep(hertz, code, lower) == hertz; };
     if (wanted && offered.contains(*wanted) && fits(*wanted))
         return *wanted;
     // Without a step of its own, a frequency off every grid goes down to the
     // finest one, the nearest.
-    const int plain = fits(kPlainStep) ? kPlainStep : StepCode::k5kHz;
-    int code = FitToStep(hertz, wanted.value_or(plain), lower).code;
+    const StepCode plain = fits(kPlainStep) ? kPlainStep : StepCode::k5kHz;
+    StepCode code = FitToStep(hertz, wanted.value_or(plain), lower).code;
     if (!offered.contains(code))
         code = offered.first();
     if (!m_row.cell(column).isEmpty() && wanted != code)
@@ -297,7 +297,7 @@ void RowPlan::readOptions() {
 std::optional<CsvRefusal> RowPlan::enterFrequencies(ChannelDraft &draft) {
     const bool split = m_direction == OffsetDirectionCode::Split;
     const QString rx = FormatFrequency(m_rx);
-    const int rxStep = fittedStep(m_rx, m_rxStep, "TStep");
+    const StepCode rxStep = fittedStep(m_rx, m_rxStep, "TStep");
     if (const ValueCheck refusal = draft.enterRx(m_rx, rxStep))
         return refusalOf("Frequency", rx, *refusal);
     const char *column = split ? "RepeaterOffset" : "Offset";
@@ -308,8 +308,8 @@ std::optional<CsvRefusal> RowPlan::enterFrequencies(ChannelDraft &draft) {
     draft.pick(RecordField::OffsetDirection, int(m_direction));
     if (!split)
         return std::nullopt;
-    const int txStep = m_ownTxStep ? fittedStep(m_offset, m_txStep, "TxStep")
-                                   : fittedStep(m_offset, rxStep, "TxStep");
+    const StepCode txStep = m_ownTxStep ? fittedStep(m_offset, m_txStep, "TxStep")
+                                        : fittedStep(m_offset, rxStep, "TxStep");
     if (const ValueCheck refusal = draft.enterTx(m_offset, txStep))
         return refusalOf("Offset", FormatFrequency(m_offset), *refusal);
     return std::nullopt;

@@ -168,20 +168,20 @@ void SetRepeaterOffset(CloneImage &image, const RecordRef &record, qint64 hertz)
     image.setWord(record.base + kRepeaterOffset, quint16(units));
 }
 
-int GetRxStep(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kRxStep);
+StepCode GetRxStep(const CloneImage &image, const RecordRef &record) {
+    return StepCode(bits(image, record, kRxStep));
 }
 
-void SetRxStep(CloneImage &image, const RecordRef &record, int code) {
-    setBits(image, record, kRxStep, code);
+void SetRxStep(CloneImage &image, const RecordRef &record, StepCode code) {
+    setBits(image, record, kRxStep, int(code));
 }
 
-int GetTxStep(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kTxStep);
+StepCode GetTxStep(const CloneImage &image, const RecordRef &record) {
+    return StepCode(bits(image, record, kTxStep));
 }
 
-void SetTxStep(CloneImage &image, const RecordRef &record, int code) {
-    setBits(image, record, kTxStep, code);
+void SetTxStep(CloneImage &image, const RecordRef &record, StepCode code) {
+    setBits(image, record, kTxStep, int(code));
 }
 
 ToneModeCode GetToneMode(const CloneImage &image, const RecordRef &record) {

@@ -45,10 +45,10 @@ void SetTxFrequency(CloneImage &image, const RecordRef &record, qint64 hertz);
 qint64 GetRepeaterOffset(const CloneImage &image, const RecordRef &record);
 // Whole 10 kHz units, rounded down and clamped to what 16 bits hold.
 void SetRepeaterOffset(CloneImage &image, const RecordRef &record, qint64 hertz);
-int GetRxStep(const CloneImage &image, const RecordRef &record);
-void SetRxStep(CloneImage &image, const RecordRef &record, int code);
-int GetTxStep(const CloneImage &image, const RecordRef &record);
-void SetTxStep(CloneImage &image, const RecordRef &record, int code);
+StepCode GetRxStep(const CloneImage &image, const RecordRef &record);
+void SetRxStep(CloneImage &image, const RecordRef &record, StepCode code);
+StepCode GetTxStep(const CloneImage &image, const RecordRef &record);
+void SetTxStep(CloneImage &image, const RecordRef &record, StepCode code);
 ToneModeCode GetToneMode(const CloneImage &image, const RecordRef &record);
 void SetToneMode(CloneImage &image, const RecordRef &record, ToneModeCode mode);
 int GetCtcssIndex(const CloneImage &image, const RecordRef &record);
@@ -80,8 +80,8 @@ struct RecordValues {
     qint64 rxFrequency = 0;
     qint64 txFrequency = 0;
     qint64 repeaterOffset = 0;
-    int rxStep = 0;
-    int txStep = 0;
+    StepCode rxStep = StepCode::k5kHz;
+    StepCode txStep = StepCode::k5kHz;
     ToneModeCode toneMode = ToneModeCode::Off;
     int ctcssIndex = 0;
     int dcsIndex = 0;

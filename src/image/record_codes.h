@@ -15,6 +15,18 @@ constexpr int kChannelStatusCount = 3;
 enum class OffsetDirectionCode : quint8 { None = 0, Plus = 1, Minus = 2, Split = 3 };
 constexpr int kOffsetDirectionCount = 4;
 
+// The channel steps 5, 10, 12.5, 15, 20, 25 and 50 kHz.
+enum class StepCode : quint8 {
+    k5kHz = 0,
+    k10kHz = 1,
+    k12_5kHz = 2,
+    k15kHz = 3,
+    k20kHz = 4,
+    k25kHz = 5,
+    k50kHz = 6
+};
+constexpr int kStepCount = 7;
+
 enum class TxPowerCode : quint8 { Low = 0, Mid2 = 1, Mid1 = 2, High = 3 };
 constexpr int kTxPowerCount = 4;
 

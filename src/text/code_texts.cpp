@@ -1,6 +1,5 @@
 #include "text/code_texts.h"
 
-#include "freq/steps.h"
 #include "image/record_codes.h"
 
 #include <QCoreApplication>
@@ -15,7 +14,7 @@ QString lookUp(const std::array<const char *, N> &texts, int code) {
     return QLatin1Char('?') + QString::number(code);
 }
 
-const std::array<const char *, StepCode::kCount> kStepTexts = {
+const std::array<const char *, kStepCount> kStepTexts = {
     "5KHz", "10kHz", "12.5kHz", "15kHz", "20kHz", "25kHz", "50kHz",
 };
 

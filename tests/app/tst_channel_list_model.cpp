@@ -17,7 +17,7 @@ void storeExampleChannel(CloneImage &image, Band band, int channel) {
     SetRxFrequency(image, record, 145500000);
     SetOffsetDirection(image, record, OffsetDirectionCode::Minus);
     SetRepeaterOffset(image, record, 600000);
-    SetRxStep(image, record, 5);
+    SetRxStep(image, record, StepCode::k25kHz);
     SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);

@@ -22,7 +22,7 @@ CloneImage radio() {
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
     RecordValues used;
     used.rxFrequency = used.txFrequency = 145500000;
-    used.rxStep = used.txStep = 1;
+    used.rxStep = used.txStep = StepCode::k10kHz;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 2), used);
     return image;
 }

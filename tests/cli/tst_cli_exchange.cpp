@@ -19,7 +19,7 @@ CloneImage fixture() {
     image.setByte(38, 0x03);
     RecordValues vfo;
     vfo.rxFrequency = vfo.txFrequency = 145000000;
-    vfo.rxStep = vfo.txStep = 1;
+    vfo.rxStep = vfo.txStep = StepCode::k10kHz;
     WriteRecord(image, VfoRecord(Band::Vhf), vfo);
     RecordValues open;
     open.status = ChannelStatusCode::Open;

@@ -85,8 +85,8 @@ RecordValues plausibleRecord(Noise &random, Band band) {
     values.txFrequency = values.offsetDirection == OffsetDirectionCode::Split
                              ? frequency(random, band)
                              : values.rxFrequency;
-    values.rxStep = random.below(7);
-    values.txStep = random.chance(80) ? values.rxStep : random.below(7);
+    values.rxStep = StepCode(random.below(7));
+    values.txStep = random.chance(80) ? values.rxStep : StepCode(random.below(7));
     values.toneMode = ToneModeCode(random.below(5));
     values.ctcssIndex = random.below(50);
     values.dcsIndex = random.below(104);

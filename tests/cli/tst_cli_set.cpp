@@ -26,7 +26,7 @@ CloneImage fixture() {
     SetAmControl(image, 2);
     RecordValues vfo;
     vfo.rxFrequency = vfo.txFrequency = 145000000;
-    vfo.rxStep = vfo.txStep = 1;
+    vfo.rxStep = vfo.txStep = StepCode::k10kHz;
     vfo.repeaterOffset = 600000;
     vfo.toneMode = ToneModeCode::Enc;
     vfo.ctcssIndex = 8;
@@ -122,7 +122,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
     RecordValues split = ReadRecord(image, HomeRecord(Band::Uhf));
     split.offsetDirection = OffsetDirectionCode::Split;
     split.txFrequency = 439512500;
-    split.txStep = 2;
+    split.txStep = StepCode::k12_5kHz;
     split.packetSpeed = PacketSpeedCode::Bps9600;
     QTest::newRow("Home: split transmit")
         << QStringList{"uhf-home", "offset-mode=Transmit", "tx=439.5125", "packet=9600bps"}
@@ -147,7 +147,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
 
     RecordValues upper = ReadRecord(image, ChannelRecord(image, Band::Uhf, 141));
     upper.rxFrequency = upper.txFrequency = 850012500;
-    upper.rxStep = upper.txStep = 2;
+    upper.rxStep = upper.txStep = StepCode::k12_5kHz;
     QTest::newRow("PMS channel in the 800 MHz range")
         << QStringList{"uhf:pms1l", "rx=850.0125"} << uhfPms1L << upper;
 }

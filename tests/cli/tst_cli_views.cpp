@@ -28,8 +28,8 @@ CloneImage fixture() {
     SetTxFrequency(image, vhf1, 144900000);
     SetOffsetDirection(image, vhf1, OffsetDirectionCode::Minus);
     SetRepeaterOffset(image, vhf1, 600000);
-    SetRxStep(image, vhf1, 5);
-    SetTxStep(image, vhf1, 4);
+    SetRxStep(image, vhf1, StepCode::k25kHz);
+    SetTxStep(image, vhf1, StepCode::k20kHz);
     SetToneMode(image, vhf1, ToneModeCode::EncDec);
     SetCtcssIndex(image, vhf1, 12);
     SetAmReceive(image, vhf1, 1);

@@ -130,7 +130,7 @@ void TestChannelDraft::sameRecordAsTheWindow_data() {
     open.status = ChannelStatusCode::Open;
     RecordValues split = Tuned(146000000, 5, 3);
     split.txFrequency = 147010000;
-    split.txStep = 1;
+    split.txStep = StepCode::k10kHz;
     RecordValues off = Tuned(145012500, 5);  // 25 kHz, whose grid is 12.5 kHz
 
     QTest::newRow("a step that keeps the frequency")

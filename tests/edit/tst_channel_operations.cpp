@@ -407,7 +407,7 @@ void TestChannelOperations::pasteAcrossBandsGoesThroughTheEditor() {
     fits.rxFrequency = 145525000;
     fits.txFrequency = 145525000;  // the editor stores Rx as Tx unless split
     fits.dcsIndex = 17;
-    fits.rxStep = fits.txStep = 2;
+    fits.rxStep = fits.txStep = StepCode::k12_5kHz;
     fits.offsetDirection = OffsetDirectionCode::Minus;
     fits.repeaterOffset = 600000;
     fits.toneMode = ToneModeCode::EncDec;

@@ -26,8 +26,8 @@ CloneImage sixChannels() {
         RecordValues values;
         values.rxFrequency = rx[channel - 1];
         values.txFrequency = rx[channel - 1];
-        values.rxStep = 1;
-        values.txStep = 1;
+        values.rxStep = StepCode::k10kHz;
+        values.txStep = StepCode::k10kHz;
         WriteRecord(image, record, values);
         SetChannelStatus(image, record, status[channel - 1]);
     }
@@ -44,7 +44,7 @@ int fieldOf(const CloneImage &image, int channel, Field field) {
         case Field::TagDisplay:
             return GetTagDisplay(image, record);
         case Field::Step:
-            return GetRxStep(image, record);
+            return int(GetRxStep(image, record));
         case Field::ToneMode:
             return int(GetToneMode(image, record)) * 1000 +
                    (GetToneMode(image, record) == ToneModeCode::Dcs ? GetDcsIndex(image, record)

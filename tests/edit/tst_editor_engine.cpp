@@ -137,7 +137,7 @@ void TestEditorEngine::transmitFrequencyLostWhenModeLeavesTransmit() {
     const RecordValues stored = ReadRecord(image, HomeRecord(Band::Vhf));
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode::Plus);
     QCOMPARE(stored.txFrequency, qint64(145000000));
-    QCOMPARE(stored.txStep, 1);
+    QCOMPARE(stored.txStep, StepCode::k10kHz);
 }
 
 void TestEditorEngine::toneModes_data() {
@@ -231,7 +231,7 @@ void TestEditorEngine::upperRangeStepList() {
     QCOMPARE(steps.items[0].text, QString("10kHz"));
     QCOMPARE(steps.selectedText(), QString("10kHz"));
     engine.store(image);
-    QCOMPARE(GetRxStep(image, VfoRecord(Band::Uhf)), 1);
+    QCOMPARE(GetRxStep(image, VfoRecord(Band::Uhf)), StepCode::k10kHz);
 }
 
 void TestEditorEngine::loadNeverRounds() {
@@ -247,7 +247,7 @@ void TestEditorEngine::vfoLoadAndStore() {
     CloneImage image = Radio("vhf-plan=6");
     RecordValues values = vfo();
     values.txFrequency = 147000000;
-    values.txStep = 0;
+    values.txStep = StepCode::k5kHz;
     values.rxFrequency = 145500050;  // not a whole 100 Hz
     const RecordRef record = VfoRecord(Band::Vhf);
     WriteRecord(image, record, values);
@@ -263,7 +263,7 @@ void TestEditorEngine::vfoLoadAndStore() {
     const RecordValues stored = ReadRecord(image, record);
     QCOMPARE(stored.rxFrequency, qint64(145500100));
     QCOMPARE(stored.txFrequency, qint64(145500100));
-    QCOMPARE(stored.txStep, 5);
+    QCOMPARE(stored.txStep, StepCode::k25kHz);
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode::Plus);
     QCOMPARE(stored.toneMode, ToneModeCode::Dcs);
     QCOMPARE(stored.dcsIndex, 3);
@@ -277,7 +277,7 @@ void TestEditorEngine::homeSplit() {
     CloneImage image = Radio("uhf-plan=3");
     RecordValues values = Tuned(435000000, 1, 3);
     values.txFrequency = 445000000;
-    values.txStep = 5;
+    values.txStep = StepCode::k25kHz;
     WriteRecord(image, HomeRecord(Band::Uhf), values);
     EditorEngine engine(image, EditorKind::Home, Band::Uhf);
     engine.loadRecord();
@@ -300,7 +300,7 @@ void TestEditorEngine::codesWithoutAnItem() {
     values.ctcssIndex = 60;
     values.dcsIndex = 200;
     values.txPower = TxPowerCode(7);
-    values.rxStep = 12;
+    values.rxStep = StepCode(12);
     const RecordRef record = ChannelRecord(image, Band::Vhf, 5);
     WriteRecord(image, record, values);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
@@ -317,7 +317,7 @@ void TestEditorEngine::codesWithoutAnItem() {
     QCOMPARE(engine.list(List::cmbRxStep).selectedText(), QString("5KHz"));
 
     RecordValues expected = ReadRecord(image, record);
-    expected.rxStep = expected.txStep = 0;
+    expected.rxStep = expected.txStep = StepCode::k5kHz;
     engine.store(image);
     QCOMPARE(ReadRecord(image, record), expected);
 
@@ -483,7 +483,7 @@ void TestEditorEngine::channelLoadShowsReceiveOnTransmitSide() {
     CloneImage image = channels(ChannelStatusCode::Used);
     const RecordRef record = ChannelRecord(image, Band::Vhf, 2);
     SetTxFrequency(image, record, 147000000);
-    SetTxStep(image, record, 6);
+    SetTxStep(image, record, StepCode::k50kHz);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QCOMPARE(engine.list(List::cmbTxOffset).selectedText(), QString("Minus"));
@@ -491,7 +491,7 @@ void TestEditorEngine::channelLoadShowsReceiveOnTransmitSide() {
     QCOMPARE(engine.list(List::cmbTxStep).selectedText(), QString("12.5kHz"));
     engine.store(image);
     QCOMPARE(GetTxFrequency(image, record), qint64(146520000));
-    QCOMPARE(GetTxStep(image, record), 2);
+    QCOMPARE(GetTxStep(image, record), StepCode::k12_5kHz);
 }
 
 void TestEditorEngine::pickChannelStoresTheShownOne() {

@@ -293,7 +293,7 @@ void TestEntryChecks::transmitEntry() {
     CloneImage image = Radio("uhf-plan=3 uhf-ars=1");
     RecordValues split = Tuned(435000000, 1, 3);
     split.txFrequency = 436000000;
-    split.txStep = 5;
+    split.txStep = StepCode::k25kHz;
     WriteRecord(image, HomeRecord(Band::Uhf), split);
     EditorEngine engine(image, EditorKind::Home, Band::Uhf);
     engine.loadRecord();

@@ -45,7 +45,7 @@ CloneImage populatedRadio() {
     RecordValues split = channel(146000000, 5, "SPLIT");
     split.offsetDirection = OffsetDirectionCode::Split;
     split.txFrequency = 147010000;
-    split.txStep = 1;
+    split.txStep = StepCode::k10kHz;
     split.repeaterOffset = 1250000;
     split.toneMode = ToneModeCode::Dcs;
     split.dcsIndex = 103;

@@ -126,7 +126,7 @@ void TestChannelCsvReadings::readings() {
     QCOMPARE(result.channels, QList<int>{5});
     const RecordValues stored = storedAt(result, 5);
     QCOMPARE(stored.rxFrequency, rx);
-    QCOMPARE(stored.rxStep, step);
+    QCOMPARE(stored.rxStep, StepCode(step));
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode(direction));
     QCOMPARE(stored.txPower, TxPowerCode(power));
     QCOMPARE(stored.tag.trimmed(), tag);
@@ -138,7 +138,7 @@ void TestChannelCsvReadings::fiveKilohertzAbove800() {
         blankRadio(), Band::Uhf, csv({"Location,Frequency,TStep", "5,850.0125,5.00"}));
     QCOMPARE(refusalTexts(result), QStringList{});
     QCOMPARE(storedAt(result, 5, Band::Uhf).rxFrequency, 850012500);
-    QCOMPARE(storedAt(result, 5, Band::Uhf).rxStep, 2);
+    QCOMPARE(storedAt(result, 5, Band::Uhf).rxStep, StepCode::k12_5kHz);
     QCOMPARE(result.notes, QStringList{"line 2, TStep: 5.00 stored as 12.50"});
 }
 

@@ -64,8 +64,8 @@ void setCode(CloneImage &image, const RecordRef &record, int code) {
 const BitFieldCase kBitFields[] = {
     {"scan skip", 0, 0x20, false, true, GetScanSkip, SetScanSkip},
     {"tag display", 0, 0x02, false, true, GetTagDisplay, SetTagDisplay},
-    {"Rx step", 12, 0x0F, false, false, GetRxStep, SetRxStep},
-    {"Tx step", 12, 0xF0, false, false, GetTxStep, SetTxStep},
+    {"Rx step", 12, 0x0F, false, false, codeOf<StepCode, GetRxStep>, setCode<StepCode, SetRxStep>},
+    {"Tx step", 12, 0xF0, false, false, codeOf<StepCode, GetTxStep>, setCode<StepCode, SetTxStep>},
     {"tone mode", 13, 0x0F, false, false, codeOf<ToneModeCode, GetToneMode>,
      setCode<ToneModeCode, SetToneMode>},
     {"CTCSS", 14, 0xFF, false, false, GetCtcssIndex, SetCtcssIndex},
@@ -394,8 +394,8 @@ void TestRecordCodec::wholeRecordRoundTrips() {
     values.rxFrequency = 145012500;
     values.txFrequency = 439000000;
     values.repeaterOffset = 7600000;
-    values.rxStep = 2;
-    values.txStep = 6;
+    values.rxStep = StepCode::k12_5kHz;
+    values.txStep = StepCode::k50kHz;
     values.toneMode = ToneModeCode::Dcs;
     values.ctcssIndex = 49;
     values.dcsIndex = 103;

@@ -43,8 +43,8 @@ void TestRecordFields::fields_data() {
     row("rx", RecordField::RxFrequency, [](RecordValues &v) { v.rxFrequency = 145500000; });
     row("tx", RecordField::TxFrequency, [](RecordValues &v) { v.txFrequency = 146100000; });
     row("offset", RecordField::RepeaterOffset, [](RecordValues &v) { v.repeaterOffset = 600000; });
-    row("rx step", RecordField::RxStep, [](RecordValues &v) { v.rxStep = 2; });
-    row("tx step", RecordField::TxStep, [](RecordValues &v) { v.txStep = 5; });
+    row("rx step", RecordField::RxStep, [](RecordValues &v) { v.rxStep = StepCode::k12_5kHz; });
+    row("tx step", RecordField::TxStep, [](RecordValues &v) { v.txStep = StepCode::k25kHz; });
     row("tone mode", RecordField::ToneMode,
         [](RecordValues &v) { v.toneMode = ToneModeCode::Bell; });
     row("ctcss", RecordField::Ctcss, [](RecordValues &v) { v.ctcssIndex = 17; });

@@ -138,8 +138,8 @@ void TestChannelRow::rowTexts() {
     SetTxFrequency(image, record, 435000000);
     SetOffsetDirection(image, record, OffsetDirectionCode(direction));
     SetRepeaterOffset(image, record, 600000);
-    SetRxStep(image, record, 5);
-    SetTxStep(image, record, 1);
+    SetRxStep(image, record, StepCode::k25kHz);
+    SetTxStep(image, record, StepCode::k10kHz);
     SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);

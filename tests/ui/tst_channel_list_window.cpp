@@ -158,7 +158,7 @@ void TestChannelListWindow::widestValuesFitTheirColumns() {
             SetRxFrequency(image, record, 4294967295LL);
             SetOffsetDirection(image, record, OffsetDirectionCode::Split);
             SetTxFrequency(image, record, 2109540000);
-            SetRxStep(image, record, 2);
+            SetRxStep(image, record, StepCode::k12_5kHz);
             SetToneMode(image, record, ToneModeCode::EncDec);
             SetCtcssIndex(image, record, 49);
             SetDcsIndex(image, record, 255);

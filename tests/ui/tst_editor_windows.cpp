@@ -55,7 +55,7 @@ CloneImage fixture() {
     SetArs(image, Band::Vhf, 1);
     RecordValues vhf;
     vhf.rxFrequency = vhf.txFrequency = 145000000;
-    vhf.rxStep = vhf.txStep = 1;
+    vhf.rxStep = vhf.txStep = StepCode::k10kHz;
     vhf.repeaterOffset = 600000;
     vhf.toneMode = ToneModeCode::Enc;
     vhf.ctcssIndex = 8;
