@@ -41,15 +41,15 @@ CloneImage fullImage() {
         const qint64 base = band == Band::Vhf ? 144000000 : 430000000;
         for (int channel = 1; channel <= 130; ++channel) {
             RecordValues record;
-            record.status = channel % 17 == 0 ? ChannelStatus::Masked : ChannelStatus::Used;
+            record.status = channel % 17 == 0 ? ChannelStatusCode::Masked : ChannelStatusCode::Used;
             record.rxFrequency = record.txFrequency = base + channel * 25000;
             record.offsetDirection = OffsetDirectionCode(channel % 3);
             record.repeaterOffset = 600000;
-            record.rxStep = record.txStep = channel % 7;
+            record.rxStep = record.txStep = StepCode(channel % kStepCount);
             record.toneMode = ToneModeCode(channel % 5);
             record.ctcssIndex = channel % 50;
             record.dcsIndex = channel % 104;
-            record.txPower = channel % 4;
+            record.txPower = TxPowerCode(channel % kTxPowerCount);
             record.scanSkip = channel % 2;
             record.tagDisplay = 1;
             record.tag = QStringLiteral("CH%1").arg(channel, 3, 10, QLatin1Char('0'));

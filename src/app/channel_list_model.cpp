@@ -83,8 +83,8 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const {
         case Qt::TextAlignmentRole:
             return int(kAlignment);
         case ChannelStatusRole:
-            return GetChannelStatus(m_document.image(),
-                                    ChannelRecord(m_document.image(), m_band, channel));
+            return int(GetChannelStatus(m_document.image(),
+                                        ChannelRecord(m_document.image(), m_band, channel)));
         default:
             return {};
     }

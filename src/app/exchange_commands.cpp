@@ -61,7 +61,7 @@ QString channelsText(int count, Band band) {
 int channelsInUse(const CloneImage &image, Band band) {
     int count = 0;
     for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
-        if (GetChannelStatus(image, ChannelRecord(image, band, channel)) != ChannelStatus::Open)
+        if (GetChannelStatus(image, ChannelRecord(image, band, channel)) != ChannelStatusCode::Open)
             ++count;
     }
     return count;

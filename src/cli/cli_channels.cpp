@@ -41,8 +41,8 @@ void printBand(const CloneImage &image, Band band, QTextStream &out) {
         const QStringList cells =
             QStringList{QString::fromLatin1(BandName(band)), ChannelLabel(regular, channel)} +
             ChannelRowTexts(image, band, channel) +
-            QStringList{
-                ChannelStatusText(GetChannelStatus(image, ChannelRecord(image, band, channel)))};
+            QStringList{ChannelStatusText(
+                int(GetChannelStatus(image, ChannelRecord(image, band, channel))))};
         out << cells.join(QLatin1Char('\t')) << '\n';
     }
 }

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr int kPacketSpeeds = 2;
 
 // What a frequency or offset box shows of a value, read back.
 qint64 shownFrequency(qint64 hertz) {
@@ -24,8 +23,8 @@ qint64 shownOffset(qint64 hertz) {
 }
 
 // The step a rebuilt step list selects: the code when offered, else the first.
-int shownStep(qint64 frequency, int code) {
-    const QList<int> offered = OfferedSteps(frequency);
+StepCode shownStep(qint64 frequency, StepCode code) {
+    const QList<StepCode> offered = OfferedSteps(frequency);
     return offered.contains(code) ? code : offered.first();
 }
 
@@ -41,7 +40,7 @@ const FixedList kFixedLists[] = {
     {RecordField::Ctcss, kCtcssToneCount, CtcssText},
     {RecordField::Dcs, kDcsCodeCount, DcsText},
     {RecordField::TxPower, kTxPowerCount, TxPowerText},
-    {RecordField::PacketSpeed, kPacketSpeeds, PacketText},
+    {RecordField::PacketSpeed, kPacketSpeedCount, PacketText},
 };
 
 const FixedList *fixedList(RecordField field) {
@@ -58,7 +57,7 @@ ChannelDraft::ChannelDraft(const CloneImage &image, Band band, int channel)
     const RecordValues stored = ReadRecord(image, ChannelRecord(image, band, channel));
     loadFields(stored);
     // The first channel of a band is always in use.
-    m_values.status = channel == 1 ? ChannelStatus::Used : stored.status;
+    m_values.status = channel == 1 ? ChannelStatusCode::Used : stored.status;
     m_values.tag = stored.tag;
     m_rememberedStatus = m_values.status;
 }
@@ -108,7 +107,7 @@ int ChannelDraft::shown(RecordField field) const {
 }
 
 bool ChannelDraft::takes(RecordField field) const {
-    const bool inUse = m_values.status == ChannelStatus::Used;
+    const bool inUse = m_values.status == ChannelStatusCode::Used;
     const OffsetDirectionCode direction = m_values.offsetDirection;
     switch (field) {
         case RecordField::Status:
@@ -130,16 +129,16 @@ bool ChannelDraft::takes(RecordField field) const {
 }
 
 ValueRefusal ChannelDraft::unavailable(RecordField field) const {
-    const bool hidden = m_values.status == ChannelStatus::Open ||
+    const bool hidden = m_values.status == ChannelStatusCode::Open ||
                         (field == RecordField::Am && GetVhfWideReceive(m_image) != 1);
     return FieldUnavailable(hidden);
 }
 
 bool ChannelDraft::offers(RecordField field, int code) const {
     if (field == RecordField::RxStep)
-        return OfferedSteps(m_values.rxFrequency).contains(code);
+        return OfferedSteps(m_values.rxFrequency).contains(StepCode(code));
     if (field == RecordField::TxStep)
-        return OfferedSteps(m_values.txFrequency).contains(code);
+        return OfferedSteps(m_values.txFrequency).contains(StepCode(code));
     const FixedList *list = fixedList(field);
     if (!list)
         return false;
@@ -151,8 +150,8 @@ QStringList ChannelDraft::itemTexts(RecordField field) const {
     if (field == RecordField::RxStep || field == RecordField::TxStep) {
         const qint64 frequency =
             field == RecordField::RxStep ? m_values.rxFrequency : m_values.txFrequency;
-        for (int code : OfferedSteps(frequency))
-            texts << StepText(code);
+        for (StepCode code : OfferedSteps(frequency))
+            texts << StepText(int(code));
         return texts;
     }
     if (const FixedList *list = fixedList(field)) {
@@ -164,14 +163,14 @@ QStringList ChannelDraft::itemTexts(RecordField field) const {
     return texts;
 }
 
-ValueCheck ChannelDraft::setStatus(int status) {
+ValueCheck ChannelDraft::setStatus(ChannelStatusCode status) {
     if (const ValueCheck refusal = CheckChannelStatus(m_channel, status))
         return refusal;
     if (status == m_values.status)
         return std::nullopt;
     m_values.status = status;
     // A channel leaving Open starts from the VFO, as in the window.
-    if (m_rememberedStatus == ChannelStatus::Open)
+    if (m_rememberedStatus == ChannelStatusCode::Open)
         setFormItemDefoult();
     m_rememberedStatus = status;
     return std::nullopt;
@@ -198,10 +197,10 @@ ValueCheck ChannelDraft::enterRx(qint64 hertz) {
     return std::nullopt;
 }
 
-ValueCheck ChannelDraft::enterRx(qint64 hertz, int stepCode) {
+ValueCheck ChannelDraft::enterRx(qint64 hertz, StepCode stepCode) {
     if (!takes(RecordField::RxFrequency))
         return unavailable(RecordField::RxFrequency);
-    const int step = m_values.rxStep;
+    const StepCode step = m_values.rxStep;
     m_values.rxStep = stepCode;
     const ValueCheck refusal = enterRx(hertz);
     if (refusal)
@@ -209,10 +208,10 @@ ValueCheck ChannelDraft::enterRx(qint64 hertz, int stepCode) {
     return refusal;
 }
 
-ValueCheck ChannelDraft::enterTx(qint64 hertz, int stepCode) {
+ValueCheck ChannelDraft::enterTx(qint64 hertz, StepCode stepCode) {
     if (!takes(RecordField::TxFrequency))
         return unavailable(RecordField::TxFrequency);
-    const int step = m_values.txStep;
+    const StepCode step = m_values.txStep;
     m_values.txStep = stepCode;
     const ValueCheck refusal = enterTx(hertz);
     if (refusal)
@@ -259,13 +258,13 @@ ValueCheck ChannelDraft::pick(RecordField field, int code) {
             txFollowsRx();
             break;
         case RecordField::RxStep:
-            m_values.rxFrequency =
-                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.rxFrequency, code));
+            m_values.rxFrequency = shownFrequency(
+                RoundFrequencyToStep(m_image, m_band, m_values.rxFrequency, StepCode(code)));
             txFollowsRx();
             break;
         case RecordField::TxStep:
-            m_values.txFrequency =
-                shownFrequency(RoundFrequencyToStep(m_image, m_band, m_values.txFrequency, code));
+            m_values.txFrequency = shownFrequency(
+                RoundFrequencyToStep(m_image, m_band, m_values.txFrequency, StepCode(code)));
             break;
         default:
             break;

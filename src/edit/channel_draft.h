@@ -33,15 +33,15 @@ public:
     // tag display).
     int shown(RecordField field) const;
 
-    ValueCheck setStatus(int status);
+    ValueCheck setStatus(ChannelStatusCode status);
     // A frequency or offset entered as its box takes it when it is left.
     ValueCheck enterRx(qint64 hertz);
     ValueCheck enterTx(qint64 hertz);
     ValueCheck enterOffset(qint64 hertz);
     // The same with the step chosen before the frequency is typed, so that
     // the frequency does not depend on the step the channel had.
-    ValueCheck enterRx(qint64 hertz, int stepCode);
-    ValueCheck enterTx(qint64 hertz, int stepCode);
+    ValueCheck enterRx(qint64 hertz, StepCode stepCode);
+    ValueCheck enterTx(qint64 hertz, StepCode stepCode);
     // An item of a list: the offset direction, a step, the tone mode, CTCSS,
     // DCS, Tx power or packet speed; picking the item shown changes nothing.
     ValueCheck pick(RecordField field, int code);
@@ -63,7 +63,7 @@ private:
     Band m_band;
     int m_channel;
     RecordValues m_values;
-    int m_rememberedStatus;
+    ChannelStatusCode m_rememberedStatus;
     // A stored code that no item of its list stands for gets an item of its
     // own when loaded, as in the window.
     QHash<RecordField, int> m_extraItems;

@@ -37,7 +37,7 @@ void setRecordBytes(CloneImage &image, Band band, int channel, const QByteArray 
     image.setBytes(ChannelRecord(image, band, channel).base, bytes);
 }
 
-int statusOf(const CloneImage &image, Band band, int channel) {
+ChannelStatusCode statusOf(const CloneImage &image, Band band, int channel) {
     return GetChannelStatus(image, ChannelRecord(image, band, channel));
 }
 
@@ -73,11 +73,11 @@ QString pmsInSelection(const CloneImage &image, Band band, const QList<int> &cha
 // Channel 1 of a band is where the radio starts; it must never be left
 // Masked or Open.
 QString channelOneRule(const CloneImage &image, Band band) {
-    const int status = statusOf(image, band, 1);
-    if (status == ChannelStatus::Used)
+    const ChannelStatusCode status = statusOf(image, band, 1);
+    if (status == ChannelStatusCode::Used)
         return QString();
     return Texts::tr("Channel 1 is always Used: this would leave %1 channel 1 %2.")
-        .arg(QLatin1String(BandName(band)), ShownCodeText(ChannelStatusText(status)));
+        .arg(QLatin1String(BandName(band)), ShownCodeText(ChannelStatusText(int(status))));
 }
 
 // The band's regular channels 1..n as records, in order.
@@ -133,7 +133,7 @@ OperationResult DeleteChannels(CloneImage &image, Band band, const QList<int> &c
         return refused(Texts::tr("No channel is selected."));
     CloneImage work = image;
     for (int channel : channels)
-        SetChannelStatus(work, ChannelRecord(work, band, channel), ChannelStatus::Open);
+        SetChannelStatus(work, ChannelRecord(work, band, channel), ChannelStatusCode::Open);
     return commit(image, work, band, done(channels, int(channels.size())));
 }
 
@@ -148,7 +148,7 @@ OperationResult InsertOpenChannels(CloneImage &image, Band band, const QList<int
     const int regular = int(records.size());
     QList<int> lost;
     for (int channel = qMax(first, regular - count + 1); channel <= regular; ++channel) {
-        if (statusOf(image, band, channel) != ChannelStatus::Open)
+        if (statusOf(image, band, channel) != ChannelStatusCode::Open)
             lost << channel;
     }
     if (!lost.isEmpty() && !confirmed) {
@@ -254,8 +254,8 @@ OperationResult SortChannelsByFrequency(CloneImage &image, Band band, const QLis
     for (int channel : places)
         sorted.append({ReadChannelBytes(records[channel - 1], band), records[channel - 1]});
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
-        const bool openA = a.first.status == ChannelStatus::Open;
-        const bool openB = b.first.status == ChannelStatus::Open;
+        const bool openA = a.first.status == ChannelStatusCode::Open;
+        const bool openB = b.first.status == ChannelStatusCode::Open;
         if (openA != openB)
             return openB;
         return !openA && a.first.rxFrequency < b.first.rxFrequency;
@@ -299,7 +299,7 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
     ValueCheck refusal =
         enterFrequency(draft, RecordField::RxFrequency, values.rxFrequency, written);
     if (!refusal)
-        refusal = draft.pick(RecordField::RxStep, values.rxStep);
+        refusal = draft.pick(RecordField::RxStep, int(values.rxStep));
     if (!refusal)
         refusal = enterFrequency(draft, RecordField::RxFrequency, values.rxFrequency, written);
     if (!refusal)
@@ -311,7 +311,7 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
         return enterOffset(draft, values.repeaterOffset, written);
     if (values.offsetDirection != OffsetDirectionCode::Split)
         return std::nullopt;
-    refusal = draft.pick(RecordField::TxStep, values.txStep);
+    refusal = draft.pick(RecordField::TxStep, int(values.txStep));
     if (!refusal)
         refusal = enterFrequency(draft, RecordField::TxFrequency, values.txFrequency, written);
     return refusal;
@@ -322,8 +322,8 @@ ValueCheck enterFrequencies(ChannelDraft &draft, const RecordValues &values, QSt
 ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
     const RecordField lists[] = {RecordField::Dcs, RecordField::Ctcss, RecordField::ToneMode,
                                  RecordField::TxPower, RecordField::PacketSpeed};
-    const int codes[] = {values.dcsIndex, values.ctcssIndex, int(values.toneMode), values.txPower,
-                         values.packetSpeed};
+    const int codes[] = {values.dcsIndex, values.ctcssIndex, int(values.toneMode),
+                         int(values.txPower), int(values.packetSpeed)};
     for (int i = 0; i < int(std::size(lists)); ++i) {
         if (const ValueCheck refusal = draft.pick(lists[i], codes[i]))
             return refusal;
@@ -341,8 +341,8 @@ ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
         if (const ValueCheck refusal = draft.setTag(values.tag.trimmed()))
             return refusal;
     }
-    if (values.status == ChannelStatus::Masked)
-        return draft.setStatus(ChannelStatus::Masked);
+    if (values.status == ChannelStatusCode::Masked)
+        return draft.setStatus(ChannelStatusCode::Masked);
     return std::nullopt;
 }
 
@@ -351,10 +351,10 @@ ValueCheck enterOptions(ChannelDraft &draft, const RecordValues &values) {
 QString enterRecord(ChannelDraft &draft, const RecordValues &values) {
     QString written;
     ValueCheck refusal;
-    if (values.status == ChannelStatus::Open) {
-        refusal = draft.setStatus(ChannelStatus::Open);
+    if (values.status == ChannelStatusCode::Open) {
+        refusal = draft.setStatus(ChannelStatusCode::Open);
     } else {
-        draft.setStatus(ChannelStatus::Used);
+        draft.setStatus(ChannelStatusCode::Used);
         refusal = enterFrequencies(draft, values, written);
         if (!refusal)
             refusal = enterOptions(draft, values);
@@ -385,7 +385,7 @@ OperationResult PasteChannels(CloneImage &image, Band band, const QList<int> &ch
     for (int i = 0; i < count; ++i) {
         const int channel = targets[i];
         if (clip.band == band && channel == 1 &&
-            ReadChannelBytes(clip.records[i], clip.band).status != ChannelStatus::Used) {
+            ReadChannelBytes(clip.records[i], clip.band).status != ChannelStatusCode::Used) {
             result.rejected << channelName(band, regular, channel) +
                                    Texts::tr(": channel 1 is always Used");
             continue;

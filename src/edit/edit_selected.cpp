@@ -83,7 +83,7 @@ OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<i
 }
 
 OperationResult SetSelectedStatus(CloneImage &image, Band band, const QList<int> &channels,
-                                  int status) {
+                                  ChannelStatusCode status) {
     return editEach(image, band, channels,
                     [status](EditorEngine &engine) { return engine.clickStatus(status); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/channel_operations.h"
+#include "image/record_codes.h"
 
 // One field set for every selected channel, each channel entered in the
 // channel editor's engine as a user would set it there.
@@ -19,7 +20,7 @@ struct FieldEdit {
 OperationResult EditSelectedChannels(CloneImage &image, Band band, const QList<int> &channels,
                                      const FieldEdit &edit);
 
-// The status buttons of the channel editor (ChannelStatus::Used, Masked or
+// The status buttons of the channel editor (ChannelStatusCode::Used, Masked or
 // Open) clicked for every selected channel, with the same refusals.
 OperationResult SetSelectedStatus(CloneImage &image, Band band, const QList<int> &channels,
-                                  int status);
+                                  ChannelStatusCode status);

@@ -240,19 +240,20 @@ Outcome EditorEngine::click(CheckBox box) {
     });
 }
 
-Outcome EditorEngine::clickStatus(int status) {
-    return event([this, status] {
-        if (!hasStatusButtons() || status < ChannelStatus::Used || status > ChannelStatus::Open)
+Outcome EditorEngine::clickStatus(ChannelStatusCode status) {
+    const int button = int(status);
+    return event([this, status, button] {
+        if (!hasStatusButtons() || button >= kChannelStatusCount)
             return unavailable(true, false);
-        if (!m_status.buttonEnabled[status])
+        if (!m_status.buttonEnabled[button])
             return unavailable(false, false);
         Outcome outcome = leaveFocus();
         // Clicking the button already selected changes nothing: it must not
         // re-apply a status (which would free channel 1's scan-skip box) or
         // reset an Open channel from the VFO.
-        if (status == m_status.selected)
+        if (button == m_status.selected)
             return outcome;
-        m_status.selected = status;
+        m_status.selected = button;
         ChannelStatusChanged(status);
         return outcome;
     });
@@ -283,21 +284,26 @@ qint64 EditorEngine::frequencyOf(TextBox box) const {
     return ParseMegahertz(text(box).text).value_or(0);
 }
 
+StepCode EditorEngine::stepOf(List list) const {
+    return StepCode(this->list(list).code());
+}
+
 RecordValues EditorEngine::values() const {
     RecordValues values;
-    values.status = m_status.selected < 0 ? ChannelStatus::Used : m_status.selected;
+    values.status =
+        m_status.selected < 0 ? ChannelStatusCode::Used : ChannelStatusCode(m_status.selected);
     values.tag = text(TextBox::txtTag).text;
     values.offsetDirection = OffsetDirectionCode(list(List::cmbTxOffset).code());
     values.rxFrequency = frequencyOf(TextBox::txtRxFreq);
     values.txFrequency = frequencyOf(TextBox::txtTxFreq);
     values.repeaterOffset = frequencyOf(TextBox::txtRptSftFreq);
-    values.rxStep = list(List::cmbRxStep).code();
-    values.txStep = list(List::cmbTxStep).code();
+    values.rxStep = stepOf(List::cmbRxStep);
+    values.txStep = stepOf(List::cmbTxStep);
     values.toneMode = ToneModeCode(list(List::cmbToneMode).code());
     values.ctcssIndex = list(List::cmbTSQFreq).code();
     values.dcsIndex = list(List::cmbDCSCode).code();
-    values.packetSpeed = list(List::cmbPacketSpeed).code();
-    values.txPower = list(List::cmbTxPower).code();
+    values.packetSpeed = PacketSpeedCode(list(List::cmbPacketSpeed).code());
+    values.txPower = TxPowerCode(list(List::cmbTxPower).code());
     for (CheckBox box : kAllCheckBoxes) {
         if (has(box))
             CheckBoxField(box).assign(values, check(box).value);

@@ -65,7 +65,7 @@ public:
     Outcome focusOut();
     Outcome select(List list, int index);
     Outcome click(CheckBox box);
-    Outcome clickStatus(int status);
+    Outcome clickStatus(ChannelStatusCode status);
     // A whole entry as a user makes it: the box receives the focus, the
     // text is typed key by key over the selected old text (an empty text is
     // a Backspace that clears it), and the focus leaves. Stops at the first
@@ -131,13 +131,13 @@ private:
     void ApplyOffsetMode();
     void TxFollowsRx();
     void ApplyToneMode();
-    void SetStepList(TextBox box, List list, int code);
+    void SetStepList(TextBox box, List list, StepCode code);
     QString RoundTextToStep(TextBox box, List list) const;
     void RxStepChanged();
     void TxStepChanged();
     void ApplyTagCheck();
-    void ApplyChannelStatus(int status);
-    void ChannelStatusChanged(int status);
+    void ApplyChannelStatus(ChannelStatusCode status);
+    void ChannelStatusChanged(ChannelStatusCode status);
     void setLook(TextBox box, bool enabled, Colour colour);
     void setLook(List list, bool enabled, Colour colour);
 
@@ -149,6 +149,7 @@ private:
     Outcome TxFreqLostFocus();
     Outcome OffsetLostFocus();
     qint64 frequencyOf(TextBox box) const;
+    StepCode stepOf(List list) const;
 
     const CloneImage &m_image;
     EditorKind m_kind;
@@ -159,7 +160,7 @@ private:
     StatusButtonsState m_status;
     ControlState m_fieldFrame;
     std::optional<TextBox> m_focus;
-    std::optional<int> m_rememberedStatus;
+    std::optional<ChannelStatusCode> m_rememberedStatus;
     QString m_caption;
     int m_channel = 0;
     QStringList m_channelEntries;

@@ -8,7 +8,6 @@
 #include "text/code_texts.h"
 
 namespace {
-constexpr int kPacketSpeeds = 2;
 
 QList<ListItem> items(int count, QString (*text)(int)) {
     QList<ListItem> result;
@@ -27,7 +26,7 @@ void EditorEngine::resetFixedLists() {
     listBox(List::cmbTSQFreq).items = items(kCtcssToneCount, CtcssText);
     listBox(List::cmbDCSCode).items = items(kDcsCodeCount, DcsText);
     listBox(List::cmbTxPower).items = items(kTxPowerCount, TxPowerText);
-    listBox(List::cmbPacketSpeed).items = items(kPacketSpeeds, PacketText);
+    listBox(List::cmbPacketSpeed).items = items(kPacketSpeedCount, PacketText);
 }
 
 void EditorEngine::selectCode(List list, int code) {
@@ -63,8 +62,8 @@ void EditorEngine::loadFields(const RecordValues &values) {
         CheckBoxState &am = checkBox(CheckBox::chkAMRx);
         am.enabled = am.visible = GetVhfWideReceive(m_image) == 1;
     }
-    selectCode(List::cmbTxPower, values.txPower);
-    selectCode(List::cmbPacketSpeed, values.packetSpeed);
+    selectCode(List::cmbTxPower, int(values.txPower));
+    selectCode(List::cmbPacketSpeed, int(values.packetSpeed));
 }
 
 void EditorEngine::loadVfoToForm() {
@@ -84,11 +83,11 @@ void EditorEngine::loadChannelFields(int channel) {
     // stored. Its status is remembered like any other, so that a click on
     // "Used" after a switch from an Open channel does not reset it.
     const bool first = channel == 1;
-    const int status = first ? ChannelStatus::Used : values.status;
+    const ChannelStatusCode status = first ? ChannelStatusCode::Used : values.status;
     m_status.buttonEnabled = {true, !first, !first};
     checkBox(CheckBox::chkScanSkip).enabled = true;
-    m_rememberedStatus = ChannelStatus::Used;
-    m_status.selected = status;
+    m_rememberedStatus = ChannelStatusCode::Used;
+    m_status.selected = int(status);
     ApplyChannelStatus(status);
     m_rememberedStatus = status;
     if (first)

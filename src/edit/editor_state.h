@@ -123,7 +123,7 @@ struct CheckBoxState : ControlState {
 // The channel status buttons "Used", "Masked", "Open" (status 0..2).
 struct StatusButtonsState : ControlState {
     int selected = -1;
-    std::array<bool, 3> buttonEnabled{true, true, true};
+    std::array<bool, kChannelStatusCount> buttonEnabled{true, true, true};
 
     bool sameAs(const StatusButtonsState &other) const {
         return sameLook(other) && selected == other.selected &&

@@ -89,7 +89,7 @@ std::optional<SteppedFrequency> EditorEngine::FitEntry(TextBox box, List stepLis
         return std::nullopt;
     const qint64 lower =
         m_band == Band::Vhf ? GetVhfLimits(m_image).lower : GetUhfLimits(m_image).lower;
-    const SteppedFrequency fitted = FitToStep(frequencyOf(box), list(stepList).code(), lower);
+    const SteppedFrequency fitted = FitToStep(frequencyOf(box), stepOf(stepList), lower);
     setText(box, FormatFrequency(fitted.frequency));
     if (!CheckEntry(box, outcome))
         return std::nullopt;

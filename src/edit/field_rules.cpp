@@ -60,7 +60,7 @@ void EditorEngine::TxFollowsRx() {
     if (OffsetDirectionCode(list(List::cmbTxOffset).code()) == OffsetDirectionCode::Split)
         return;
     setText(TextBox::txtTxFreq, text(TextBox::txtRxFreq).text);
-    SetStepList(TextBox::txtTxFreq, List::cmbTxStep, list(List::cmbRxStep).code());
+    SetStepList(TextBox::txtTxFreq, List::cmbTxStep, stepOf(List::cmbRxStep));
 }
 
 void EditorEngine::ApplyToneMode() {
@@ -71,24 +71,24 @@ void EditorEngine::ApplyToneMode() {
 
 // Rebuilding a list selects without running the list's change rule, so it
 // never rounds the frequency.
-void EditorEngine::SetStepList(TextBox box, List list, int code) {
+void EditorEngine::SetStepList(TextBox box, List list, StepCode code) {
     ListState &state = listBox(list);
     state.items.clear();
-    for (int offered : OfferedSteps(frequencyOf(box)))
-        state.items.append({StepText(offered), offered});
-    state.selected = qMax(0, state.indexOfCode(code));
+    for (StepCode offered : OfferedSteps(frequencyOf(box)))
+        state.items.append({StepText(int(offered)), int(offered)});
+    state.selected = qMax(0, state.indexOfCode(int(code)));
 }
 
 QString EditorEngine::RoundTextToStep(TextBox box, List list) const {
-    return FormatFrequency(
-        RoundFrequencyToStep(m_image, m_band, frequencyOf(box), this->list(list).code()));
+    return FormatFrequency(RoundFrequencyToStep(m_image, m_band, frequencyOf(box), stepOf(list)));
 }
 
 void EditorEngine::RxStepChanged() {
     ListState &steps = listBox(List::cmbRxStep);
+    const StepCode step = stepOf(List::cmbRxStep);
     if (m_band == Band::Uhf && frequencyOf(TextBox::txtRxFreq) >= kUpperStepsFrom &&
-        (steps.code() == StepCode::k5kHz || steps.code() == StepCode::k15kHz)) {
-        steps.selected = steps.indexOfCode(StepCode::k10kHz);
+        (step == StepCode::k5kHz || step == StepCode::k15kHz)) {
+        steps.selected = steps.indexOfCode(int(StepCode::k10kHz));
     }
     setText(TextBox::txtRxFreq, RoundTextToStep(TextBox::txtRxFreq, List::cmbRxStep));
     TxFollowsRx();
@@ -105,13 +105,13 @@ void EditorEngine::ApplyTagCheck() {
         setLook(TextBox::txtTag, false, Colour::Inactive);
 }
 
-void EditorEngine::ApplyChannelStatus(int status) {
+void EditorEngine::ApplyChannelStatus(ChannelStatusCode status) {
     const bool vhf = m_band == Band::Vhf;
-    if (status == ChannelStatus::Open) {
+    if (status == ChannelStatusCode::Open) {
         m_fieldFrame.visible = false;
         return;
     }
-    const bool used = status == ChannelStatus::Used;
+    const bool used = status == ChannelStatusCode::Used;
     const Colour colour = used ? Colour::Window : Colour::Inactive;
     m_fieldFrame.visible = true;
     m_fieldFrame.enabled = used;
@@ -141,10 +141,10 @@ void EditorEngine::ApplyChannelStatus(int status) {
         textBox(TextBox::txtRptSftFreq).colour = Colour::Inactive;
 }
 
-void EditorEngine::ChannelStatusChanged(int status) {
+void EditorEngine::ChannelStatusChanged(ChannelStatusCode status) {
     if (!m_rememberedStatus)
         return;
-    if (*m_rememberedStatus == ChannelStatus::Open)
+    if (*m_rememberedStatus == ChannelStatusCode::Open)
         SetFormItemDefoult();
     ApplyChannelStatus(status);
     m_rememberedStatus = status;

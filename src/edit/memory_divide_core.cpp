@@ -165,7 +165,7 @@ QString MemoryDivideCore::lossQuestion(const CloneImage &image) const {
     QList<int> holdingData;
     for (int channel = lost.first; channel <= lost.last; ++channel) {
         if (GetChannelStatus(image, ChannelRecord(image, lost.band, channel)) !=
-            ChannelStatus::Open)
+            ChannelStatusCode::Open)
             holdingData << channel;
     }
     if (holdingData.isEmpty())

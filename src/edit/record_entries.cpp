@@ -108,7 +108,7 @@ QString unavailableReason(const EditorEngine &engine, const Field &field, const 
     const int status = engine.statusButtons().selected;
     if (field.kind == FieldKind::Status && engine.channel() == 1)
         reason += Texts::tr(" (channel 1 is always Used)");
-    else if (engine.kind() == EditorKind::Channel && status != ChannelStatus::Used)
+    else if (engine.kind() == EditorKind::Channel && status != int(ChannelStatusCode::Used))
         reason += Texts::tr(" (the channel is %1)").arg(ShownCodeText(ChannelStatusText(status)));
     return reason;
 }
@@ -139,13 +139,13 @@ QString enter(EditorEngine &engine, const Field &field, const FieldEntry &entry,
             break;
         }
         case FieldKind::Status: {
-            int status = ChannelStatus::Used;
-            while (status <= ChannelStatus::Open &&
+            int status = 0;
+            while (status < kChannelStatusCount &&
                    ChannelStatusText(status).compare(entry.value, Qt::CaseInsensitive) != 0)
                 ++status;
-            if (status > ChannelStatus::Open)
+            if (status == kChannelStatusCount)
                 return Texts::tr("%1 is not Used, Masked or Open").arg(entry.value);
-            outcome = engine.clickStatus(status);
+            outcome = engine.clickStatus(ChannelStatusCode(status));
             break;
         }
     }

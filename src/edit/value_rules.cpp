@@ -103,7 +103,7 @@ ValueCheck CheckExcluded(const CloneImage &image, Band band, qint64 hertz) {
         Texts::tr("lies in %1, which this radio excludes").arg(excludedBlockOf(image, hertz)));
 }
 
-FrequencyFit FitFrequency(const CloneImage &image, Band band, qint64 hertz, int stepCode) {
+FrequencyFit FitFrequency(const CloneImage &image, Band band, qint64 hertz, StepCode stepCode) {
     FrequencyFit fit;
     fit.refusal = CheckBandFrequency(image, band, hertz);
     if (fit.refusal)
@@ -118,7 +118,7 @@ FrequencyFit FitFrequency(const CloneImage &image, Band band, qint64 hertz, int 
     return fit;
 }
 
-qint64 RoundFrequencyToStep(const CloneImage &image, Band band, qint64 hertz, int code) {
+qint64 RoundFrequencyToStep(const CloneImage &image, Band band, qint64 hertz, StepCode code) {
     qint64 lower = GetVhfLimits(image).lower;
     if (band == Band::Uhf) {
         lower = hertz > kUpperRangeAbove ? Get800Limits(image).lower : GetUhfLimits(image).lower;
@@ -162,8 +162,8 @@ TagEntry EnterTag(const QString &typed) {
     return entry;
 }
 
-ValueCheck CheckChannelStatus(int channel, int status) {
-    if (channel != 1 || status == ChannelStatus::Used)
+ValueCheck CheckChannelStatus(int channel, ChannelStatusCode status) {
+    if (channel != 1 || status == ChannelStatusCode::Used)
         return std::nullopt;
     return FieldUnavailable(false);
 }

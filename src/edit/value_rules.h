@@ -3,6 +3,7 @@
 #include "freq/steps.h"
 #include "image/band.h"
 #include "image/clone_image.h"
+#include "image/record_codes.h"
 
 #include <QString>
 
@@ -52,14 +53,14 @@ ValueCheck CheckExcluded(const CloneImage &image, Band band, qint64 hertz);
 // when another step holds it), checked again and kept out of the excluded
 // blocks. `refusal` set means nothing was taken.
 struct FrequencyFit {
-    SteppedFrequency value{0, 0};
+    SteppedFrequency value{0, StepCode::k5kHz};
     ValueCheck refusal;
 };
-FrequencyFit FitFrequency(const CloneImage &image, Band band, qint64 hertz, int stepCode);
+FrequencyFit FitFrequency(const CloneImage &image, Band band, qint64 hertz, StepCode stepCode);
 
 // The frequency `hertz` rounded to the step `code` as choosing that step
 // rounds the box: never below the band (or the 800 MHz range) it lies in.
-qint64 RoundFrequencyToStep(const CloneImage &image, Band band, qint64 hertz, int code);
+qint64 RoundFrequencyToStep(const CloneImage &image, Band band, qint64 hertz, StepCode code);
 
 // 0 .. 99.95 MHz.
 ValueCheck CheckOffset(qint64 hertz);
@@ -77,7 +78,7 @@ struct TagEntry {
 TagEntry EnterTag(const QString &typed);
 
 // Channel 1 of a band is always Used and scanned as stored.
-ValueCheck CheckChannelStatus(int channel, int status);
+ValueCheck CheckChannelStatus(int channel, ChannelStatusCode status);
 ValueCheck CheckScanSkip(int channel, int skip, int stored);
 
 ValueRefusal FieldUnavailable(bool hidden);

@@ -22,7 +22,8 @@ QString CopyChannelsCsv(const CloneImage &image, Band band, const QList<int> &ch
     CloneImage selected = image;
     for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         if (!channels.contains(channel))
-            SetChannelStatus(selected, ChannelRecord(selected, band, channel), ChannelStatus::Open);
+            SetChannelStatus(selected, ChannelRecord(selected, band, channel),
+                             ChannelStatusCode::Open);
     }
     return ExportChannelsCsv(selected, band, PowerWatts(), separator);
 }

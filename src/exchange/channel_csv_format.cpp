@@ -9,8 +9,8 @@
 #include <cmath>
 
 namespace {
-constexpr std::array<qint64, StepCode::kCount> kStepHertz = {5000,  10000, 12500, 15000,
-                                                             20000, 25000, 50000};
+constexpr std::array<qint64, kStepCount> kStepHertz = {5000,  10000, 12500, 15000,
+                                                       20000, 25000, 50000};
 constexpr std::array<const char *, 4> kPowerTexts = {"Low", "Mid2", "Mid1", "High"};
 
 QString unknown(int code) {
@@ -22,8 +22,9 @@ QString CsvMegahertz(qint64 hertz) {
     return QStringLiteral("%1.%2").arg(hertz / kMHz).arg(hertz % kMHz, 6, 10, QLatin1Char('0'));
 }
 
-QString CsvStepText(int code) {
-    if (code < 0 || code >= StepCode::kCount)
+QString CsvStepText(StepCode step) {
+    const int code = int(step);
+    if (code >= kStepCount)
         return unknown(code);
     const qint64 hertz = kStepHertz[code];
     return QStringLiteral("%1.%2")
@@ -31,24 +32,26 @@ QString CsvStepText(int code) {
         .arg(hertz % kKHz / 10, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<int> CsvStepCode(const QString &text) {
+std::optional<StepCode> CsvStepCode(const QString &text) {
     // kHz read exactly as if they were MHz: the step in hertz times 1000.
     const std::optional<qint64> scaled = ParseMegahertz(text.trimmed());
-    for (int code = 0; scaled && code < StepCode::kCount; ++code) {
+    for (int code = 0; scaled && code < kStepCount; ++code) {
         if (*scaled == kStepHertz[code] * kKHz)
-            return code;
+            return StepCode(code);
     }
     return std::nullopt;
 }
 
-QString CsvPowerText(int code) {
-    if (code < 0 || code >= int(kPowerTexts.size()))
+QString CsvPowerText(TxPowerCode power) {
+    const int code = int(power);
+    if (code >= int(kPowerTexts.size()))
         return unknown(code);
     return QLatin1String(kPowerTexts[code]);
 }
 
-QString CsvWattsText(const PowerWatts &table, int code) {
-    if (code < 0 || code >= int(table.watts.size()))
+QString CsvWattsText(const PowerWatts &table, TxPowerCode power) {
+    const int code = int(power);
+    if (code >= int(table.watts.size()))
         return unknown(code);
     return QString::number(table.watts[code]) + QLatin1Char('W');
 }
@@ -62,21 +65,21 @@ std::optional<double> CsvWatts(const QString &text) {
     return match.captured(1).toDouble();
 }
 
-int NearestPowerLevel(const PowerWatts &table, double watts) {
+TxPowerCode NearestPowerLevel(const PowerWatts &table, double watts) {
     int nearest = 0;
     for (int code = 1; code < int(table.watts.size()); ++code) {
         if (std::abs(table.watts[code] - watts) < std::abs(table.watts[nearest] - watts))
             nearest = code;
     }
-    return nearest;
+    return TxPowerCode(nearest);
 }
 
-std::optional<int> CsvPowerLevel(const QString &text) {
+std::optional<TxPowerCode> CsvPowerLevel(const QString &text) {
     if (text.compare(QLatin1String("Mid"), Qt::CaseInsensitive) == 0)
-        return 2;
+        return TxPowerCode::Mid1;
     for (int code = 0; code < int(kPowerTexts.size()); ++code) {
         if (text.compare(QLatin1String(kPowerTexts[code]), Qt::CaseInsensitive) == 0)
-            return code;
+            return TxPowerCode(code);
     }
     return std::nullopt;
 }

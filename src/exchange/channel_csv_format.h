@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/record_codes.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -20,11 +22,11 @@ constexpr const char *kCsvColumns[] = {
 // Megahertz with six decimals, "145.500000".
 QString CsvMegahertz(qint64 hertz);
 // The step in kHz with two decimals, "12.50"; "?9" for a code with no step.
-QString CsvStepText(int code);
+QString CsvStepText(StepCode code);
 // The step code of a kHz text ("12.5", "12.50"); empty when no step has it.
-std::optional<int> CsvStepCode(const QString &text);
+std::optional<StepCode> CsvStepCode(const QString &text);
 // "Low", "Mid2", "Mid1", "High"; "?9" for a code with no level.
-QString CsvPowerText(int code);
+QString CsvPowerText(TxPowerCode code);
 
 // The nominal output of each Tx power level in watts, LOW, MID2, MID1, HIGH:
 // the Power column of other tools says watts.
@@ -32,13 +34,13 @@ struct PowerWatts {
     std::array<double, 4> watts{5, 10, 20, 50};
 };
 // "50W", "0.5W"; "?9" for a code with no level.
-QString CsvWattsText(const PowerWatts &table, int code);
+QString CsvWattsText(const PowerWatts &table, TxPowerCode code);
 // The watts of "5.0W", "50 W", "0.5w"; empty for any other text.
 std::optional<double> CsvWatts(const QString &text);
 // The level whose nominal output is nearest; the lower of two as near.
-int NearestPowerLevel(const PowerWatts &table, double watts);
+TxPowerCode NearestPowerLevel(const PowerWatts &table, double watts);
 // The level of "High", "Mid1", "Mid2", "Low" or "Mid" (MID1), in any case.
-std::optional<int> CsvPowerLevel(const QString &text);
+std::optional<TxPowerCode> CsvPowerLevel(const QString &text);
 
 // "NN", "NR", "RN", "RR": the DCS polarity, transmit then receive, of a DCS
 // Reverse setting of the Common settings (0 "TRX Normal" .. 3 "TRX Reverse").

@@ -76,8 +76,9 @@ QString plainCell(const RecordFieldSpec &field, const RecordValues &record) {
     const QVariant value = field.value(record);
     switch (field.text) {
         case FieldText::Status:
-            return value.toInt() == ChannelStatus::Masked ? ChannelStatusText(value.toInt())
-                                                          : QString();
+            return ChannelStatusCode(value.toInt()) == ChannelStatusCode::Masked
+                       ? ChannelStatusText(value.toInt())
+                       : QString();
         case FieldText::Skip:
             return value.toInt() ? QStringLiteral("S") : QString();
         case FieldText::Tag: {
@@ -92,7 +93,7 @@ QString plainCell(const RecordFieldSpec &field, const RecordValues &record) {
         case FieldText::Offset:
             return CsvMegahertz(value.toLongLong());
         case FieldText::Step:
-            return CsvStepText(value.toInt());
+            return CsvStepText(StepCode(value.toInt()));
         case FieldText::ToneMode:
             return toneText(ToneModeCode(value.toInt()));
         case FieldText::Ctcss:
@@ -102,7 +103,7 @@ QString plainCell(const RecordFieldSpec &field, const RecordValues &record) {
         case FieldText::Packet:
             return PacketText(value.toInt());
         case FieldText::Power:
-            return CsvPowerText(value.toInt());
+            return CsvPowerText(TxPowerCode(value.toInt()));
         case FieldText::OnOff:
         case FieldText::Bit:
             break;
@@ -184,7 +185,7 @@ QString ExportChannelsCsv(const CloneImage &image, Band band, const PowerWatts &
     QString text = CsvLine(columns, separator) + end;
     for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
         const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
-        if (record.status == ChannelStatus::Used || record.status == ChannelStatus::Masked)
+        if (record.status == ChannelStatusCode::Used || record.status == ChannelStatusCode::Masked)
             text += CsvLine(row(channel, record, ways, columns), separator) + end;
     }
     return text;

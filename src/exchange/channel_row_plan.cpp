@@ -18,7 +18,7 @@ struct Texts {
 
 // The step a row without a TStep gets when the frequency fits it; off its
 // grid the frequency picks the step that holds it, as in the window.
-constexpr int kPlainStep = StepCode::k12_5kHz;
+constexpr StepCode kPlainStep = StepCode::k12_5kHz;
 constexpr int kTagLength = 6;
 
 template <typename TextOf>
@@ -99,7 +99,7 @@ std::optional<qint64> RowPlan::megahertz(const char *column, const QString &fall
 }
 
 // A step the radio lacks is read as no step: the frequency then chooses.
-std::optional<int> RowPlan::readStep(const char *column) {
+std::optional<StepCode> RowPlan::readStep(const char *column) {
     if (m_row.cell(column).isEmpty())
         return std::nullopt;
     return CsvStepCode(m_row.cell(column));
@@ -109,18 +109,18 @@ std::optional<int> RowPlan::readStep(const char *column) {
 // frequency a step of the radio keeps exactly; else the step the frequency
 // fits, as the window fits a typed frequency. Chosen before the frequency
 // is entered, the same row gives the same record on any channel.
-int RowPlan::fittedStep(qint64 frequency, std::optional<int> wanted, const char *column) {
+StepCode RowPlan::fittedStep(qint64 frequency, std::optional<StepCode> wanted, const char *column) {
     const qint64 hertz = shown(frequency);
     const qint64 lower =
         m_band == Band::Vhf ? GetVhfLimits(m_image).lower : GetUhfLimits(m_image).lower;
-    const QList<int> offered = OfferedSteps(hertz);
-    const auto fits = [&](int code) { return RoundToStep(hertz, code, lower) == hertz; };
+    const QList<StepCode> offered = OfferedSteps(hertz);
+    const auto fits = [&](StepCode code) { return RoundToStep(hertz, code, lower) == hertz; };
     if (wanted && offered.contains(*wanted) && fits(*wanted))
         return *wanted;
     // Without a step of its own, a frequency off every grid goes down to the
     // finest one, the nearest.
-    const int plain = fits(kPlainStep) ? kPlainStep : StepCode::k5kHz;
-    int code = FitToStep(hertz, wanted.value_or(plain), lower).code;
+    const StepCode plain = fits(kPlainStep) ? kPlainStep : StepCode::k5kHz;
+    StepCode code = FitToStep(hertz, wanted.value_or(plain), lower).code;
     if (!offered.contains(code))
         code = offered.first();
     if (!m_row.cell(column).isEmpty() && wanted != code)
@@ -237,7 +237,7 @@ void RowPlan::readPower(const PowerWatts &watts) {
     const QString text = level.isEmpty() ? power : level;
     if (text.isEmpty())
         return;
-    if (const std::optional<int> code = CsvPowerLevel(text)) {
+    if (const std::optional<TxPowerCode> code = CsvPowerLevel(text)) {
         m_power = *code;
         return;
     }
@@ -248,9 +248,9 @@ void RowPlan::readPower(const PowerWatts &watts) {
         return;
     }
     m_power = NearestPowerLevel(watts, *given);
-    if (watts.watts[m_power] != *given) {
+    if (watts.watts[int(m_power)] != *given) {
         note("Power", Texts::tr("%1 stored as %2 (%3)")
-                          .arg(text, TxPowerText(m_power), CsvWattsText(watts, m_power)));
+                          .arg(text, TxPowerText(int(m_power)), CsvWattsText(watts, m_power)));
     }
 }
 
@@ -262,15 +262,19 @@ void RowPlan::readOptions() {
 
     const QString packet = m_row.cell("PacketSpeed");
     if (!packet.isEmpty()) {
-        m_packet = indexOfText(PacketText, 2, packet);
-        if (m_packet < 0)
+        const int speed = indexOfText(PacketText, kPacketSpeedCount, packet);
+        if (speed < 0)
             refuse("PacketSpeed", Texts::tr(" is not 1200bps or 9600bps"));
+        m_packet = PacketSpeedCode(qMax(speed, 0));
     }
 
     const QString status = m_row.cell("Status");
-    m_status = status.isEmpty() ? ChannelStatus::Used : indexOfText(ChannelStatusText, 3, status);
-    if (m_status < 0)
+    const int statusCode = status.isEmpty()
+                               ? int(ChannelStatusCode::Used)
+                               : indexOfText(ChannelStatusText, kChannelStatusCount, status);
+    if (statusCode < 0)
         refuse("Status", Texts::tr(" is not Used, Masked or Open"));
+    m_status = ChannelStatusCode(qMax(statusCode, 0));
 
     const QString display = m_row.cell("TagDisplay");
     if (display.isEmpty())
@@ -293,7 +297,7 @@ void RowPlan::readOptions() {
 std::optional<CsvRefusal> RowPlan::enterFrequencies(ChannelDraft &draft) {
     const bool split = m_direction == OffsetDirectionCode::Split;
     const QString rx = FormatFrequency(m_rx);
-    const int rxStep = fittedStep(m_rx, m_rxStep, "TStep");
+    const StepCode rxStep = fittedStep(m_rx, m_rxStep, "TStep");
     if (const ValueCheck refusal = draft.enterRx(m_rx, rxStep))
         return refusalOf("Frequency", rx, *refusal);
     const char *column = split ? "RepeaterOffset" : "Offset";
@@ -304,8 +308,8 @@ std::optional<CsvRefusal> RowPlan::enterFrequencies(ChannelDraft &draft) {
     draft.pick(RecordField::OffsetDirection, int(m_direction));
     if (!split)
         return std::nullopt;
-    const int txStep = m_ownTxStep ? fittedStep(m_offset, m_txStep, "TxStep")
-                                   : fittedStep(m_offset, rxStep, "TxStep");
+    const StepCode txStep = m_ownTxStep ? fittedStep(m_offset, m_txStep, "TxStep")
+                                        : fittedStep(m_offset, rxStep, "TxStep");
     if (const ValueCheck refusal = draft.enterTx(m_offset, txStep))
         return refusalOf("Offset", FormatFrequency(m_offset), *refusal);
     return std::nullopt;
@@ -320,8 +324,8 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
     if (m_dcs >= 0)
         draft.pick(RecordField::Dcs, m_dcs);
     draft.pick(RecordField::ToneMode, int(m_toneMode));
-    draft.pick(RecordField::TxPower, m_power);
-    draft.pick(RecordField::PacketSpeed, m_packet);
+    draft.pick(RecordField::TxPower, int(m_power));
+    draft.pick(RecordField::PacketSpeed, int(m_packet));
     QString name = m_row.cell("Name");
     const TagEntry tag = EnterTag(name);
     if (tag.refusal && tag.refusal->reason == ValueRefusal::Reason::TooLong) {
@@ -349,17 +353,17 @@ std::optional<CsvRefusal> RowPlan::enterOptions(ChannelDraft &draft) {
         if (const ValueCheck refusal = draft.tick(flag->field, cell.toInt()))
             return refusalOf(flag->csv, cell, *refusal);
     }
-    if (m_status == ChannelStatus::Used)
+    if (m_status == ChannelStatusCode::Used)
         return std::nullopt;
     if (ValueCheck refusal = draft.setStatus(m_status)) {
         refusal->text += Texts::tr(" (channel 1 is always Used)");
-        return refusalOf("Status", ChannelStatusText(m_status), *refusal);
+        return refusalOf("Status", ChannelStatusText(int(m_status)), *refusal);
     }
     return std::nullopt;
 }
 
 std::optional<CsvRefusal> RowPlan::enter(ChannelDraft &draft) {
-    draft.setStatus(ChannelStatus::Used);
+    draft.setStatus(ChannelStatusCode::Used);
     if (std::optional<CsvRefusal> refusal = enterFrequencies(draft))
         return refusal;
     return enterOptions(draft);

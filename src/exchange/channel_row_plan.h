@@ -55,8 +55,8 @@ private:
     void refuse(const char *column, const QString &reason);
     void note(const char *column, const QString &what);
     std::optional<qint64> megahertz(const char *column, const QString &fallback);
-    std::optional<int> readStep(const char *column);
-    int fittedStep(qint64 frequency, std::optional<int> wanted, const char *column);
+    std::optional<StepCode> readStep(const char *column);
+    StepCode fittedStep(qint64 frequency, std::optional<StepCode> wanted, const char *column);
     void readFrequencies();
     void readTones(const CloneImage &image);
     void readMode(const CloneImage &image);
@@ -76,17 +76,17 @@ private:
     OffsetDirectionCode m_direction = OffsetDirectionCode::None;
     qint64 m_offset = 0;  // the transmit frequency of a split channel
     std::optional<qint64> m_splitShift;
-    std::optional<int> m_rxStep;
-    std::optional<int> m_txStep;
+    std::optional<StepCode> m_rxStep;
+    std::optional<StepCode> m_txStep;
     bool m_ownTxStep = false;  // a TxStep of its own
     ToneModeCode m_toneMode = ToneModeCode::Off;
     const char *m_toneColumn = "rToneFreq";
     int m_ctcss = -1;
     int m_dcs = -1;
-    int m_power = 3;
-    int m_packet = 0;
+    TxPowerCode m_power = TxPowerCode::High;
+    PacketSpeedCode m_packet = PacketSpeedCode::Bps1200;
     int m_skip = 0;
     int m_am = 0;
-    int m_status = 0;
+    ChannelStatusCode m_status = ChannelStatusCode::Used;
     int m_tagDisplay = 0;
 };

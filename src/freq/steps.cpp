@@ -2,8 +2,6 @@
 
 #include "freq/frequency_text.h"
 
-using namespace StepCode;
-
 namespace {
 // Above this the 10 kHz step rounds to its own spacing instead of 5 kHz.
 constexpr qint64 kCoarseTenAbove = 800 * kMHz;
@@ -21,28 +19,28 @@ bool isMultiple(qint64 frequency, qint64 grid) {
 }
 }  // namespace
 
-qint64 StepGrid(int code, qint64 frequency) {
+qint64 StepGrid(StepCode code, qint64 frequency) {
     switch (code) {
-        case k5kHz:
+        case StepCode::k5kHz:
             return kFiveKHz;
-        case k10kHz:
+        case StepCode::k10kHz:
             return frequency > kCoarseTenAbove ? kTenKHz : kFiveKHz;
-        case k12_5kHz:
+        case StepCode::k12_5kHz:
             return kTwelveAndHalfKHz;
-        case k15kHz:
+        case StepCode::k15kHz:
             return 15 * kKHz;
-        case k20kHz:
+        case StepCode::k20kHz:
             return kTenKHz;
-        case k25kHz:
+        case StepCode::k25kHz:
             return kTwelveAndHalfKHz;
-        case k50kHz:
+        case StepCode::k50kHz:
             return 25 * kKHz;
         default:
             return 0;
     }
 }
 
-qint64 RoundToStep(qint64 frequency, int code, qint64 lower) {
+qint64 RoundToStep(qint64 frequency, StepCode code, qint64 lower) {
     const qint64 grid = StepGrid(code, frequency);
     if (grid == 0)
         return frequency;
@@ -50,35 +48,38 @@ qint64 RoundToStep(qint64 frequency, int code, qint64 lower) {
     return rounded < lower ? rounded + grid : rounded;
 }
 
-SteppedFrequency FitToStep(qint64 frequency, int code, qint64 lower) {
+SteppedFrequency FitToStep(qint64 frequency, StepCode code, qint64 lower) {
     const bool upperRange = frequency >= kNoFiveStepsFrom;
-    if (upperRange && (code == k5kHz || code == k15kHz))
-        code = k10kHz;
+    if (upperRange && (code == StepCode::k5kHz || code == StepCode::k15kHz))
+        code = StepCode::k10kHz;
     if (RoundToStep(frequency, code, lower) == frequency)
         return {frequency, code};
 
     // The finest step of the range that is a multiple of 5 kHz.
-    const int fineCode = upperRange ? k10kHz : k5kHz;
+    const StepCode fineCode = upperRange ? StepCode::k10kHz : StepCode::k5kHz;
     const qint64 fineGrid = upperRange ? kTenKHz : kFiveKHz;
     const bool onFine = isMultiple(frequency, fineGrid);
     const bool onTwelveAndHalf = isMultiple(frequency, kTwelveAndHalfKHz);
     // Each family of steps tries its own grid first: that order is the tie-break.
-    if (code == k5kHz || code == k10kHz || code == k15kHz || code == k20kHz) {
+    if (code == StepCode::k5kHz || code == StepCode::k10kHz || code == StepCode::k15kHz ||
+        code == StepCode::k20kHz) {
         if (onFine)
             return {frequency, fineCode};
         if (onTwelveAndHalf)
-            return {frequency, k12_5kHz};
-    } else if (code == k12_5kHz || code == k25kHz || code == k50kHz) {
+            return {frequency, StepCode::k12_5kHz};
+    } else if (code == StepCode::k12_5kHz || code == StepCode::k25kHz || code == StepCode::k50kHz) {
         if (onTwelveAndHalf)
-            return {frequency, k12_5kHz};
+            return {frequency, StepCode::k12_5kHz};
         if (onFine)
             return {frequency, fineCode};
     }
     return {RoundToStep(frequency, code, lower), code};
 }
 
-QList<int> OfferedSteps(qint64 frequency) {
+QList<StepCode> OfferedSteps(qint64 frequency) {
     if (frequency < kUpperStepListFrom)
-        return {k5kHz, k10kHz, k12_5kHz, k15kHz, k20kHz, k25kHz, k50kHz};
-    return {k10kHz, k12_5kHz, k20kHz, k25kHz, k50kHz};
+        return {StepCode::k5kHz,  StepCode::k10kHz, StepCode::k12_5kHz, StepCode::k15kHz,
+                StepCode::k20kHz, StepCode::k25kHz, StepCode::k50kHz};
+    return {StepCode::k10kHz, StepCode::k12_5kHz, StepCode::k20kHz, StepCode::k25kHz,
+            StepCode::k50kHz};
 }

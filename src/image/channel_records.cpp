@@ -32,7 +32,7 @@ void InitNewChannels(CloneImage &image, Band band, int first, int count) {
     for (int channel = first; channel < first + count; ++channel) {
         const RecordRef record = ChannelRecord(image, band, channel);
         CopyImageBytes(image, vfo, record.base, kChannelRecordSize);
-        SetChannelStatus(image, record, ChannelStatus::Open);
+        SetChannelStatus(image, record, ChannelStatusCode::Open);
         SetScanSkip(image, record, 0);
         SetTagDisplay(image, record, 0);
     }

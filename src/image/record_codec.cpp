@@ -91,21 +91,21 @@ RecordRef HomeRecord(Band band) {
     return {RecordKind::Home, band, band == Band::Vhf ? kVhfHome : kUhfHome};
 }
 
-int GetChannelStatus(const CloneImage &image, const RecordRef &record) {
+ChannelStatusCode GetChannelStatus(const CloneImage &image, const RecordRef &record) {
     switch (channelBits(image, record, kStatus)) {
         case kUsedBits:
-            return ChannelStatus::Used;
+            return ChannelStatusCode::Used;
         case kMaskedBits:
-            return ChannelStatus::Masked;
+            return ChannelStatusCode::Masked;
         default:
-            return ChannelStatus::Open;
+            return ChannelStatusCode::Open;
     }
 }
 
-void SetChannelStatus(CloneImage &image, const RecordRef &record, int status) {
-    const int statusBits = status == ChannelStatus::Used     ? kUsedBits
-                           : status == ChannelStatus::Masked ? kMaskedBits
-                                                             : 0;
+void SetChannelStatus(CloneImage &image, const RecordRef &record, ChannelStatusCode status) {
+    const int statusBits = status == ChannelStatusCode::Used     ? kUsedBits
+                           : status == ChannelStatusCode::Masked ? kMaskedBits
+                                                                 : 0;
     setChannelBits(image, record, kStatus, statusBits);
 }
 
@@ -168,20 +168,20 @@ void SetRepeaterOffset(CloneImage &image, const RecordRef &record, qint64 hertz)
     image.setWord(record.base + kRepeaterOffset, quint16(units));
 }
 
-int GetRxStep(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kRxStep);
+StepCode GetRxStep(const CloneImage &image, const RecordRef &record) {
+    return StepCode(bits(image, record, kRxStep));
 }
 
-void SetRxStep(CloneImage &image, const RecordRef &record, int code) {
-    setBits(image, record, kRxStep, code);
+void SetRxStep(CloneImage &image, const RecordRef &record, StepCode code) {
+    setBits(image, record, kRxStep, int(code));
 }
 
-int GetTxStep(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kTxStep);
+StepCode GetTxStep(const CloneImage &image, const RecordRef &record) {
+    return StepCode(bits(image, record, kTxStep));
 }
 
-void SetTxStep(CloneImage &image, const RecordRef &record, int code) {
-    setBits(image, record, kTxStep, code);
+void SetTxStep(CloneImage &image, const RecordRef &record, StepCode code) {
+    setBits(image, record, kTxStep, int(code));
 }
 
 ToneModeCode GetToneMode(const CloneImage &image, const RecordRef &record) {
@@ -222,20 +222,20 @@ void Set800MHzFlag(CloneImage &image, const RecordRef &record, int flag) {
         setBits(image, record, k800MHzFlag, flag);
 }
 
-int GetPacketSpeed(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kPacketSpeed);
+PacketSpeedCode GetPacketSpeed(const CloneImage &image, const RecordRef &record) {
+    return PacketSpeedCode(bits(image, record, kPacketSpeed));
 }
 
-void SetPacketSpeed(CloneImage &image, const RecordRef &record, int speed) {
-    setBits(image, record, kPacketSpeed, speed);
+void SetPacketSpeed(CloneImage &image, const RecordRef &record, PacketSpeedCode speed) {
+    setBits(image, record, kPacketSpeed, int(speed));
 }
 
-int GetTxPower(const CloneImage &image, const RecordRef &record) {
-    return bits(image, record, kTxPower);
+TxPowerCode GetTxPower(const CloneImage &image, const RecordRef &record) {
+    return TxPowerCode(bits(image, record, kTxPower));
 }
 
-void SetTxPower(CloneImage &image, const RecordRef &record, int power) {
-    setBits(image, record, kTxPower, power);
+void SetTxPower(CloneImage &image, const RecordRef &record, TxPowerCode power) {
+    setBits(image, record, kTxPower, int(power));
 }
 
 QString GetTag(const CloneImage &image, const RecordRef &record) {
@@ -265,7 +265,7 @@ void SetTag(CloneImage &image, const RecordRef &record, const QString &tag) {
 
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record) {
     RecordValues values;
-    values.status = isChannel(record) ? GetChannelStatus(image, record) : ChannelStatus::Used;
+    values.status = isChannel(record) ? GetChannelStatus(image, record) : ChannelStatusCode::Used;
     values.scanSkip = GetScanSkip(image, record);
     values.tagDisplay = GetTagDisplay(image, record);
     values.tag = GetTag(image, record);

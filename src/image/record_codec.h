@@ -27,8 +27,8 @@ RecordRef ChannelRecord(const CloneImage &image, Band band, int channel);
 RecordRef VfoRecord(Band band);
 RecordRef HomeRecord(Band band);
 
-int GetChannelStatus(const CloneImage &image, const RecordRef &record);
-void SetChannelStatus(CloneImage &image, const RecordRef &record, int status);
+ChannelStatusCode GetChannelStatus(const CloneImage &image, const RecordRef &record);
+void SetChannelStatus(CloneImage &image, const RecordRef &record, ChannelStatusCode status);
 int GetScanSkip(const CloneImage &image, const RecordRef &record);
 void SetScanSkip(CloneImage &image, const RecordRef &record, int skip);
 int GetTagDisplay(const CloneImage &image, const RecordRef &record);
@@ -45,10 +45,10 @@ void SetTxFrequency(CloneImage &image, const RecordRef &record, qint64 hertz);
 qint64 GetRepeaterOffset(const CloneImage &image, const RecordRef &record);
 // Whole 10 kHz units, rounded down and clamped to what 16 bits hold.
 void SetRepeaterOffset(CloneImage &image, const RecordRef &record, qint64 hertz);
-int GetRxStep(const CloneImage &image, const RecordRef &record);
-void SetRxStep(CloneImage &image, const RecordRef &record, int code);
-int GetTxStep(const CloneImage &image, const RecordRef &record);
-void SetTxStep(CloneImage &image, const RecordRef &record, int code);
+StepCode GetRxStep(const CloneImage &image, const RecordRef &record);
+void SetRxStep(CloneImage &image, const RecordRef &record, StepCode code);
+StepCode GetTxStep(const CloneImage &image, const RecordRef &record);
+void SetTxStep(CloneImage &image, const RecordRef &record, StepCode code);
 ToneModeCode GetToneMode(const CloneImage &image, const RecordRef &record);
 void SetToneMode(CloneImage &image, const RecordRef &record, ToneModeCode mode);
 int GetCtcssIndex(const CloneImage &image, const RecordRef &record);
@@ -59,10 +59,10 @@ int GetAmReceive(const CloneImage &image, const RecordRef &record);
 void SetAmReceive(CloneImage &image, const RecordRef &record, int am);
 // Written from the Rx frequency, never read; only UHF records hold it.
 void Set800MHzFlag(CloneImage &image, const RecordRef &record, int flag);
-int GetPacketSpeed(const CloneImage &image, const RecordRef &record);
-void SetPacketSpeed(CloneImage &image, const RecordRef &record, int speed);
-int GetTxPower(const CloneImage &image, const RecordRef &record);
-void SetTxPower(CloneImage &image, const RecordRef &record, int power);
+PacketSpeedCode GetPacketSpeed(const CloneImage &image, const RecordRef &record);
+void SetPacketSpeed(CloneImage &image, const RecordRef &record, PacketSpeedCode speed);
+TxPowerCode GetTxPower(const CloneImage &image, const RecordRef &record);
+void SetTxPower(CloneImage &image, const RecordRef &record, TxPowerCode power);
 // Up to six characters, trailing spaces included.
 QString GetTag(const CloneImage &image, const RecordRef &record);
 // Stored in upper case, filled up with spaces; characters past the sixth are
@@ -72,22 +72,22 @@ void SetTag(CloneImage &image, const RecordRef &record, const QString &tag);
 // Every field of a record at once, for the editors, the views and exchange.
 // The field schema compares them, field by declared field.
 struct RecordValues {
-    int status = ChannelStatus::Used;  // channel records only
-    int scanSkip = 0;                  // channel records only
-    int tagDisplay = 0;                // channel records only
-    QString tag;                       // channel records only
+    ChannelStatusCode status = ChannelStatusCode::Used;  // channel records only
+    int scanSkip = 0;                                    // channel records only
+    int tagDisplay = 0;                                  // channel records only
+    QString tag;                                         // channel records only
     OffsetDirectionCode offsetDirection = OffsetDirectionCode::None;
     qint64 rxFrequency = 0;
     qint64 txFrequency = 0;
     qint64 repeaterOffset = 0;
-    int rxStep = 0;
-    int txStep = 0;
+    StepCode rxStep = StepCode::k5kHz;
+    StepCode txStep = StepCode::k5kHz;
     ToneModeCode toneMode = ToneModeCode::Off;
     int ctcssIndex = 0;
     int dcsIndex = 0;
     int amReceive = 0;  // VHF records only
-    int packetSpeed = 0;
-    int txPower = 0;
+    PacketSpeedCode packetSpeed = PacketSpeedCode::Bps1200;
+    TxPowerCode txPower = TxPowerCode::Low;
 };
 
 RecordValues ReadRecord(const CloneImage &image, const RecordRef &record);

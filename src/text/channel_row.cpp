@@ -60,7 +60,7 @@ int ChannelRowTextCount() {
 
 QStringList ChannelRowTexts(const CloneImage &image, Band band, int channel) {
     const RecordValues record = ReadRecord(image, ChannelRecord(image, band, channel));
-    if (record.status == ChannelStatus::Open)
+    if (record.status == ChannelStatusCode::Open)
         return QStringList(ChannelRowTextCount(), QStringLiteral("---"));
     QStringList texts;
     for (const RecordFieldSpec *field : ListColumnFields())

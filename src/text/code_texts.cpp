@@ -1,6 +1,5 @@
 #include "text/code_texts.h"
 
-#include "freq/steps.h"
 #include "image/record_codes.h"
 
 #include <QCoreApplication>
@@ -15,7 +14,7 @@ QString lookUp(const std::array<const char *, N> &texts, int code) {
     return QLatin1Char('?') + QString::number(code);
 }
 
-const std::array<const char *, StepCode::kCount> kStepTexts = {
+const std::array<const char *, kStepCount> kStepTexts = {
     "5KHz", "10kHz", "12.5kHz", "15kHz", "20kHz", "25kHz", "50kHz",
 };
 
@@ -52,10 +51,10 @@ const std::array<const char *, kDcsCodeCount> kDcsTexts = {
 const std::array<const char *, kTxPowerCount> kTxPowerTexts = {"LOW", "MID2", "MID1", "HIGH"};
 const std::array<const char *, 2> kSkipTexts = {QT_TRANSLATE_NOOP("CodeTexts", "OFF"),
                                                 QT_TRANSLATE_NOOP("CodeTexts", "Skip")};
-const std::array<const char *, 2> kPacketTexts = {"1200bps", "9600bps"};
-const std::array<const char *, 3> kStatusTexts = {QT_TRANSLATE_NOOP("CodeTexts", "Used"),
-                                                  QT_TRANSLATE_NOOP("CodeTexts", "Masked"),
-                                                  QT_TRANSLATE_NOOP("CodeTexts", "Open")};
+const std::array<const char *, kPacketSpeedCount> kPacketTexts = {"1200bps", "9600bps"};
+const std::array<const char *, kChannelStatusCount> kStatusTexts = {
+    QT_TRANSLATE_NOOP("CodeTexts", "Used"), QT_TRANSLATE_NOOP("CodeTexts", "Masked"),
+    QT_TRANSLATE_NOOP("CodeTexts", "Open")};
 }  // namespace
 
 QString StepText(int code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/record_codes.h"
+
 #include <QString>
 
 // The texts that lists and editors show for stored codes, in code order.
@@ -8,7 +10,6 @@
 constexpr int kToneModeCount = 5;
 constexpr int kCtcssToneCount = 50;
 constexpr int kDcsCodeCount = 104;
-constexpr int kTxPowerCount = 4;
 
 QString StepText(int code);
 // "None", "Plus", "Minus", "Transmit" (the split).

@@ -341,19 +341,19 @@ void ChannelListOperations::addStatusMenu() {
         const char *name;
         const char *caption;
         const char *verb;
-        int status;
+        ChannelStatusCode status;
     } entries[] = {{"mnuListStatusUsed", QT_TRANSLATE_NOOP("ChannelListOperations", "&Used"),
-                    QT_TR_NOOP("Use"), ChannelStatus::Used},
+                    QT_TR_NOOP("Use"), ChannelStatusCode::Used},
                    {"mnuListStatusMasked", QT_TRANSLATE_NOOP("ChannelListOperations", "Mas&ked"),
-                    QT_TR_NOOP("Mask"), ChannelStatus::Masked},
+                    QT_TR_NOOP("Mask"), ChannelStatusCode::Masked},
                    {"mnuListStatusOpen", QT_TRANSLATE_NOOP("ChannelListOperations", "&Open"),
-                    QT_TR_NOOP("Open"), ChannelStatus::Open}};
+                    QT_TR_NOOP("Open"), ChannelStatusCode::Open}};
     for (const auto &entry : entries) {
         QAction *action = menu->addAction(QString());
         action->setObjectName(QLatin1String(entry.name));
         SetTranslatedText(action, "ChannelListOperations", entry.caption);
         const char *verb = entry.verb;
-        const int status = entry.status;
+        const ChannelStatusCode status = entry.status;
         connect(action, &QAction::triggered, this, [this, verb, status] {
             const QList<int> channels = selectedChannels();
             run(tr(verb), [this, channels, status](CloneImage &image, bool) {

@@ -73,10 +73,9 @@ public:
             return describedColumn(index.column());
         if (role != Qt::ForegroundRole)
             return QIdentityProxyModel::data(index, role);
-        const int status =
-            QIdentityProxyModel::data(index, ChannelListModel::ChannelStatusRole).toInt();
+        const ChannelStatusCode status = statusOf(index);
         const QPalette &palette = m_view->palette();
-        return palette.brush(QPalette::Active, status == ChannelStatus::Used
+        return palette.brush(QPalette::Active, status == ChannelStatusCode::Used
                                                    ? QPalette::WindowText
                                                    : QPalette::PlaceholderText);
     }
@@ -97,17 +96,21 @@ public:
     }
 
 private:
+    ChannelStatusCode statusOf(const QModelIndex &index) const {
+        return ChannelStatusCode(
+            QIdentityProxyModel::data(index, ChannelListModel::ChannelStatusRole).toInt());
+    }
+
     // What the grey of a channel not in use says to a screen reader: an Open
     // channel shows only dashes, a Masked one keeps its values.
     QString spokenText(const QModelIndex &index) const {
-        const int status =
-            QIdentityProxyModel::data(index, ChannelListModel::ChannelStatusRole).toInt();
+        const ChannelStatusCode status = statusOf(index);
         const QString shown =
             QIdentityProxyModel::data(index, Qt::DisplayRole).toString().trimmed();
-        const QString word = ShownCodeText(ChannelStatusText(status));
-        if (status == ChannelStatus::Open)
+        const QString word = ShownCodeText(ChannelStatusText(int(status)));
+        if (status == ChannelStatusCode::Open)
             return word;
-        if (status == ChannelStatus::Masked)
+        if (status == ChannelStatusCode::Masked)
             return QStringLiteral("%1 (%2)").arg(shown, word);
         return shown;
     }

@@ -140,12 +140,13 @@ public:
         const int regular = RegularChannels(image, band);
         QList<TableRow> rows;
         for (int channel = 1; channel <= LastChannel(image, band); ++channel) {
-            const int status = GetChannelStatus(image, ChannelRecord(image, band, channel));
-            if (status == ChannelStatus::Open)
+            const ChannelStatusCode status =
+                GetChannelStatus(image, ChannelRecord(image, band, channel));
+            if (status == ChannelStatusCode::Open)
                 continue;
             rows.append({QStringList{ChannelLabel(regular, channel)} +
                              ChannelRowTexts(image, band, channel),
-                         status == ChannelStatus::Masked ? Style::MaskedCell : Style::Cell});
+                         status == ChannelStatusCode::Masked ? Style::MaskedCell : Style::Cell});
         }
         if (rows.isEmpty()) {
             headed(heading, 1, [&] { note(Texts::tr("No channel in use.")); });

@@ -11,19 +11,19 @@ namespace {
 // A Used VHF channel with a bit of everything set.
 void storeExampleChannel(CloneImage &image, Band band, int channel) {
     const RecordRef record = ChannelRecord(image, band, channel);
-    SetChannelStatus(image, record, ChannelStatus::Used);
+    SetChannelStatus(image, record, ChannelStatusCode::Used);
     SetTag(image, record, QStringLiteral("ABC"));
     SetTagDisplay(image, record, 1);
     SetRxFrequency(image, record, 145500000);
     SetOffsetDirection(image, record, OffsetDirectionCode::Minus);
     SetRepeaterOffset(image, record, 600000);
-    SetRxStep(image, record, 5);
+    SetRxStep(image, record, StepCode::k25kHz);
     SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);
-    SetTxPower(image, record, 3);
+    SetTxPower(image, record, TxPowerCode::High);
     SetScanSkip(image, record, 0);
-    SetPacketSpeed(image, record, 0);
+    SetPacketSpeed(image, record, PacketSpeedCode::Bps1200);
 }
 
 // The label, then the data texts.
@@ -137,9 +137,9 @@ void TestChannelListModel::rowTextsFollowTheRecord() {
     if (change == "notag")
         SetTagDisplay(m_image, record, 0);
     if (change == "masked")
-        SetChannelStatus(m_image, record, ChannelStatus::Masked);
+        SetChannelStatus(m_image, record, ChannelStatusCode::Masked);
     if (change == "open")
-        SetChannelStatus(m_image, record, ChannelStatus::Open);
+        SetChannelStatus(m_image, record, ChannelStatusCode::Open);
     if (change == "split") {
         SetOffsetDirection(m_image, record, OffsetDirectionCode::Split);
         SetTxFrequency(m_image, record, 435000000);

@@ -17,12 +17,12 @@ CloneImage radio() {
     SetMemoryDivide(image, 100, 140);
     image.setByte(36, 0x03);
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     for (int channel = 2; channel <= 110; ++channel)
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
     RecordValues used;
     used.rxFrequency = used.txFrequency = 145500000;
-    used.rxStep = used.txStep = 1;
+    used.rxStep = used.txStep = StepCode::k10kHz;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 2), used);
     return image;
 }
@@ -83,7 +83,7 @@ void TestExchangeCommands::importReportsRefusedRowsAndIsOneUndoStep() {
              QStringList{"line 3, Frequency: 440.0 is outside the VHF band 144.0 – 148.0 MHz"});
     const CloneImage &image = m_state.image();
     QCOMPARE(GetTag(image, ChannelRecord(image, Band::Vhf, 5)), "C     ");
-    QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4)), ChannelStatus::Open);
+    QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4)), ChannelStatusCode::Open);
     QVERIFY(m_state.document().dataChanged());
     QCOMPARE(m_state.document().undoStack()->count(), 1);
     QCOMPARE(m_state.document().undoStack()->undoText(), "Import VHF channels");

@@ -19,10 +19,10 @@ CloneImage fixture() {
     image.setByte(38, 0x03);
     RecordValues vfo;
     vfo.rxFrequency = vfo.txFrequency = 145000000;
-    vfo.rxStep = vfo.txStep = 1;
+    vfo.rxStep = vfo.txStep = StepCode::k10kHz;
     WriteRecord(image, VfoRecord(Band::Vhf), vfo);
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     for (int channel = 1; channel <= 110; ++channel)
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
     for (int channel = 1; channel <= 150; ++channel)
@@ -34,7 +34,7 @@ CloneImage fixture() {
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 1), used);
     used.tag = "CLUB  ";
     used.rxFrequency = used.txFrequency = 146520000;
-    used.txPower = 2;
+    used.txPower = TxPowerCode::Mid1;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 5), used);
     used.rxFrequency = used.txFrequency = 433500000;
     WriteRecord(image, ChannelRecord(image, Band::Uhf, 2), used);
@@ -74,7 +74,7 @@ void TestCliExchange::exportedListImportsBackIntoEmptiedChannels() {
     QCOMPARE(lines(QString::fromUtf8(fileBytes(m_csv))).size(), 3);
 
     CloneImage emptied = fixture();
-    SetChannelStatus(emptied, ChannelRecord(emptied, Band::Vhf, 5), ChannelStatus::Open);
+    SetChannelStatus(emptied, ChannelRecord(emptied, Band::Vhf, 5), ChannelStatusCode::Open);
     const QString target = m_radio.dir.filePath("emptied.eep");
     QVERIFY(WriteImage(target, emptied));
     const CliRun imported = runCli({"import", target, m_csv, "--band", "vhf"});
@@ -118,7 +118,7 @@ void TestCliExchange::refusedRows() {
         QCOMPARE(GetRxFrequency(*after.image, channel7), 146550000);
         QCOMPARE(GetTag(*after.image, channel7), "SIMPLX");
         const RecordRef channel8 = ChannelRecord(*after.image, Band::Vhf, 8);
-        QCOMPARE(GetChannelStatus(*after.image, channel8), ChannelStatus::Open);
+        QCOMPARE(GetChannelStatus(*after.image, channel8), ChannelStatusCode::Open);
     }
 }
 
@@ -188,7 +188,7 @@ void TestCliExchange::diffExitCodes() {
 
     CloneImage changed = fixture();
     SetRxFrequency(changed, ChannelRecord(changed, Band::Vhf, 5), 146525000);
-    SetTxPower(changed, ChannelRecord(changed, Band::Vhf, 5), 1);
+    SetTxPower(changed, ChannelRecord(changed, Band::Vhf, 5), TxPowerCode::Mid2);
     SetApo(changed, 2);
     changed.setByte(0x1F00, 0x12);
     QVERIFY(WriteImage(other, changed));

@@ -75,7 +75,7 @@ qint64 frequency(Noise &random, Band band) {
 
 RecordValues plausibleRecord(Noise &random, Band band) {
     RecordValues values;
-    values.status = random.pick({0, 0, 0, 1, 2});
+    values.status = ChannelStatusCode(random.pick({0, 0, 0, 1, 2}));
     values.scanSkip = random.below(2);
     values.tagDisplay = random.below(2);
     values.tag = tagText(random);
@@ -85,14 +85,14 @@ RecordValues plausibleRecord(Noise &random, Band band) {
     values.txFrequency = values.offsetDirection == OffsetDirectionCode::Split
                              ? frequency(random, band)
                              : values.rxFrequency;
-    values.rxStep = random.below(7);
-    values.txStep = random.chance(80) ? values.rxStep : random.below(7);
+    values.rxStep = StepCode(random.below(7));
+    values.txStep = random.chance(80) ? values.rxStep : StepCode(random.below(7));
     values.toneMode = ToneModeCode(random.below(5));
     values.ctcssIndex = random.below(50);
     values.dcsIndex = random.below(104);
     values.amReceive = random.below(2);
-    values.packetSpeed = random.below(2);
-    values.txPower = random.below(4);
+    values.packetSpeed = PacketSpeedCode(random.below(2));
+    values.txPower = TxPowerCode(random.below(4));
     return values;
 }
 
@@ -108,7 +108,7 @@ CloneImage plausible(quint64 seed, int vhfChannels, const QList<QPair<int, int>>
         for (int channel = 1; channel <= last; ++channel) {
             RecordValues values = plausibleRecord(random, band);
             if (channel == 1)
-                values.status = ChannelStatus::Used;
+                values.status = ChannelStatusCode::Used;
             WriteRecord(image, ChannelRecord(image, band, channel), values);
         }
         WriteRecord(image, VfoRecord(band), plausibleRecord(random, band));

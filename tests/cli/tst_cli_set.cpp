@@ -26,7 +26,7 @@ CloneImage fixture() {
     SetAmControl(image, 2);
     RecordValues vfo;
     vfo.rxFrequency = vfo.txFrequency = 145000000;
-    vfo.rxStep = vfo.txStep = 1;
+    vfo.rxStep = vfo.txStep = StepCode::k10kHz;
     vfo.repeaterOffset = 600000;
     vfo.toneMode = ToneModeCode::Enc;
     vfo.ctcssIndex = 8;
@@ -39,16 +39,16 @@ CloneImage fixture() {
     WriteRecord(image, HomeRecord(Band::Uhf), uhf);
     for (int channel = 1; channel <= 110; ++channel) {
         RecordValues values = vfo;
-        values.status = channel == 1 || channel == 4 ? ChannelStatus::Used
-                        : channel == 2               ? ChannelStatus::Masked
-                                                     : ChannelStatus::Open;
+        values.status = channel == 1 || channel == 4 ? ChannelStatusCode::Used
+                        : channel == 2               ? ChannelStatusCode::Masked
+                                                     : ChannelStatusCode::Open;
         values.rxFrequency = values.txFrequency = 145500000;
         values.tag = "CH";
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), values);
     }
     for (int channel = 1; channel <= 150; ++channel) {
         RecordValues values = uhf;
-        values.status = channel == 141 ? ChannelStatus::Used : ChannelStatus::Open;
+        values.status = channel == 141 ? ChannelStatusCode::Used : ChannelStatusCode::Open;
         WriteRecord(image, ChannelRecord(image, Band::Uhf, channel), values);
     }
     image.setByte(8000, 0x77);
@@ -114,7 +114,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
     shifted.repeaterOffset = 600000;
     shifted.toneMode = ToneModeCode::Dcs;
     shifted.dcsIndex = 103;
-    shifted.txPower = 3;
+    shifted.txPower = TxPowerCode::High;
     QTest::newRow("VFO: repeater shift, DCS, power")
         << QStringList{"vhf-vfo", "rx=146.94", "tone-mode=dcs", "dcs=754", "power=high"} << vhfVfo
         << shifted;
@@ -122,8 +122,8 @@ void TestCliSet::storesWhatTheWindowStores_data() {
     RecordValues split = ReadRecord(image, HomeRecord(Band::Uhf));
     split.offsetDirection = OffsetDirectionCode::Split;
     split.txFrequency = 439512500;
-    split.txStep = 2;
-    split.packetSpeed = 1;
+    split.txStep = StepCode::k12_5kHz;
+    split.packetSpeed = PacketSpeedCode::Bps9600;
     QTest::newRow("Home: split transmit")
         << QStringList{"uhf-home", "offset-mode=Transmit", "tx=439.5125", "packet=9600bps"}
         << uhfHome << split;
@@ -138,7 +138,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
         << vhf3 << reopened;
 
     RecordValues channel4 = ReadRecord(image, ChannelRecord(image, Band::Vhf, 4));
-    channel4.status = ChannelStatus::Masked;
+    channel4.status = ChannelStatusCode::Masked;
     channel4.repeaterOffset = 1200000;
     channel4.offsetDirection = OffsetDirectionCode::Plus;
     QTest::newRow("channel: edited, then masked")
@@ -147,7 +147,7 @@ void TestCliSet::storesWhatTheWindowStores_data() {
 
     RecordValues upper = ReadRecord(image, ChannelRecord(image, Band::Uhf, 141));
     upper.rxFrequency = upper.txFrequency = 850012500;
-    upper.rxStep = upper.txStep = 2;
+    upper.rxStep = upper.txStep = StepCode::k12_5kHz;
     QTest::newRow("PMS channel in the 800 MHz range")
         << QStringList{"uhf:pms1l", "rx=850.0125"} << uhfPms1L << upper;
 }

@@ -21,32 +21,32 @@ CloneImage fixture() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
     const RecordRef vhf1 = ChannelRecord(image, Band::Vhf, 1);
-    SetChannelStatus(image, vhf1, ChannelStatus::Used);
+    SetChannelStatus(image, vhf1, ChannelStatusCode::Used);
     SetTag(image, vhf1, "abc");
     SetTagDisplay(image, vhf1, 1);
     SetRxFrequency(image, vhf1, 145500000);
     SetTxFrequency(image, vhf1, 144900000);
     SetOffsetDirection(image, vhf1, OffsetDirectionCode::Minus);
     SetRepeaterOffset(image, vhf1, 600000);
-    SetRxStep(image, vhf1, 5);
-    SetTxStep(image, vhf1, 4);
+    SetRxStep(image, vhf1, StepCode::k25kHz);
+    SetTxStep(image, vhf1, StepCode::k20kHz);
     SetToneMode(image, vhf1, ToneModeCode::EncDec);
     SetCtcssIndex(image, vhf1, 12);
     SetAmReceive(image, vhf1, 1);
-    SetTxPower(image, vhf1, 3);
+    SetTxPower(image, vhf1, TxPowerCode::High);
     for (int channel = 2; channel <= 110; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatusCode::Open);
     for (int channel = 1; channel <= 149; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Uhf, channel), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Uhf, channel), ChannelStatusCode::Open);
     const RecordRef uhfPms5h = ChannelRecord(image, Band::Uhf, 150);
-    SetChannelStatus(image, uhfPms5h, ChannelStatus::Masked);
+    SetChannelStatus(image, uhfPms5h, ChannelStatusCode::Masked);
     SetRxFrequency(image, uhfPms5h, 433000000);
     SetTxFrequency(image, uhfPms5h, 435000000);
     SetOffsetDirection(image, uhfPms5h, OffsetDirectionCode::Split);
     SetToneMode(image, uhfPms5h, ToneModeCode(9));
     SetDcsIndex(image, uhfPms5h, 200);
     SetScanSkip(image, uhfPms5h, 1);
-    SetPacketSpeed(image, uhfPms5h, 1);
+    SetPacketSpeed(image, uhfPms5h, PacketSpeedCode::Bps9600);
     SetTag(image, uhfPms5h, "PMS");
     image.setByte(36, 0x0E);  // VHF plan 6, ARS variant
     image.setByte(45, 2);

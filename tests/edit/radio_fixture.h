@@ -54,8 +54,8 @@ inline RecordValues Tuned(qint64 rx, int step = 1, int direction = 0, qint64 off
     RecordValues values;
     values.rxFrequency = rx;
     values.txFrequency = rx;
-    values.rxStep = step;
-    values.txStep = step;
+    values.rxStep = StepCode(step);
+    values.txStep = StepCode(step);
     values.offsetDirection = OffsetDirectionCode(direction);
     values.repeaterOffset = offset;
     return values;

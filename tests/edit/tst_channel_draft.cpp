@@ -55,7 +55,7 @@ QString inEngine(EditorEngine &engine, const Action &action) {
             outcome = pick(List::cmbTxStep, int(action.value));
             break;
         case Change::Status:
-            outcome = engine.clickStatus(int(action.value));
+            outcome = engine.clickStatus(ChannelStatusCode(action.value));
             break;
         case Change::Skip:
             outcome = engine.click(CheckBox::chkScanSkip);
@@ -94,7 +94,7 @@ QString inDraft(ChannelDraft &draft, const Action &action) {
             refusal = draft.pick(RecordField::TxStep, int(action.value));
             break;
         case Change::Status:
-            refusal = draft.setStatus(int(action.value));
+            refusal = draft.setStatus(ChannelStatusCode(action.value));
             break;
         case Change::Skip:
             refusal = draft.tick(RecordField::ScanSkip, draft.values().scanSkip ? 0 : 1);
@@ -127,10 +127,10 @@ void TestChannelDraft::sameRecordAsTheWindow_data() {
     QTest::addColumn<QString>("refusal");
     const QString vhf6 = "vhf-plan=6 uhf-plan=3";
     RecordValues open = Tuned(146000000);
-    open.status = 2;
+    open.status = ChannelStatusCode::Open;
     RecordValues split = Tuned(146000000, 5, 3);
     split.txFrequency = 147010000;
-    split.txStep = 1;
+    split.txStep = StepCode::k10kHz;
     RecordValues off = Tuned(145012500, 5);  // 25 kHz, whose grid is 12.5 kHz
 
     QTest::newRow("a step that keeps the frequency")

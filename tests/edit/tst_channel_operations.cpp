@@ -28,7 +28,9 @@ CloneImage sixChannels() {
         image.setByte(offset, quint8(offset * 5 + 1));
     SetMemoryDivide(image, kVhfChannels, 240 - kVhfChannels);
     const qint64 rx[] = {146000000, 145000000, 147000000, 144500000, 145500000, 144000000};
-    const int status[] = {0, 0, 0, 0, ChannelStatus::Masked, ChannelStatus::Open};
+    const ChannelStatusCode status[] = {ChannelStatusCode::Used,   ChannelStatusCode::Used,
+                                        ChannelStatusCode::Used,   ChannelStatusCode::Used,
+                                        ChannelStatusCode::Masked, ChannelStatusCode::Open};
     for (int channel = 1; channel <= kVhfChannels; ++channel) {
         const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
         SetRxFrequency(image, record, rx[channel - 1]);
@@ -322,7 +324,7 @@ void TestChannelOperations::insertAsksBeforeLosingChannels() {
 // goes ahead, what changes it must make it Used.
 void TestChannelOperations::channelOneNotUsedAlready() {
     CloneImage before = sixChannels();
-    SetChannelStatus(before, ChannelRecord(before, Band::Vhf, 1), ChannelStatus::Open);
+    SetChannelStatus(before, ChannelRecord(before, Band::Vhf, 1), ChannelStatusCode::Open);
     CloneImage image = before;
     QVERIFY(MoveChannels(image, Band::Vhf, {3}, +1).done());
     QCOMPARE(firstDifference(image, expectedLayout(before, QStringLiteral("1 2 4 3 5 6"))),
@@ -401,21 +403,21 @@ void TestChannelOperations::pasteWithinBand() {
 void TestChannelOperations::pasteAcrossBandsGoesThroughTheEditor() {
     CloneImage source = sixChannels();
     RecordValues fits;
-    fits.status = ChannelStatus::Masked;
+    fits.status = ChannelStatusCode::Masked;
     fits.rxFrequency = 145525000;
     fits.txFrequency = 145525000;  // the editor stores Rx as Tx unless split
     fits.dcsIndex = 17;
-    fits.rxStep = fits.txStep = 2;
+    fits.rxStep = fits.txStep = StepCode::k12_5kHz;
     fits.offsetDirection = OffsetDirectionCode::Minus;
     fits.repeaterOffset = 600000;
     fits.toneMode = ToneModeCode::EncDec;
     fits.ctcssIndex = 12;
-    fits.txPower = 2;
+    fits.txPower = TxPowerCode::Mid1;
     fits.scanSkip = 1;
     fits.tagDisplay = 1;
     fits.tag = QStringLiteral("RPT1  ");
     RecordValues outside = fits;
-    outside.status = ChannelStatus::Used;
+    outside.status = ChannelStatusCode::Used;
     outside.rxFrequency = outside.txFrequency = 435000000;
     WriteRecord(source, ChannelRecord(source, Band::Uhf, 1), fits);
     WriteRecord(source, ChannelRecord(source, Band::Uhf, 2), outside);

@@ -18,14 +18,16 @@ CloneImage sixChannels() {
     CloneImage image = Radio(QStringLiteral("vhf-plan=3 uhf-plan=3"));
     SetMemoryDivide(image, 6, 234);
     const qint64 rx[] = {146000000, 145000000, 147000000, 144500000, 145500000, 144000000};
-    const int status[] = {0, 0, 0, 0, ChannelStatus::Masked, ChannelStatus::Open};
+    const ChannelStatusCode status[] = {ChannelStatusCode::Used,   ChannelStatusCode::Used,
+                                        ChannelStatusCode::Used,   ChannelStatusCode::Used,
+                                        ChannelStatusCode::Masked, ChannelStatusCode::Open};
     for (int channel = 1; channel <= 6; ++channel) {
         const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
         RecordValues values;
         values.rxFrequency = rx[channel - 1];
         values.txFrequency = rx[channel - 1];
-        values.rxStep = 1;
-        values.txStep = 1;
+        values.rxStep = StepCode::k10kHz;
+        values.txStep = StepCode::k10kHz;
         WriteRecord(image, record, values);
         SetChannelStatus(image, record, status[channel - 1]);
     }
@@ -36,13 +38,13 @@ int fieldOf(const CloneImage &image, int channel, Field field) {
     const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
     switch (field) {
         case Field::TxPower:
-            return GetTxPower(image, record);
+            return int(GetTxPower(image, record));
         case Field::ScanSkip:
             return GetScanSkip(image, record);
         case Field::TagDisplay:
             return GetTagDisplay(image, record);
         case Field::Step:
-            return GetRxStep(image, record);
+            return int(GetRxStep(image, record));
         case Field::ToneMode:
             return int(GetToneMode(image, record)) * 1000 +
                    (GetToneMode(image, record) == ToneModeCode::Dcs ? GetDcsIndex(image, record)

@@ -31,7 +31,7 @@ RecordValues usedChannel() {
     values.scanSkip = 1;
     values.toneMode = ToneModeCode::EncDec;
     values.ctcssIndex = 12;
-    values.txPower = 1;
+    values.txPower = TxPowerCode::Mid2;
     return values;
 }
 
@@ -39,13 +39,13 @@ RecordValues vfo() {
     RecordValues values = Tuned(145500000, 5, 1, 600000);
     values.toneMode = ToneModeCode::Dcs;
     values.dcsIndex = 3;
-    values.txPower = 3;
-    values.packetSpeed = 1;
+    values.txPower = TxPowerCode::High;
+    values.packetSpeed = PacketSpeedCode::Bps9600;
     return values;
 }
 
 // VHF plan 6 with channel 2 in `status`, channel 1 used, and the VFO set.
-CloneImage channels(int status) {
+CloneImage channels(ChannelStatusCode status) {
     CloneImage image = Radio("vhf-plan=6");
     WriteRecord(image, VfoRecord(Band::Vhf), vfo());
     RecordValues values = usedChannel();
@@ -137,7 +137,7 @@ void TestEditorEngine::transmitFrequencyLostWhenModeLeavesTransmit() {
     const RecordValues stored = ReadRecord(image, HomeRecord(Band::Vhf));
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode::Plus);
     QCOMPARE(stored.txFrequency, qint64(145000000));
-    QCOMPARE(stored.txStep, 1);
+    QCOMPARE(stored.txStep, StepCode::k10kHz);
 }
 
 void TestEditorEngine::toneModes_data() {
@@ -231,7 +231,7 @@ void TestEditorEngine::upperRangeStepList() {
     QCOMPARE(steps.items[0].text, QString("10kHz"));
     QCOMPARE(steps.selectedText(), QString("10kHz"));
     engine.store(image);
-    QCOMPARE(GetRxStep(image, VfoRecord(Band::Uhf)), 1);
+    QCOMPARE(GetRxStep(image, VfoRecord(Band::Uhf)), StepCode::k10kHz);
 }
 
 void TestEditorEngine::loadNeverRounds() {
@@ -247,7 +247,7 @@ void TestEditorEngine::vfoLoadAndStore() {
     CloneImage image = Radio("vhf-plan=6");
     RecordValues values = vfo();
     values.txFrequency = 147000000;
-    values.txStep = 0;
+    values.txStep = StepCode::k5kHz;
     values.rxFrequency = 145500050;  // not a whole 100 Hz
     const RecordRef record = VfoRecord(Band::Vhf);
     WriteRecord(image, record, values);
@@ -263,11 +263,11 @@ void TestEditorEngine::vfoLoadAndStore() {
     const RecordValues stored = ReadRecord(image, record);
     QCOMPARE(stored.rxFrequency, qint64(145500100));
     QCOMPARE(stored.txFrequency, qint64(145500100));
-    QCOMPARE(stored.txStep, 5);
+    QCOMPARE(stored.txStep, StepCode::k25kHz);
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode::Plus);
     QCOMPARE(stored.toneMode, ToneModeCode::Dcs);
     QCOMPARE(stored.dcsIndex, 3);
-    QCOMPARE(stored.packetSpeed, 1);
+    QCOMPARE(stored.packetSpeed, PacketSpeedCode::Bps9600);
     QCOMPARE(image.byte(record.base) & 0x01, 0);
     QCOMPARE(image.byte(record.base + 20), quint8(0x5A));
     QCOMPARE(engine.storeLabel(), QString("Edit VHF VFO"));
@@ -277,7 +277,7 @@ void TestEditorEngine::homeSplit() {
     CloneImage image = Radio("uhf-plan=3");
     RecordValues values = Tuned(435000000, 1, 3);
     values.txFrequency = 445000000;
-    values.txStep = 5;
+    values.txStep = StepCode::k25kHz;
     WriteRecord(image, HomeRecord(Band::Uhf), values);
     EditorEngine engine(image, EditorKind::Home, Band::Uhf);
     engine.loadRecord();
@@ -299,8 +299,8 @@ void TestEditorEngine::codesWithoutAnItem() {
     values.toneMode = ToneModeCode(9);
     values.ctcssIndex = 60;
     values.dcsIndex = 200;
-    values.txPower = 7;
-    values.rxStep = 12;
+    values.txPower = TxPowerCode(7);
+    values.rxStep = StepCode(12);
     const RecordRef record = ChannelRecord(image, Band::Vhf, 5);
     WriteRecord(image, record, values);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
@@ -317,13 +317,13 @@ void TestEditorEngine::codesWithoutAnItem() {
     QCOMPARE(engine.list(List::cmbRxStep).selectedText(), QString("5KHz"));
 
     RecordValues expected = ReadRecord(image, record);
-    expected.rxStep = expected.txStep = 0;
+    expected.rxStep = expected.txStep = StepCode::k5kHz;
     engine.store(image);
     QCOMPARE(ReadRecord(image, record), expected);
 
     QVERIFY(!pick(engine, List::cmbTxPower, "HIGH").refused());
     engine.store(image);
-    QCOMPARE(GetTxPower(image, record), 3);
+    QCOMPARE(GetTxPower(image, record), TxPowerCode::High);
 
     // The next load lists only the codes the next record needs.
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 6), Tuned(145000000));
@@ -375,11 +375,11 @@ void TestEditorEngine::uhf800MHzFlag() {
 }
 
 void TestEditorEngine::maskedAndOpen() {
-    const CloneImage image = channels(ChannelStatus::Used);
+    const CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
-    QVERIFY(!engine.clickStatus(ChannelStatus::Masked).refused());
-    QCOMPARE(engine.statusButtons().selected, int(ChannelStatus::Masked));
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Masked).refused());
+    QCOMPARE(engine.statusButtons().selected, int(ChannelStatusCode::Masked));
     QVERIFY(engine.fieldFrame().visible);
     QVERIFY(!engine.fieldFrame().enabled);
     for (TextBox box : kAllTextBoxes)
@@ -394,26 +394,26 @@ void TestEditorEngine::maskedAndOpen() {
     QCOMPARE(engine.text(TextBox::txtTag).colour, Colour::Inactive);
     QCOMPARE(engine.focusIn(TextBox::txtRxFreq).reason, QString("the field is disabled"));
 
-    QVERIFY(!engine.clickStatus(ChannelStatus::Open).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Open).refused());
     QVERIFY(!engine.fieldFrame().visible);
     QCOMPARE(engine.select(List::cmbTxPower, 0).reason, QString("the field is hidden"));
 }
 
 void TestEditorEngine::leavingOpenResetsFromTheVfo_data() {
-    QTest::addColumn<int>("status");
-    QTest::newRow("to Used") << int(ChannelStatus::Used);
-    QTest::newRow("to Masked") << int(ChannelStatus::Masked);
+    QTest::addColumn<ChannelStatusCode>("status");
+    QTest::newRow("to Used") << ChannelStatusCode::Used;
+    QTest::newRow("to Masked") << ChannelStatusCode::Masked;
 }
 
 void TestEditorEngine::leavingOpenResetsFromTheVfo() {
-    QFETCH(int, status);
-    CloneImage image = channels(ChannelStatus::Open);
+    QFETCH(ChannelStatusCode, status);
+    CloneImage image = channels(ChannelStatusCode::Open);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QVERIFY(!engine.fieldFrame().visible);
     QVERIFY(!engine.clickStatus(status).refused());
     QVERIFY(engine.fieldFrame().visible);
-    QCOMPARE(engine.fieldFrame().enabled, status == ChannelStatus::Used);
+    QCOMPARE(engine.fieldFrame().enabled, status == ChannelStatusCode::Used);
     engine.store(image);
     RecordValues expected = vfo();
     expected.status = status;
@@ -422,10 +422,10 @@ void TestEditorEngine::leavingOpenResetsFromTheVfo() {
 }
 
 void TestEditorEngine::maskedToUsedKeepsValues() {
-    CloneImage image = channels(ChannelStatus::Masked);
+    CloneImage image = channels(ChannelStatusCode::Masked);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
-    QVERIFY(!engine.clickStatus(ChannelStatus::Used).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Used).refused());
     QVERIFY(engine.isAvailable(TextBox::txtRxFreq));
     QVERIFY(engine.isAvailable(TextBox::txtTag));
     QVERIFY(engine.isAvailable(CheckBox::chkScanSkip));
@@ -438,14 +438,14 @@ void TestEditorEngine::maskedToUsedKeepsValues() {
 }
 
 void TestEditorEngine::firstChannel() {
-    CloneImage image = channels(ChannelStatus::Used);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatus::Masked);
+    CloneImage image = channels(ChannelStatusCode::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatusCode::Masked);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(1);
-    QCOMPARE(engine.statusButtons().selected, int(ChannelStatus::Used));
-    QVERIFY(!engine.statusButtons().buttonEnabled[ChannelStatus::Masked]);
-    QVERIFY(!engine.statusButtons().buttonEnabled[ChannelStatus::Open]);
-    QVERIFY(engine.clickStatus(ChannelStatus::Open).refused());
+    QCOMPARE(engine.statusButtons().selected, int(ChannelStatusCode::Used));
+    QVERIFY(!engine.statusButtons().buttonEnabled[int(ChannelStatusCode::Masked)]);
+    QVERIFY(!engine.statusButtons().buttonEnabled[int(ChannelStatusCode::Open)]);
+    QVERIFY(engine.clickStatus(ChannelStatusCode::Open).refused());
     QVERIFY(!engine.isAvailable(CheckBox::chkScanSkip));
     QVERIFY(engine.isAvailable(TextBox::txtRxFreq));
     engine.store(image);
@@ -454,11 +454,11 @@ void TestEditorEngine::firstChannel() {
 }
 
 void TestEditorEngine::firstChannelAfterAnOpenChannel() {
-    CloneImage image = channels(ChannelStatus::Open);
+    CloneImage image = channels(ChannelStatusCode::Open);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     engine.loadChannel(1);
-    QVERIFY(!engine.clickStatus(ChannelStatus::Used).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Used).refused());
     QCOMPARE(engine.text(TextBox::txtRxFreq).text, QString("146.5200"));
     QVERIFY(!engine.isAvailable(CheckBox::chkScanSkip));
     engine.store(image);
@@ -466,24 +466,24 @@ void TestEditorEngine::firstChannelAfterAnOpenChannel() {
 }
 
 void TestEditorEngine::clickOnTheSelectedStatusChangesNothing() {
-    CloneImage image = channels(ChannelStatus::Open);
+    CloneImage image = channels(ChannelStatusCode::Open);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     const int shown = engine.revision();
-    QVERIFY(!engine.clickStatus(ChannelStatus::Open).refused());
+    QVERIFY(!engine.clickStatus(ChannelStatusCode::Open).refused());
     for (TextBox box : kAllTextBoxes)
         QVERIFY(engine.text(box).revision <= shown);
     engine.store(image);
     RecordValues expected = usedChannel();
-    expected.status = ChannelStatus::Open;
+    expected.status = ChannelStatusCode::Open;
     QCOMPARE(ReadRecord(image, ChannelRecord(image, Band::Vhf, 2)), expected);
 }
 
 void TestEditorEngine::channelLoadShowsReceiveOnTransmitSide() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     const RecordRef record = ChannelRecord(image, Band::Vhf, 2);
     SetTxFrequency(image, record, 147000000);
-    SetTxStep(image, record, 6);
+    SetTxStep(image, record, StepCode::k50kHz);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QCOMPARE(engine.list(List::cmbTxOffset).selectedText(), QString("Minus"));
@@ -491,11 +491,11 @@ void TestEditorEngine::channelLoadShowsReceiveOnTransmitSide() {
     QCOMPARE(engine.list(List::cmbTxStep).selectedText(), QString("12.5kHz"));
     engine.store(image);
     QCOMPARE(GetTxFrequency(image, record), qint64(146520000));
-    QCOMPARE(GetTxStep(image, record), 2);
+    QCOMPARE(GetTxStep(image, record), StepCode::k12_5kHz);
 }
 
 void TestEditorEngine::pickChannelStoresTheShownOne() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     engine.focusIn(TextBox::txtRxFreq);
@@ -546,7 +546,7 @@ void TestEditorEngine::captions() {
 }
 
 void TestEditorEngine::tagCheck() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QVERIFY(engine.isAvailable(TextBox::txtTag));
@@ -561,7 +561,7 @@ void TestEditorEngine::tagCheck() {
 // A character outside the tag's codes would be stored and cut the tag when
 // it is read back: pasted text keeps only what typing would let through.
 void TestEditorEngine::pastedTagPassesTheKeyFilter() {
-    CloneImage image = channels(ChannelStatus::Used);
+    CloneImage image = channels(ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     engine.focusIn(TextBox::txtTag);

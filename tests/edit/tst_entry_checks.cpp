@@ -293,7 +293,7 @@ void TestEntryChecks::transmitEntry() {
     CloneImage image = Radio("uhf-plan=3 uhf-ars=1");
     RecordValues split = Tuned(435000000, 1, 3);
     split.txFrequency = 436000000;
-    split.txStep = 5;
+    split.txStep = StepCode::k25kHz;
     WriteRecord(image, HomeRecord(Band::Uhf), split);
     EditorEngine engine(image, EditorKind::Home, Band::Uhf);
     engine.loadRecord();
@@ -446,7 +446,7 @@ void TestEntryChecks::tagKeys() {
     CloneImage image = Radio("vhf-plan=6");
     SetTagDisplay(image, ChannelRecord(image, Band::Vhf, 2), 1);
     SetTag(image, ChannelRecord(image, Band::Vhf, 2), "OLD");
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 2), ChannelStatus::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 2), ChannelStatusCode::Used);
     EditorEngine engine(image, EditorKind::Channel, Band::Vhf);
     engine.loadChannel(2);
     QVERIFY(!engine.enter(TextBox::txtTag, "a_?b").refused());

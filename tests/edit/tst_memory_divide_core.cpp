@@ -190,17 +190,17 @@ void TestMemoryDivideCore::lossQuestion() {
     CloneImage image = Radio("");
     for (Band band : {Band::Vhf, Band::Uhf}) {
         for (int channel = 1; channel <= (band == Band::Vhf ? 100 : 140); ++channel)
-            SetChannelStatus(image, ChannelRecord(image, band, channel), ChannelStatus::Open);
+            SetChannelStatus(image, ChannelRecord(image, band, channel), ChannelStatusCode::Open);
     }
-    const auto hold = [&image](Band band, int channel, int status) {
+    const auto hold = [&image](Band band, int channel, ChannelStatusCode status) {
         SetChannelStatus(image, ChannelRecord(image, band, channel), status);
     };
-    hold(Band::Vhf, 93, ChannelStatus::Used);
-    hold(Band::Vhf, 96, ChannelStatus::Used);
-    hold(Band::Vhf, 98, ChannelStatus::Masked);
-    hold(Band::Vhf, 99, ChannelStatus::Used);
-    hold(Band::Vhf, 100, ChannelStatus::Used);
-    hold(Band::Uhf, 131, ChannelStatus::Masked);
+    hold(Band::Vhf, 93, ChannelStatusCode::Used);
+    hold(Band::Vhf, 96, ChannelStatusCode::Used);
+    hold(Band::Vhf, 98, ChannelStatusCode::Masked);
+    hold(Band::Vhf, 99, ChannelStatusCode::Used);
+    hold(Band::Vhf, 100, ChannelStatusCode::Used);
+    hold(Band::Uhf, 131, ChannelStatusCode::Masked);
     MemoryDivideCore core(image);
     QVERIFY(!core.enter(typed).refused());
     QCOMPARE(core.lossQuestion(image), question);

@@ -15,7 +15,7 @@ inline CloneImage blankRadio() {
     WriteRecord(image, VfoRecord(Band::Vhf), Tuned(145000000));
     WriteRecord(image, VfoRecord(Band::Uhf), Tuned(435000000));
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     for (Band band : {Band::Vhf, Band::Uhf}) {
         const int last = (band == Band::Vhf ? 100 : 140) + 10;
         for (int channel = 1; channel <= last; ++channel)

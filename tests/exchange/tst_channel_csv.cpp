@@ -14,7 +14,7 @@ RecordValues channel(qint64 rx, int step, const char *tag = "") {
     RecordValues values = Tuned(rx, step);
     values.tag = QString::fromLatin1(tag).leftJustified(6);
     values.tagDisplay = *tag ? 1 : 0;
-    values.txPower = 3;
+    values.txPower = TxPowerCode::High;
     return values;
 }
 
@@ -33,30 +33,30 @@ CloneImage populatedRadio() {
     put(image, Band::Vhf, 1, repeater);
 
     RecordValues masked = channel(144012500, 2, "HIDDEN");
-    masked.status = ChannelStatus::Masked;
+    masked.status = ChannelStatusCode::Masked;
     masked.tagDisplay = 0;
     masked.toneMode = ToneModeCode::Bell;
     masked.ctcssIndex = 49;
     masked.scanSkip = 1;
-    masked.packetSpeed = 1;
-    masked.txPower = 1;
+    masked.packetSpeed = PacketSpeedCode::Bps9600;
+    masked.txPower = TxPowerCode::Mid2;
     put(image, Band::Vhf, 2, masked);
 
     RecordValues split = channel(146000000, 5, "SPLIT");
     split.offsetDirection = OffsetDirectionCode::Split;
     split.txFrequency = 147010000;
-    split.txStep = 1;
+    split.txStep = StepCode::k10kHz;
     split.repeaterOffset = 1250000;
     split.toneMode = ToneModeCode::Dcs;
     split.dcsIndex = 103;
-    split.txPower = 0;
+    split.txPower = TxPowerCode::Low;
     put(image, Band::Vhf, 7, split);
 
     RecordValues air = channel(118100000, 0, "TOWER");
     air.amReceive = 1;
     air.offsetDirection = OffsetDirectionCode::Plus;
     air.repeaterOffset = 5000000;
-    air.txPower = 2;
+    air.txPower = TxPowerCode::Mid1;
     put(image, Band::Vhf, 55, air);
 
     put(image, Band::Vhf, kVhfChannels + 3, channel(144500000, 1, "PMS2L"));
@@ -131,7 +131,7 @@ void TestChannelCsv::roundTripRestoresEveryByte() {
     const QString exported = ExportChannelsCsv(populated, band);
     CloneImage blank = populated;
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     const int last = (band == Band::Vhf ? 100 : 140) + 10;
     for (int number = 1; number <= last; ++number)
         put(blank, band, number, open);

@@ -14,7 +14,7 @@ CloneImage radio() {
     CloneImage image = Radio(QStringLiteral("vhf-plan=3 uhf-plan=3"));
     WriteRecord(image, VfoRecord(Band::Vhf), Tuned(145000000));
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     for (int channel = 1; channel <= 110; ++channel)
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
     RecordValues repeater = Tuned(145650000, 5, 2);
@@ -24,7 +24,7 @@ CloneImage radio() {
     repeater.ctcssIndex = 8;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 1), repeater);
     RecordValues masked = Tuned(144012500, 2);
-    masked.status = ChannelStatus::Masked;
+    masked.status = ChannelStatusCode::Masked;
     masked.scanSkip = 1;
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 2), masked);
     WriteRecord(image, ChannelRecord(image, Band::Vhf, 3), Tuned(146000000));

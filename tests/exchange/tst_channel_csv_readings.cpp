@@ -20,7 +20,7 @@ CloneImage usedRadio() {
         values.tag = "OLD";
         values.tagDisplay = 1;
         values.scanSkip = 1;
-        values.txPower = channel % 4;
+        values.txPower = TxPowerCode(channel % 4);
         values.toneMode = ToneModeCode::Dcs;
         values.dcsIndex = 30;
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), values);
@@ -126,9 +126,9 @@ void TestChannelCsvReadings::readings() {
     QCOMPARE(result.channels, QList<int>{5});
     const RecordValues stored = storedAt(result, 5);
     QCOMPARE(stored.rxFrequency, rx);
-    QCOMPARE(stored.rxStep, step);
+    QCOMPARE(stored.rxStep, StepCode(step));
     QCOMPARE(stored.offsetDirection, OffsetDirectionCode(direction));
-    QCOMPARE(stored.txPower, power);
+    QCOMPARE(stored.txPower, TxPowerCode(power));
     QCOMPARE(stored.tag.trimmed(), tag);
     QCOMPARE(result.notes, notes);
 }
@@ -138,7 +138,7 @@ void TestChannelCsvReadings::fiveKilohertzAbove800() {
         blankRadio(), Band::Uhf, csv({"Location,Frequency,TStep", "5,850.0125,5.00"}));
     QCOMPARE(refusalTexts(result), QStringList{});
     QCOMPARE(storedAt(result, 5, Band::Uhf).rxFrequency, 850012500);
-    QCOMPARE(storedAt(result, 5, Band::Uhf).rxStep, 2);
+    QCOMPARE(storedAt(result, 5, Band::Uhf).rxStep, StepCode::k12_5kHz);
     QCOMPARE(result.notes, QStringList{"line 2, TStep: 5.00 stored as 12.50"});
 }
 
@@ -177,7 +177,7 @@ void TestChannelCsvReadings::rowsThatSayNothingAreSkipped() {
     QCOMPARE(refusalTexts(result), QStringList{});
     QCOMPARE(result.channels, (QList<int>{3, 4}));
     QVERIFY(result.notes.isEmpty());
-    QCOMPARE(storedAt(result, 7).status, ChannelStatus::Open);
+    QCOMPARE(storedAt(result, 7).status, ChannelStatusCode::Open);
 }
 
 void TestChannelCsvReadings::filesCountingFromZero() {
@@ -220,8 +220,8 @@ void TestChannelCsvReadings::wattsFromTheSettings() {
     const QString text =
         csv({"Location,Frequency,TStep,Power", "5,145.5,12.50,5W", "6,145.5,12.50,50W"});
     const ImportResult result = ImportChannelsCsv(blankRadio(), Band::Vhf, text, 1, watts);
-    QCOMPARE(storedAt(result, 5).txPower, 1);
-    QCOMPARE(storedAt(result, 6).txPower, 3);
+    QCOMPARE(storedAt(result, 5).txPower, TxPowerCode::Mid2);
+    QCOMPARE(storedAt(result, 6).txPower, TxPowerCode::High);
     QVERIFY(ExportChannelsCsv(result.image, Band::Vhf, watts).contains(",45W,"));
 }
 
@@ -234,7 +234,7 @@ void TestChannelCsvReadings::writtenForOtherTools() {
     RecordValues dcs = Tuned(438500000, 5);
     dcs.toneMode = ToneModeCode::Dcs;
     dcs.dcsIndex = 7;
-    dcs.txPower = 1;
+    dcs.txPower = TxPowerCode::Mid2;
     dcs.tag = "DCS   ";
     dcs.tagDisplay = 1;
     WriteRecord(image, ChannelRecord(image, Band::Uhf, 4), dcs);
@@ -248,7 +248,7 @@ void TestChannelCsvReadings::writtenForOtherTools() {
 
     CloneImage blank = image;
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     WriteRecord(blank, ChannelRecord(blank, Band::Uhf, 4), open);
     const ImportResult back = ImportChannelsCsv(blank, Band::Uhf, exported);
     QCOMPARE(refusalTexts(back), QStringList{});

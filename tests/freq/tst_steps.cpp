@@ -43,7 +43,7 @@ void TestSteps::stepGrid() {
     QFETCH(int, code);
     QFETCH(qint64, frequency);
     QFETCH(qint64, grid);
-    QCOMPARE(StepGrid(code, frequency), grid);
+    QCOMPARE(StepGrid(StepCode(code), frequency), grid);
 }
 
 void TestSteps::roundToStep_data() {
@@ -71,7 +71,7 @@ void TestSteps::roundToStep() {
     QFETCH(int, code);
     QFETCH(qint64, lower);
     QFETCH(qint64, rounded);
-    QCOMPARE(RoundToStep(frequency, code, lower), rounded);
+    QCOMPARE(RoundToStep(frequency, StepCode(code), lower), rounded);
 }
 
 void TestSteps::fitToStep_data() {
@@ -110,9 +110,9 @@ void TestSteps::fitToStep() {
     QFETCH(int, fittedCode);
     // The lower limit of the band the frequency lies in.
     const qint64 lower = frequency < Hz(300, 0) ? Hz(144, 0) : Hz(430, 0);
-    const SteppedFrequency result = FitToStep(frequency, code, lower);
+    const SteppedFrequency result = FitToStep(frequency, StepCode(code), lower);
     QCOMPARE(result.frequency, fitted);
-    QCOMPARE(result.code, fittedCode);
+    QCOMPARE(result.code, StepCode(fittedCode));
 }
 
 void TestSteps::offeredSteps_data() {
@@ -129,7 +129,10 @@ void TestSteps::offeredSteps_data() {
 void TestSteps::offeredSteps() {
     QFETCH(qint64, frequency);
     QFETCH(QList<int>, codes);
-    QCOMPARE(OfferedSteps(frequency), codes);
+    QList<StepCode> steps;
+    for (int code : codes)
+        steps << StepCode(code);
+    QCOMPARE(OfferedSteps(frequency), steps);
 }
 
 QTEST_GUILESS_MAIN(TestSteps)

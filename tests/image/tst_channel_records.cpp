@@ -193,7 +193,7 @@ void TestChannelRecords::newChannelsFromTheVfo() {
     image.setBytes(576 + 18, "VFO   ");
     QVERIFY(ReDivideMemory(image, 121, 119));
     const RecordRef created = ChannelRecord(image, Band::Vhf, 121);
-    QCOMPARE(GetChannelStatus(image, created), ChannelStatus::Open);
+    QCOMPARE(GetChannelStatus(image, created), ChannelStatusCode::Open);
     QCOMPARE(GetScanSkip(image, created), 0);
     QCOMPARE(GetTagDisplay(image, created), 0);
     QCOMPARE(image.byte(created.base), quint8(0x01));

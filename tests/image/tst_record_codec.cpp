@@ -50,23 +50,31 @@ struct BitFieldCase {
     void (*set)(CloneImage &, const RecordRef &, int);
 };
 
+// A coded field read and written as the number it is stored as.
+template <typename Code, Code (*get)(const CloneImage &, const RecordRef &)>
+int codeOf(const CloneImage &image, const RecordRef &record) {
+    return int(get(image, record));
+}
+
+template <typename Code, void (*set)(CloneImage &, const RecordRef &, Code)>
+void setCode(CloneImage &image, const RecordRef &record, int code) {
+    set(image, record, Code(code));
+}
+
 const BitFieldCase kBitFields[] = {
     {"scan skip", 0, 0x20, false, true, GetScanSkip, SetScanSkip},
     {"tag display", 0, 0x02, false, true, GetTagDisplay, SetTagDisplay},
-    {"Rx step", 12, 0x0F, false, false, GetRxStep, SetRxStep},
-    {"Tx step", 12, 0xF0, false, false, GetTxStep, SetTxStep},
-    {"tone mode", 13, 0x0F, false, false,
-     [](const CloneImage &image, const RecordRef &record) {
-         return int(GetToneMode(image, record));
-     },
-     [](CloneImage &image, const RecordRef &record, int mode) {
-         SetToneMode(image, record, ToneModeCode(mode));
-     }},
+    {"Rx step", 12, 0x0F, false, false, codeOf<StepCode, GetRxStep>, setCode<StepCode, SetRxStep>},
+    {"Tx step", 12, 0xF0, false, false, codeOf<StepCode, GetTxStep>, setCode<StepCode, SetTxStep>},
+    {"tone mode", 13, 0x0F, false, false, codeOf<ToneModeCode, GetToneMode>,
+     setCode<ToneModeCode, SetToneMode>},
     {"CTCSS", 14, 0xFF, false, false, GetCtcssIndex, SetCtcssIndex},
     {"DCS", 15, 0xFF, false, false, GetDcsIndex, SetDcsIndex},
     {"AM receive", 16, 0x80, true, false, GetAmReceive, SetAmReceive},
-    {"packet speed", 16, 0x10, false, false, GetPacketSpeed, SetPacketSpeed},
-    {"Tx power", 16, 0x0F, false, false, GetTxPower, SetTxPower},
+    {"packet speed", 16, 0x10, false, false, codeOf<PacketSpeedCode, GetPacketSpeed>,
+     setCode<PacketSpeedCode, SetPacketSpeed>},
+    {"Tx power", 16, 0x0F, false, false, codeOf<TxPowerCode, GetTxPower>,
+     setCode<TxPowerCode, SetTxPower>},
 };
 
 // Every byte different from its neighbours, so a stray write shows.
@@ -183,10 +191,10 @@ void TestRecordCodec::channelStatus() {
     CloneImage image = patternImage(target);
     image.setByte(target.base, quint8(byte0));
     const RecordRef record = target.ref(image);
-    QCOMPARE(GetChannelStatus(image, record), status);
+    QCOMPARE(GetChannelStatus(image, record), ChannelStatusCode(status));
     CloneImage expected = image;
     expected.setByte(target.base, quint8(written));
-    SetChannelStatus(image, record, setTo);
+    SetChannelStatus(image, record, ChannelStatusCode(setTo));
     QVERIFY(image == expected);
 }
 
@@ -377,7 +385,7 @@ void TestRecordCodec::wholeRecordRoundTrips() {
     const CloneImage original = image;
     const RecordRef record = target->ref(image);
     RecordValues values;
-    values.status = ChannelStatus::Masked;
+    values.status = ChannelStatusCode::Masked;
     values.scanSkip = 1;
     values.tagDisplay = 1;
     values.tag = QStringLiteral("QX 24 ");
@@ -386,19 +394,19 @@ void TestRecordCodec::wholeRecordRoundTrips() {
     values.rxFrequency = 145012500;
     values.txFrequency = 439000000;
     values.repeaterOffset = 7600000;
-    values.rxStep = 2;
-    values.txStep = 6;
+    values.rxStep = StepCode::k12_5kHz;
+    values.txStep = StepCode::k50kHz;
     values.toneMode = ToneModeCode::Dcs;
     values.ctcssIndex = 49;
     values.dcsIndex = 103;
     values.amReceive = target->band == Band::Vhf;
-    values.packetSpeed = 1;
-    values.txPower = 2;
+    values.packetSpeed = PacketSpeedCode::Bps9600;
+    values.txPower = TxPowerCode::Mid1;
     WriteRecord(image, record, values);
 
     RecordValues expected = values;
     if (!target->channel()) {
-        expected.status = ChannelStatus::Used;
+        expected.status = ChannelStatusCode::Used;
         expected.scanSkip = expected.tagDisplay = 0;
         expected.tag.clear();
     }

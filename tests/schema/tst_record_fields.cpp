@@ -33,7 +33,8 @@ void TestRecordFields::fields_data() {
     const auto row = [](const char *name, RecordField field, const Change &change) {
         QTest::newRow(name) << field << change;
     };
-    row("status", RecordField::Status, [](RecordValues &v) { v.status = ChannelStatus::Masked; });
+    row("status", RecordField::Status,
+        [](RecordValues &v) { v.status = ChannelStatusCode::Masked; });
     row("scan skip", RecordField::ScanSkip, [](RecordValues &v) { v.scanSkip = 1; });
     row("tag display", RecordField::TagDisplay, [](RecordValues &v) { v.tagDisplay = 1; });
     row("tag", RecordField::Tag, [](RecordValues &v) { v.tag = QStringLiteral("ABCDEF"); });
@@ -42,15 +43,16 @@ void TestRecordFields::fields_data() {
     row("rx", RecordField::RxFrequency, [](RecordValues &v) { v.rxFrequency = 145500000; });
     row("tx", RecordField::TxFrequency, [](RecordValues &v) { v.txFrequency = 146100000; });
     row("offset", RecordField::RepeaterOffset, [](RecordValues &v) { v.repeaterOffset = 600000; });
-    row("rx step", RecordField::RxStep, [](RecordValues &v) { v.rxStep = 2; });
-    row("tx step", RecordField::TxStep, [](RecordValues &v) { v.txStep = 5; });
+    row("rx step", RecordField::RxStep, [](RecordValues &v) { v.rxStep = StepCode::k12_5kHz; });
+    row("tx step", RecordField::TxStep, [](RecordValues &v) { v.txStep = StepCode::k25kHz; });
     row("tone mode", RecordField::ToneMode,
         [](RecordValues &v) { v.toneMode = ToneModeCode::Bell; });
     row("ctcss", RecordField::Ctcss, [](RecordValues &v) { v.ctcssIndex = 17; });
     row("dcs", RecordField::Dcs, [](RecordValues &v) { v.dcsIndex = 40; });
     row("am", RecordField::Am, [](RecordValues &v) { v.amReceive = 1; });
-    row("packet", RecordField::PacketSpeed, [](RecordValues &v) { v.packetSpeed = 1; });
-    row("power", RecordField::TxPower, [](RecordValues &v) { v.txPower = 2; });
+    row("packet", RecordField::PacketSpeed,
+        [](RecordValues &v) { v.packetSpeed = PacketSpeedCode::Bps9600; });
+    row("power", RecordField::TxPower, [](RecordValues &v) { v.txPower = TxPowerCode::Mid1; });
 }
 
 // One field changed: through the declarations, only that field reads

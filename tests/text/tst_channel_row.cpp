@@ -131,19 +131,19 @@ void TestChannelRow::rowTexts() {
     const Band band = Band::Uhf;
     const int channel = 150;
     const RecordRef record = ChannelRecord(image, band, channel);
-    SetChannelStatus(image, record, status);
+    SetChannelStatus(image, record, ChannelStatusCode(status));
     SetTag(image, record, "abc");
     SetTagDisplay(image, record, tagDisplay);
     SetRxFrequency(image, record, 145500000);
     SetTxFrequency(image, record, 435000000);
     SetOffsetDirection(image, record, OffsetDirectionCode(direction));
     SetRepeaterOffset(image, record, 600000);
-    SetRxStep(image, record, 5);
-    SetTxStep(image, record, 1);
+    SetRxStep(image, record, StepCode::k25kHz);
+    SetTxStep(image, record, StepCode::k10kHz);
     SetToneMode(image, record, ToneModeCode::EncDec);
     SetCtcssIndex(image, record, 12);
     SetDcsIndex(image, record, 0);
-    SetTxPower(image, record, 3);
+    SetTxPower(image, record, TxPowerCode::High);
     QCOMPARE(ChannelRowTexts(image, band, channel), texts);
 }
 

@@ -85,7 +85,7 @@ void TestImageDiff::fieldsByName() {
             SetTag(after, channel, "XY");
             SetOffsetDirection(after, channel, OffsetDirectionCode::Minus);
             SetAmReceive(after, channel, 1);
-            SetTxPower(after, channel, 3);
+            SetTxPower(after, channel, TxPowerCode::High);
             break;
         }
     }

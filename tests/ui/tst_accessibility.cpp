@@ -42,9 +42,9 @@ CloneImage fixture() {
     SetMemoryDivide(image, 120, 120);
     image.setByte(37, 0x04);
     for (Band band : {Band::Vhf, Band::Uhf}) {
-        SetChannelStatus(image, ChannelRecord(image, band, 1), ChannelStatus::Used);
-        SetChannelStatus(image, ChannelRecord(image, band, 2), ChannelStatus::Masked);
-        SetChannelStatus(image, ChannelRecord(image, band, 3), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, band, 1), ChannelStatusCode::Used);
+        SetChannelStatus(image, ChannelRecord(image, band, 2), ChannelStatusCode::Masked);
+        SetChannelStatus(image, ChannelRecord(image, band, 3), ChannelStatusCode::Open);
     }
     return image;
 }

@@ -23,15 +23,15 @@ namespace {
 CloneImage fixture() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatus::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatusCode::Used);
     const RecordRef used = ChannelRecord(image, Band::Vhf, 5);
-    SetChannelStatus(image, used, ChannelStatus::Used);
+    SetChannelStatus(image, used, ChannelStatusCode::Used);
     SetRxFrequency(image, used, 145500000);
     SetTxFrequency(image, used, 145500000);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 6), ChannelStatus::Masked);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 7), ChannelStatus::Open);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 6), ChannelStatusCode::Masked);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 7), ChannelStatusCode::Open);
     const RecordRef tagged = ChannelRecord(image, Band::Vhf, 8);
-    SetChannelStatus(image, tagged, ChannelStatus::Used);
+    SetChannelStatus(image, tagged, ChannelStatusCode::Used);
     SetRxFrequency(image, tagged, 146000000);
     SetTxFrequency(image, tagged, 146000000);
     SetTagDisplay(image, tagged, 1);
@@ -264,8 +264,8 @@ void TestChannelCellEditing::statusFromTheContextMenu() {
     };
     select({1, 5});
     trigger("mnuListStatusMasked");
-    QCOMPARE(status(1), ChannelStatus::Used);
-    QCOMPARE(status(5), ChannelStatus::Masked);
+    QCOMPARE(status(1), ChannelStatusCode::Used);
+    QCOMPARE(status(5), ChannelStatusCode::Masked);
     QCOMPARE(editor.state.document().undoStack()->undoText(), QStringLiteral("Mask 1 VHF channel"));
     QCOMPARE(editor.dialogs.shown.size(), 1);
     QVERIFY2(editor.dialogs.shown.first().text.contains(QLatin1String("VHF 1:")),
@@ -273,10 +273,10 @@ void TestChannelCellEditing::statusFromTheContextMenu() {
 
     select({6});
     trigger("mnuListStatusOpen");
-    QCOMPARE(status(6), ChannelStatus::Open);
+    QCOMPARE(status(6), ChannelStatusCode::Open);
     select({7});
     trigger("mnuListStatusUsed");
-    QCOMPARE(status(7), ChannelStatus::Used);
+    QCOMPARE(status(7), ChannelStatusCode::Used);
     QCOMPARE(editor.undoSteps(), 3);
 }
 

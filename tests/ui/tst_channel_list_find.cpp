@@ -27,11 +27,11 @@ CloneImage listImage() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
     for (int channel = 1; channel <= 110; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatusCode::Open);
     const qint64 rx[] = {145500000, 146520000, 145700000, 144800000};
     for (int channel = 1; channel <= 4; ++channel) {
         const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
-        SetChannelStatus(image, record, ChannelStatus::Used);
+        SetChannelStatus(image, record, ChannelStatusCode::Used);
         SetRxFrequency(image, record, rx[channel - 1]);
     }
     const RecordRef call = ChannelRecord(image, Band::Vhf, 1);
@@ -147,8 +147,8 @@ void TestChannelListFind::operationsActOnVisibleRowsOnly() {
     const CloneImage &image = editor.state.image();
     for (int channel = 1; channel <= 3; ++channel)
         QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel)),
-                 ChannelStatus::Used);
-    QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4)), ChannelStatus::Open);
+                 ChannelStatusCode::Used);
+    QCOMPARE(GetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4)), ChannelStatusCode::Open);
 }
 
 void TestChannelListFind::goToChannel_data() {

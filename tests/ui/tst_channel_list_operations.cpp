@@ -33,14 +33,14 @@ CloneImage listImage() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
     for (int channel = 1; channel <= 110; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatusCode::Open);
     const qint64 rx[] = {145000000, 146000000, 144500000};
     for (int channel = 1; channel <= 3; ++channel) {
         const RecordRef record = ChannelRecord(image, Band::Vhf, channel);
-        SetChannelStatus(image, record, ChannelStatus::Used);
+        SetChannelStatus(image, record, ChannelStatusCode::Used);
         SetRxFrequency(image, record, rx[channel - 1]);
     }
-    SetChannelStatus(image, ChannelRecord(image, Band::Uhf, 1), ChannelStatus::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Uhf, 1), ChannelStatusCode::Used);
     SetRxFrequency(image, ChannelRecord(image, Band::Uhf, 1), 435000000);
     return image;
 }
@@ -60,7 +60,7 @@ struct Editor : EditorFixture {
     qint64 rx(Band band, int channel) const {
         return GetRxFrequency(state.image(), ChannelRecord(state.image(), band, channel));
     }
-    int status(Band band, int channel) const {
+    ChannelStatusCode status(Band band, int channel) const {
         return GetChannelStatus(state.image(), ChannelRecord(state.image(), band, channel));
     }
     QString undoText() const { return state.document().undoStack()->undoText(); }
@@ -157,7 +157,7 @@ void TestChannelListOperations::insertAsksFirst() {
     ChannelListWindow *list = editor.openList(Band::Vhf);
     ChannelListOperations *operations = operationsOf(list);
     CloneImage image = editor.state.image();
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 100), ChannelStatus::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 100), ChannelStatusCode::Used);
     editor.state.document().edit(
         QStringLiteral("setup"), [&image](CloneImage &edited) { edited = image; },
         ImageDocument::MarkChanged::No);
@@ -200,7 +200,7 @@ void TestChannelListOperations::contextMenu() {
     // Channel 1 stays Used: Delete says why and changes nothing.
     QCOMPARE(editor.dialogs.shown.size(), 1);
     QVERIFY(editor.dialogs.shown.first().text.contains(QLatin1String("Channel 1 is always Used")));
-    QCOMPARE(editor.status(Band::Vhf, 1), ChannelStatus::Used);
+    QCOMPARE(editor.status(Band::Vhf, 1), ChannelStatusCode::Used);
     QVERIFY(editor.undoText().isEmpty());
 }
 
@@ -246,7 +246,7 @@ void TestChannelListOperations::pasteIntoTheOtherBand() {
     QVERIFY2(message.contains(QLatin1String("UHF 5: 145.0000 is outside the UHF band")),
              qPrintable(message));
     QVERIFY2(!message.contains(QLatin1String("UHF 6")), qPrintable(message));
-    QCOMPARE(editor.status(Band::Uhf, 6), ChannelStatus::Open);
+    QCOMPARE(editor.status(Band::Uhf, 6), ChannelStatusCode::Open);
     QCOMPARE(editor.undoText(), QStringLiteral("Paste 1 UHF channel"));
     QCOMPARE(operationsOf(uhf)->selectedChannels(), QList<int>({5, 6}));
 }
@@ -279,7 +279,7 @@ void TestChannelListOperations::csvTextOnTheClipboard() {
     operationsOf(list)->selectChannels({50});
     QTest::keyClick(list->grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(editor.rx(Band::Vhf, 50), 147000000);
-    QCOMPARE(editor.status(Band::Vhf, 51), ChannelStatus::Open);
+    QCOMPARE(editor.status(Band::Vhf, 51), ChannelStatusCode::Open);
     QCOMPARE(editor.undoText(), QStringLiteral("Paste 1 VHF channel"));
     QCOMPARE(editor.dialogs.shown.size(), 1);
     QVERIFY2(editor.dialogs.shown.first().text.contains(QLatin1String("line 3")),

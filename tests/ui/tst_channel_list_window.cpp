@@ -28,10 +28,10 @@ CloneImage listImage() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
     for (int channel = 1; channel <= 110; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatusCode::Open);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatusCode::Used);
     SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Masked);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatusCode::Masked);
     SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
     return image;
 }
@@ -152,17 +152,17 @@ void TestChannelListWindow::widestValuesFitTheirColumns() {
         QStringLiteral("Edit VHF channel 5"),
         [](CloneImage &image) {
             const RecordRef record = ChannelRecord(image, Band::Vhf, 5);
-            SetChannelStatus(image, record, ChannelStatus::Used);
+            SetChannelStatus(image, record, ChannelStatusCode::Used);
             SetTag(image, record, QStringLiteral("ABC"));
             SetTagDisplay(image, record, 1);
             SetRxFrequency(image, record, 4294967295LL);
             SetOffsetDirection(image, record, OffsetDirectionCode::Split);
             SetTxFrequency(image, record, 2109540000);
-            SetRxStep(image, record, 2);
+            SetRxStep(image, record, StepCode::k12_5kHz);
             SetToneMode(image, record, ToneModeCode::EncDec);
             SetCtcssIndex(image, record, 49);
             SetDcsIndex(image, record, 255);
-            SetPacketSpeed(image, record, 1);
+            SetPacketSpeed(image, record, PacketSpeedCode::Bps9600);
         },
         ImageDocument::MarkChanged::Yes);
     QTableView *grid = editor.openList(Band::Vhf)->grid();
@@ -281,7 +281,7 @@ void TestChannelListWindow::editRefreshesItsRowAndKeepsTheCurrentCell() {
         QStringLiteral("Edit VHF channel 60"),
         [](CloneImage &image) {
             const RecordRef channel = ChannelRecord(image, Band::Vhf, 60);
-            SetChannelStatus(image, channel, ChannelStatus::Used);
+            SetChannelStatus(image, channel, ChannelStatusCode::Used);
             SetRxFrequency(image, channel, 144390000);
         },
         ImageDocument::MarkChanged::Yes);

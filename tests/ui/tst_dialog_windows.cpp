@@ -813,7 +813,7 @@ void TestDialogWindows::divideSliderAndBoxes() {
     QStringList holdingData;
     for (int channel = 111; channel <= 120; ++channel) {
         if (GetChannelStatus(before, ChannelRecord(before, Band::Uhf, channel)) !=
-            ChannelStatus::Open)
+            ChannelStatusCode::Open)
             holdingData << QString::number(channel);
     }
     QVERIFY(!holdingData.isEmpty());

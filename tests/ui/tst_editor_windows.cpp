@@ -55,7 +55,7 @@ CloneImage fixture() {
     SetArs(image, Band::Vhf, 1);
     RecordValues vhf;
     vhf.rxFrequency = vhf.txFrequency = 145000000;
-    vhf.rxStep = vhf.txStep = 1;
+    vhf.rxStep = vhf.txStep = StepCode::k10kHz;
     vhf.repeaterOffset = 600000;
     vhf.toneMode = ToneModeCode::Enc;
     vhf.ctcssIndex = 8;
@@ -68,16 +68,17 @@ CloneImage fixture() {
     WriteRecord(image, HomeRecord(Band::Uhf), uhf);
     for (int channel = 1; channel <= 110; ++channel) {
         RecordValues values = vhf;
-        values.status = channel == 1 || channel == 4 ? ChannelStatus::Used
-                        : channel == 2               ? ChannelStatus::Masked
-                                                     : ChannelStatus::Open;
+        values.status = channel == 1 || channel == 4 ? ChannelStatusCode::Used
+                        : channel == 2               ? ChannelStatusCode::Masked
+                                                     : ChannelStatusCode::Open;
         values.rxFrequency = values.txFrequency = 145500000 + channel * 10000;
         values.tag = "CH";
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), values);
     }
     for (int channel = 1; channel <= 150; ++channel) {
         RecordValues values = uhf;
-        values.status = channel == 1 || channel == 141 ? ChannelStatus::Used : ChannelStatus::Open;
+        values.status =
+            channel == 1 || channel == 141 ? ChannelStatusCode::Used : ChannelStatusCode::Open;
         WriteRecord(image, ChannelRecord(image, Band::Uhf, channel), values);
     }
     return image;
@@ -123,9 +124,9 @@ QLineEdit *box(QWidget *window, const QString &name) {
     return control<QLineEdit>(window, name);
 }
 
-QRadioButton *statusButton(QWidget *window, int status) {
+QRadioButton *statusButton(QWidget *window, ChannelStatusCode status) {
     for (QRadioButton *button : window->findChildren<QRadioButton *>(QStringLiteral("optUsed"))) {
-        if (button->property("index").toInt() == status)
+        if (button->property("index").toInt() == int(status))
             return button;
     }
     return nullptr;
@@ -183,7 +184,7 @@ void apply(QWidget *window, const QString &assignment) {
     const QString value = assignment.section('=', 1);
     if (name == QLatin1String("status")) {
         const QStringList statuses = {"Used", "Masked", "Open"};
-        click(statusButton(window, int(statuses.indexOf(value))));
+        click(statusButton(window, ChannelStatusCode(statuses.indexOf(value))));
         return;
     }
     const QString controlName = kControls.value(name);
@@ -342,7 +343,8 @@ void TestEditorWindows::channelEditorControls() {
     QCOMPARE(control<QGroupBox>(window, "fraUsed")->title(), QStringLiteral("Channel Status"));
     const QStringList statuses = {"Used", "Masked", "Open"};
     for (int status = 0; status < 3; ++status)
-        QCOMPARE(ShownText(statusButton(window, status)->text()), statuses[status]);
+        QCOMPARE(ShownText(statusButton(window, ChannelStatusCode(status))->text()),
+                 statuses[status]);
     QVERIFY(control<QWidget>(window, "fraNoUsed"));
     QVERIFY(control<QWidget>(window, "fraTag"));
     QCOMPARE(ShownText(control<QCheckBox>(window, "chkScanSkip")->text()),
@@ -775,7 +777,7 @@ void TestEditorWindows::codesWithoutAnItemStayAsStored() {
     CloneImage image = fixture();
     RecordValues odd = ReadRecord(image, VfoRecord(Band::Uhf));
     odd.toneMode = ToneModeCode(9);
-    odd.txPower = 7;
+    odd.txPower = TxPowerCode(7);
     WriteRecord(image, VfoRecord(Band::Uhf), odd);
     Editor editor(image);
     editor.action("mnuVFOUHF")->trigger();
@@ -788,7 +790,7 @@ void TestEditorWindows::codesWithoutAnItemStayAsStored() {
     const RecordValues stored =
         editor.record([](const CloneImage &) { return VfoRecord(Band::Uhf); });
     QCOMPARE(stored.toneMode, ToneModeCode(9));
-    QCOMPARE(stored.txPower, 7);
+    QCOMPARE(stored.txPower, TxPowerCode(7));
 }
 
 // Double-click or Enter on a row opens the band's editor on that channel;
@@ -875,19 +877,19 @@ void TestEditorWindows::channelSwitchStoresWithoutMarkingChanged() {
 
     pick(window, "cmbChNo", "PMS 1L");
     QCOMPARE(window->windowTitle(), QStringLiteral("VHF PMS1L"));
-    click(statusButton(window, ChannelStatus::Used));
+    click(statusButton(window, ChannelStatusCode::Used));
     rx->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(rx, "150");
     pick(window, "cmbChNo", "Ch 1");
     QCOMPARE(editor.dialogs.beeps, 1);
     const RecordRef pms1L = ChannelRecord(editor.state.image(), Band::Vhf, 101);
-    QCOMPARE(GetChannelStatus(editor.state.image(), pms1L), int(ChannelStatus::Used));
+    QCOMPARE(GetChannelStatus(editor.state.image(), pms1L), ChannelStatusCode::Used);
     QCOMPARE(GetRxFrequency(editor.state.image(), pms1L), qint64(145000000));  // the VFO's
     QCOMPARE(grid->model()->index(100, 1).data().toString(), QStringLiteral("145.0000"));
 
     // Channel 1 is always used and its scan-skip box is fixed.
-    QVERIFY(!statusButton(window, ChannelStatus::Masked)->isEnabled());
-    QVERIFY(!statusButton(window, ChannelStatus::Open)->isEnabled());
+    QVERIFY(!statusButton(window, ChannelStatusCode::Masked)->isEnabled());
+    QVERIFY(!statusButton(window, ChannelStatusCode::Open)->isEnabled());
     QVERIFY(!control<QCheckBox>(window, "chkScanSkip")->isEnabled());
 
     const CloneImage stored = editor.state.image();
@@ -903,20 +905,20 @@ void TestEditorWindows::statusFromOpenToUsedAndBack() {
     QMdiSubWindow *window = editor.openChannel(Band::Vhf, 7);
     QWidget *fields = control<QWidget>(window, "fraNoUsed");
     QVERIFY(!fields->isVisible());
-    click(statusButton(window, ChannelStatus::Used));
+    click(statusButton(window, ChannelStatusCode::Used));
     QVERIFY(fields->isVisible() && fields->isEnabled());
     QCOMPARE(box(window, "txtRxFreq")->text(), QStringLiteral("145.0000"));
     QCOMPARE(box(window, "txtTag")->text(), QString());
     QVERIFY(!box(window, "txtTag")->isEnabled());
-    click(statusButton(window, ChannelStatus::Masked));
+    click(statusButton(window, ChannelStatusCode::Masked));
     QVERIFY(fields->isVisible() && !fields->isEnabled());
-    click(statusButton(window, ChannelStatus::Open));
+    click(statusButton(window, ChannelStatusCode::Open));
     QVERIFY(!fields->isVisible());
-    click(statusButton(window, ChannelStatus::Used));
+    click(statusButton(window, ChannelStatusCode::Used));
     click(control<QPushButton>(window, "cmdOk"));
     const RecordValues stored =
         editor.record([](const CloneImage &image) { return ChannelRecord(image, Band::Vhf, 7); });
-    QCOMPARE(stored.status, int(ChannelStatus::Used));
+    QCOMPARE(stored.status, ChannelStatusCode::Used);
     QCOMPARE(stored.rxFrequency, qint64(145000000));
     QVERIFY(editor.state.document().dataChanged());
     // The title keeps its mark although the editor's sub-window closed.

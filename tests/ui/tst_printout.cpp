@@ -25,11 +25,11 @@ CloneImage radio() {
     for (int channel = 1; channel <= 130; ++channel)
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), used);
     RecordValues masked = used;
-    masked.status = ChannelStatus::Masked;
+    masked.status = ChannelStatusCode::Masked;
     masked.tag = "HIDDEN";
     WriteRecord(image, ChannelRecord(image, Band::Uhf, 3), masked);
     RecordValues open = used;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     open.tag = "GONE";
     for (int channel = 1; channel <= 130; ++channel) {
         if (channel != 3)
@@ -55,7 +55,7 @@ CloneImage fullRadio() {
 CloneImage fewChannels() {
     CloneImage image = radio();
     RecordValues open;
-    open.status = ChannelStatus::Open;
+    open.status = ChannelStatusCode::Open;
     for (int channel = 11; channel <= 130; ++channel)
         WriteRecord(image, ChannelRecord(image, Band::Vhf, channel), open);
     return image;

@@ -35,12 +35,12 @@ CloneImage listImage() {
     CloneImage image;
     SetMemoryDivide(image, 100, 140);
     for (int channel = 2; channel <= 110; ++channel)
-        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatus::Open);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatus::Used);
+        SetChannelStatus(image, ChannelRecord(image, Band::Vhf, channel), ChannelStatusCode::Open);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 1), ChannelStatusCode::Used);
     SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 1), 144000000);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatus::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 3), ChannelStatusCode::Used);
     SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 3), 145500000);
-    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatus::Used);
+    SetChannelStatus(image, ChannelRecord(image, Band::Vhf, 4), ChannelStatusCode::Used);
     SetRxFrequency(image, ChannelRecord(image, Band::Vhf, 4), 146000000);
     return image;
 }

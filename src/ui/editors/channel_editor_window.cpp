@@ -73,7 +73,7 @@ void ChannelEditorWindow::buildStatusFrame() {
         button->setProperty("index", status);
         grid.add(button, 0, status);
         connect(button, &QRadioButton::clicked, this, [this, status] {
-            fields()->settle(engine().clickStatus(status));
+            fields()->settle(engine().clickStatus(ChannelStatusCode(status)));
             m_shownStatus = -1;
             showOwnControls();
         });
