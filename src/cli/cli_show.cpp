@@ -104,17 +104,17 @@ void writeRecord(JsonWriter &json, const RecordValues &record, RecordKind kind, 
             json.string(label);
             continue;
         }
-        // Read as the type it is, which takes no conversion.
+        // Taken out as the type it holds, which skips QVariant's conversions.
         const QVariant value = member.field->value(record);
         switch (member.type) {
             case QMetaType::QString:
-                json.string(value.toString());
+                json.string(value.value<QString>());
                 break;
             case QMetaType::Int:
-                json.number(value.toInt());
+                json.number(value.value<int>());
                 break;
             default:
-                json.number(value.toLongLong());
+                json.number(value.value<qlonglong>());
         }
     }
     json.endObject();

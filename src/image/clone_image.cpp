@@ -2,15 +2,6 @@
 
 using namespace MemoryMap;
 
-quint8 CloneImage::byte(int offset) const {
-    return inRange(offset) ? m_bytes[offset] : 0;
-}
-
-void CloneImage::setByte(int offset, quint8 value) {
-    if (inRange(offset))
-        m_bytes[offset] = value;
-}
-
 quint16 CloneImage::word(int offset) const {
     return quint16(byte(offset) | (byte(offset + 1) << 8));
 }

@@ -18,8 +18,12 @@ public:
 
     CloneImage() { m_bytes.fill(0); }
 
-    quint8 byte(int offset) const;
-    void setByte(int offset, quint8 value);
+    // Inline: every codec and every file read goes through them, byte by byte.
+    quint8 byte(int offset) const { return inRange(offset) ? m_bytes[offset] : 0; }
+    void setByte(int offset, quint8 value) {
+        if (inRange(offset))
+            m_bytes[offset] = value;
+    }
 
     // Unsigned little-endian numbers, assembled byte by byte.
     quint16 word(int offset) const;
